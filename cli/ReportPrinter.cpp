@@ -1,0 +1,117 @@
+#include "cli/ReportPrinter.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "report/SizeText.h"
+#include "report/TDomainReport.h"
+
+namespace {
+
+nlohmann::ordered_json TimeValue(TDateTime value) {
+    if (value == 0) return nullptr;
+    std::string text = FormatIsoUtc(value);
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
+std::string TimeText(TDateTime value) {
+    if (value == 0) return "-";
+    std::string text = FormatIsoUtc(value);
+    if (text.size() < 20) return "-";
+    text[10] = ' ';
+    return text.substr(0, text.size() - 5);  // seconds, without milliseconds and "Z"
+}
+
+// Width on a terminal, counting each UTF-8 character once.
+size_t TextWidth(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
+
+std::string ReportPrinter::Displayable(const std::string& text) {
+    static const char Replacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (valid && length > 1) {
+            // Reject overlong forms, surrogates and values past U+10FFFF.
+            unsigned char d = static_cast<unsigned char>(text[i + 1]);
+            valid = !(c == 0xC0 || c == 0xC1 || (c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) ||
+                      (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90) || c > 0xF4);
+        }
+        if (!valid || (length == 1 && (c < 0x20 || c == 0x7F))) {
+            out += Replacement;
+            i += valid ? length : 1;
+            continue;
+        }
+        out.append(text, i, length);
+        i += length;
+    }
+    return out;
+}
+
+void ReportPrinter::PrintText(std::ostream& out) const {
+    TDomainReport report(FList);
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});
+    for (const TDomainItem& item : report.Items())
+        rows.push_back({Displayable(item.DomainName), std::to_string(item.CookieCount),
+                        FormatSizeText(std::to_string(item.TotalSize)), TimeText(item.FirstCreated),
+                        TimeText(item.LastAccessed), item.Ignored ? "yes" : "no"});
+    if (report.Count() > 0) {
+        std::vector<size_t> widths(rows.front().size(), 0);
+        for (const auto& row : rows)
+            for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], TextWidth(row[c]));
+        for (const auto& row : rows) {
+            std::string line;
+            for (size_t c = 0; c < row.size(); ++c) {
+                line += row[c];
+                if (c + 1 < row.size()) line.append(widths[c] - TextWidth(row[c]) + 2, ' ');
+            }
+            out << line << '\n';
+        }
+    }
+    out << "Flash Cookies: " << FFileCount << '\n' << "Domain: " << report.Count() << '\n';
+}
+
+void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
+    nlohmann::ordered_json root;
+    root["stores"] = nlohmann::ordered_json::array();
+    for (const TStoreState& store : FStores)
+        root["stores"].push_back({{"path", store.Path}, {"exists", store.Exists}});
+    root["file_count"] = FFileCount;
+    root["folder_count"] =
+        std::count_if(FList.begin(), FList.end(), [](const TFDInfo& info) { return info.IsDirectory(); });
+    root["domains"] = nlohmann::ordered_json::array();
+    TDomainReport report(FList);
+    for (const TDomainItem& item : report.Items())
+        root["domains"].push_back({{"domain", item.DomainName},
+                                   {"cookies", item.CookieCount},
+                                   {"size", item.TotalSize},
+                                   {"first_created", TimeValue(item.FirstCreated)},
+                                   {"last_accessed", TimeValue(item.LastAccessed)},
+                                   {"ignored", item.Ignored}});
+    if (withRecords) {
+        nlohmann::ordered_json records = nlohmann::ordered_json::array();
+        for (const TFDInfo& info : FList)
+            records.push_back({{"path", info.FullPath},
+                               {"kind", std::string(info.Kind())},
+                               {"domain", info.Domain},
+                               {"size", info.Size},
+                               {"modified", TimeValue(info.Modified)},
+                               {"accessed", TimeValue(info.Accessed)},
+                               {"created", TimeValue(info.Created)},
+                               {"attributes", info.Attributes}});
+        root["records"] = std::move(records);
+    }
+    // Names that are not valid UTF-8 are shown with replacement characters.
+    out << root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}

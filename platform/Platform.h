@@ -1,0 +1,98 @@
+// The operating-system layer: the only code that calls the system directly.
+// Paths are byte strings in the system's own form: on POSIX the exact bytes of the
+// file system (not necessarily UTF-8), on Windows UTF-8 (WTF-8 for unpaired
+// surrogates), converted to UTF-16 at each system call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char PathSeparator = '\\';
+#else
+inline constexpr char PathSeparator = '/';
+#endif
+
+// Attribute bits as the directory enumeration reports them.
+inline constexpr uint32_t AttrReadOnly = 0x01;
+inline constexpr uint32_t AttrHidden = 0x02;
+inline constexpr uint32_t AttrDirectory = 0x10;
+inline constexpr uint32_t AttrNormal = 0x80;
+inline constexpr uint32_t AttrReparsePoint = 0x400;  // symbolic link or junction
+
+// Shell special folders, by their Windows numbers.
+inline constexpr int CSIDL_APPDATA = 26;
+inline constexpr int CSIDL_LOCAL_APPDATA = 28;
+inline constexpr int CSIDL_PROFILE = 40;
+
+// One directory entry: its name, attribute bits, size and three file times in
+// file-time ticks (100 ns since 1601-01-01 UTC).
+struct FileEntry {
+    std::string Name;
+    uint32_t Attributes = 0;
+    int64_t Size = 0;
+    int64_t LastWriteTicks = 0;
+    int64_t LastAccessTicks = 0;
+    int64_t CreationTicks = 0;
+};
+
+// The name part of a path: everything after the last separator (and, on Windows,
+// after the last ':').
+std::string_view NamePart(std::string_view path);
+
+// The folder part of a path up to and including the last separator.
+std::string_view FolderPart(std::string_view path);
+
+// Looks up the entry at path itself; a link is reported as the link, never followed.
+// False when nothing can be found there.
+bool LookUpEntry(const std::string& path, FileEntry& entry);
+
+// The path of a shell special folder; empty when the system has none.
+std::string GetSpecialFolderPath(int csidl);
+
+// Flash Player's own folder below the roaming application data, with no trailing separator.
+std::string FlashPlayerFolder();
+
+// The Flash Player folder as the View command reaches it (through the user's profile).
+std::string ViewFlashPlayerFolder();
+
+// Kind of thing at a path, links not followed.
+enum class PathKind { Missing, File, Folder, Other };
+PathKind KindOfPath(const std::string& path);
+
+// Creates a folder with every missing folder above it; true when it exists afterwards.
+bool ForceDirectories(const std::string& path);
+
+// Outcome of reading a whole data file.
+enum class ReadStatus { Ok, Missing, Failed };
+// Reads a file, at most limit bytes from its start; on Failed, reason holds the
+// system's error text. A folder at path is a failure, not a missing file.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
+                         size_t limit = SIZE_MAX);
+
+// Replaces the file at path with bytes atomically: a temporary file in the same
+// folder is written, flushed and renamed over the old one. Throws TDataFileError.
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Deletes one data file (not a store entry). False with the system's reason on failure;
+// a missing file is a failure.
+bool DeleteDataFile(const std::string& path, std::string& reason);
+
+// The character set of the user's locale (the ANSI code page on Windows).
+std::string LocaleCharset();
+
+// Converts text between character sets. Characters that cannot be converted become
+// the target's replacement character ('?'), invalid input sequences become U+FFFD
+// (or '?') as well. "UTF-8", "UTF-16LE" and "UTF-16BE" are always understood.
+std::string ConvertText(std::string_view text, const std::string& from, const std::string& to);
+
+// Unicode simple case folding of UTF-8 text; bytes that are not valid UTF-8 are kept.
+std::string FoldCase(std::string_view utf8);
+
+// The current local date and time as a day count since 1899-12-30, millisecond resolution.
+double NowLocal();
+
+}  // namespace platform

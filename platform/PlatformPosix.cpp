@@ -1,0 +1,369 @@
+// POSIX implementation of the plain functions of the platform layer.
+#include <errno.h>
+#include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+#include <wctype.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/DataFileError.h"
+#include "platform/Platform.h"
+#include "platform/PosixFileTimes.h"
+
+namespace platform {
+
+namespace {
+
+std::string ErrorText(int error) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which need not be in the buffer.
+    return strerror_r(error, buffer, sizeof buffer);
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string HomeFolder() {
+    std::string home = EnvironmentValue("HOME");
+    if (!home.empty()) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+std::string WithoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+std::string_view NamePart(std::string_view path) {
+    size_t pos = path.rfind('/');
+    return pos == std::string_view::npos ? path : path.substr(pos + 1);
+}
+
+std::string_view FolderPart(std::string_view path) {
+    size_t pos = path.rfind('/');
+    return pos == std::string_view::npos ? std::string_view() : path.substr(0, pos + 1);
+}
+
+bool LookUpEntry(const std::string& path, FileEntry& entry) {
+    struct statx info {};
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &info) != 0) return false;
+    FillEntry(info, std::string(NamePart(path)), entry);
+    return true;
+}
+
+std::string GetSpecialFolderPath(int csidl) {
+    switch (csidl) {
+        case CSIDL_APPDATA:
+        case CSIDL_PROFILE:
+            return WithoutTrailingSeparators(HomeFolder());
+        case CSIDL_LOCAL_APPDATA: {
+            // XDG: a relative value is invalid and ignored.
+            std::string data = EnvironmentValue("XDG_DATA_HOME");
+            if (!data.empty() && data.front() == '/') return WithoutTrailingSeparators(data);
+            std::string home = HomeFolder();
+            if (home.empty()) return {};
+            return WithoutTrailingSeparators(home) + "/.local/share";
+        }
+        default:
+            return {};
+    }
+}
+
+std::string FlashPlayerFolder() {
+    return GetSpecialFolderPath(CSIDL_APPDATA) + "/.macromedia/Flash_Player";
+}
+
+std::string ViewFlashPlayerFolder() { return FlashPlayerFolder(); }
+
+PathKind KindOfPath(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return PathKind::Missing;
+    if (S_ISREG(info.st_mode)) return PathKind::File;
+    if (S_ISDIR(info.st_mode)) return PathKind::Folder;
+    return PathKind::Other;
+}
+
+bool ForceDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    std::string parent(FolderPart(WithoutTrailingSeparators(path)));
+    if (parent.size() > 1) ForceDirectories(WithoutTrailingSeparators(parent));
+    if (mkdir(path.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
+                         size_t limit) {
+    bytes.clear();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return ReadStatus::Missing;
+        reason = ErrorText(error);
+        return ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? ErrorText(EISDIR) : "not a regular file";
+        close(fd);
+        return ReadStatus::Failed;
+    }
+    char buffer[65536];
+    while (bytes.size() < limit) {
+        ssize_t got = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = ErrorText(errno);
+            close(fd);
+            bytes.clear();
+            return ReadStatus::Failed;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    return ReadStatus::Ok;
+}
+
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    std::string folder(FolderPart(path));
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) throw TDataFileError(path, ErrorText(errno));
+    auto fail = [&](int error) {
+        close(fd);
+        unlink(temporary.c_str());
+        throw TDataFileError(path, ErrorText(error));
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        done += static_cast<size_t>(put);
+    }
+    if (fsync(fd) != 0) fail(errno);
+    if (close(fd) != 0) {
+        int error = errno;
+        unlink(temporary.c_str());
+        throw TDataFileError(path, ErrorText(error));
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        unlink(temporary.c_str());
+        throw TDataFileError(path, ErrorText(error));
+    }
+    // Make the rename itself durable; a failure here loses nothing already written.
+    int dirfd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd >= 0) {
+        fsync(dirfd);
+        close(dirfd);
+    }
+}
+
+bool DeleteDataFile(const std::string& path, std::string& reason) {
+    if (unlink(path.c_str()) == 0) return true;
+    reason = ErrorText(errno);
+    return false;
+}
+
+std::string LocaleCharset() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && *codeset ? codeset : "ANSI_X3.4-1968";
+}
+
+namespace {
+
+bool IsUtf8Name(const std::string& charset) {
+    std::string lower;
+    for (char c : charset) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "utf-8" || lower == "utf8";
+}
+
+// Decodes one UTF-8 sequence; returns its length, or 0 when it is not valid UTF-8.
+size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& code) {
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    size_t length;
+    char32_t min;
+    if (c < 0x80) {
+        code = c;
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        length = 2, code = c & 0x1F, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        length = 3, code = c & 0x0F, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        length = 4, code = c & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        unsigned char next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// iconv, one character at a time past any sequence it cannot take.
+std::string Iconv(std::string_view text, const std::string& from, const std::string& to,
+                  std::string_view replacement) {
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+    std::string out;
+    std::vector<char> buffer(text.size() * 4 + 16);
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        size_t outLeft = buffer.size();
+        size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer.data(), static_cast<size_t>(outPtr - buffer.data()));
+        if (result != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL: one input unit cannot be taken; replace it and go on.
+        out += replacement;
+        size_t unit = (from == "UTF-16LE" || from == "UTF-16BE") ? 2 : 1;
+        if (IsUtf8Name(from)) {
+            char32_t code;
+            size_t length = DecodeUtf8(std::string_view(in, inLeft), 0, code);
+            unit = length ? length : 1;
+        }
+        unit = std::min(unit, inLeft);
+        in += unit;
+        inLeft -= unit;
+    }
+    char* outPtr = buffer.data();
+    size_t outLeft = buffer.size();
+    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer.data(), static_cast<size_t>(outPtr - buffer.data()));
+    iconv_close(cd);
+    return out;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t count = bytes.size() / 2;
+    auto unit = [&](size_t i) -> char16_t {
+        unsigned char a = static_cast<unsigned char>(bytes[2 * i]);
+        unsigned char b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return bigEndian ? static_cast<char16_t>((a << 8) | b) : static_cast<char16_t>((b << 8) | a);
+    };
+    for (size_t i = 0; i < count; ++i) {
+        char16_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) <= 0xDFFF) {
+            char32_t code = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+            AppendUtf8(out, code);
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            AppendUtf8(out, 0xFFFD);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+locale_t Utf8Locale() {
+    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
+}  // namespace
+
+std::string ConvertText(std::string_view text, const std::string& from, const std::string& to) {
+    if (from == to || (IsUtf8Name(from) && IsUtf8Name(to))) return std::string(text);
+    if (IsUtf8Name(to) && (from == "UTF-16LE" || from == "UTF-16BE"))
+        return Utf16ToUtf8(text, from == "UTF-16BE");
+    std::string replacement = IsUtf8Name(to) ? "\xEF\xBF\xBD" : "?";
+    return Iconv(text, from, to, replacement);
+}
+
+std::string FoldCase(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    locale_t locale = Utf8Locale();
+    for (size_t pos = 0; pos < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            ++pos;
+            continue;
+        }
+        char32_t code;
+        size_t length = DecodeUtf8(utf8, pos, code);
+        if (length == 0) {
+            out += static_cast<char>(c);
+            ++pos;
+            continue;
+        }
+        if (locale) {
+            // Simple folding: the lower case of the upper case, so that the letters
+            // with several cases (final sigma, long s, Kelvin sign ...) meet.
+            wint_t folded = towlower_l(towupper_l(static_cast<wint_t>(code), locale), locale);
+            code = static_cast<char32_t>(folded);
+        }
+        AppendUtf8(out, code);
+        pos += length;
+    }
+    return out;
+}
+
+double NowLocal() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    time_t seconds = now.tv_sec;
+    tm local{};
+    localtime_r(&seconds, &local);
+    // Seconds since the epoch as they read on the local clock.
+    long long localSeconds = static_cast<long long>(seconds) + local.tm_gmtoff;
+    long long milliseconds = localSeconds * 1000 + now.tv_nsec / 1000000;
+    return 25569.0 + static_cast<double>(milliseconds) / 86400000.0;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// Turns statx results into directory entries: attribute bits and file-time ticks.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+inline constexpr unsigned StatxMask = STATX_BASIC_STATS | STATX_BTIME;
+
+// 100 ns ticks since 1601-01-01 UTC of a statx time stamp.
+inline int64_t TicksOf(const struct statx_timestamp& stamp) {
+    constexpr int64_t SecondsFrom1601To1970 = 11644473600LL;
+    return (stamp.tv_sec + SecondsFrom1601To1970) * 10000000LL + stamp.tv_nsec / 100;
+}
+
+inline void FillEntry(const struct statx& info, std::string name, FileEntry& entry) {
+    uint32_t attributes = 0;
+    if (S_ISDIR(info.stx_mode)) attributes |= AttrDirectory;
+    if (S_ISLNK(info.stx_mode)) attributes |= AttrReparsePoint;
+    if (!S_ISLNK(info.stx_mode) && !(info.stx_mode & S_IWUSR)) attributes |= AttrReadOnly;
+    if (!name.empty() && name.front() == '.') attributes |= AttrHidden;
+    if (attributes == 0) attributes = AttrNormal;
+    entry.Name = std::move(name);
+    entry.Attributes = attributes;
+    // A link is one entry of its own; like a folder it has no size of contents.
+    entry.Size = S_ISREG(info.stx_mode) ? static_cast<int64_t>(info.stx_size) : 0;
+    entry.LastWriteTicks = TicksOf(info.stx_mtime);
+    entry.LastAccessTicks = TicksOf(info.stx_atime);
+    entry.CreationTicks =
+        (info.stx_mask & STATX_BTIME) ? TicksOf(info.stx_btime) : entry.LastWriteTicks;
+}
+
+}  // namespace platform

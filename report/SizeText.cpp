@@ -1,0 +1,36 @@
+#include "report/SizeText.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+std::string InsertThousandsSeparators(const std::string& text) {
+    if (text.size() < 4) return text;
+    std::string result;
+    size_t first = text.size() % 3;
+    if (first == 0) first = 3;
+    result.append(text, 0, first);
+    for (size_t pos = first; pos < text.size(); pos += 3) result.append(",").append(text, pos, 3);
+    return result;
+}
+
+std::string FormatSizeText(const std::string& text) {
+    const int64_t n = std::strtoll(text.c_str(), nullptr, 10);
+    struct Unit {
+        int64_t Size;
+        const char* Name;
+    };
+    static const Unit units[] = {{1099511627776LL, " TB"},
+                                 {1073741824LL, " GB"},
+                                 {1048576LL, " MB"},
+                                 {1024LL, " KB"}};
+    for (const Unit& unit : units) {
+        if (n < unit.Size) continue;
+        const int64_t whole = n / unit.Size;
+        // (n - whole * unit) < unit <= 2^40, so times 100 stays within 64 bits.
+        const int64_t hundredths = (n - whole * unit.Size) * 100 / unit.Size;
+        std::string decimals = std::to_string(hundredths);
+        if (decimals.size() < 2) decimals.insert(0, "0");
+        return InsertThousandsSeparators(std::to_string(whole)) + "." + decimals + unit.Name;
+    }
+    return InsertThousandsSeparators(std::to_string(n)) + " bytes";
+}

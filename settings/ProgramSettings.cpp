@@ -1,0 +1,53 @@
+#include "settings/ProgramSettings.h"
+
+#include <cstring>
+
+#include "platform/DataFileError.h"
+#include "platform/Platform.h"
+
+TProgramSettings ProgramSettings{};
+
+std::string ProgramDataFolder() {
+    const char sep = platform::PathSeparator;
+    return platform::GetSpecialFolderPath(platform::CSIDL_LOCAL_APPDATA) + sep + "Quillory" + sep +
+           "Lorvane";
+}
+
+std::string SettingsFile() { return ProgramDataFolder() + platform::PathSeparator + "settings.lvn"; }
+
+void SetDefaultSettings() {
+    ProgramSettings.Reserved = 2;
+    ProgramSettings.LastUpdateCheck = 0.0;
+    ProgramSettings.LastAutoClean = 0.0;
+    ProgramSettings.CleanFrequency = cfWeekly;
+    ProgramSettings.AutoCleanEnabled = 0;
+    ProgramSettings.CheckForUpdates = 1;
+    ProgramSettings.ShowSplashScreen = 1;
+}
+
+bool SettingsAreDefault() {
+    return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
+           ProgramSettings.ShowSplashScreen == 1;
+}
+
+void LoadSettings() {
+    const std::string path = SettingsFile();
+    if (platform::KindOfPath(path) != platform::PathKind::File) {
+        SetDefaultSettings();
+        return;
+    }
+    std::string bytes, reason;
+    if (platform::ReadWholeFile(path, bytes, reason, sizeof ProgramSettings) != platform::ReadStatus::Ok) {
+        SetDefaultSettings();
+        return;
+    }
+    // A short file replaces only the leading bytes; bytes past the 32nd are not used.
+    std::memcpy(&ProgramSettings, bytes.data(), std::min(bytes.size(), sizeof ProgramSettings));
+}
+
+void SaveSettings() {
+    platform::ForceDirectories(ProgramDataFolder());
+    platform::ReplaceFileAtomically(
+        SettingsFile(),
+        std::string_view(reinterpret_cast<const char*>(&ProgramSettings), sizeof ProgramSettings));
+}

@@ -1,0 +1,56 @@
+// The settings record, its one instance and its 32-byte file "settings.lvn".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "settings/DateTime.h"
+
+enum TCleanFrequency : uint8_t { cfDaily = 0, cfWeekly = 1, cfMonthly = 2 };
+
+#pragma pack(push, 1)
+// Byte for byte the settings file (little-endian).
+struct TProgramSettings {
+    int32_t Reserved;
+    uint8_t ReservedBytes1[4];
+    TDateTime LastUpdateCheck;
+    TDateTime LastAutoClean;
+    uint8_t CleanFrequency;    // a TCleanFrequency, any byte value kept as read
+    uint8_t AutoCleanEnabled;  // Booleans: 0 off, anything else on
+    uint8_t CheckForUpdates;
+    uint8_t ShowSplashScreen;
+    uint8_t ReservedBytes2[4];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(TProgramSettings) == 32);
+static_assert(offsetof(TProgramSettings, Reserved) == 0);
+static_assert(offsetof(TProgramSettings, LastUpdateCheck) == 8);
+static_assert(offsetof(TProgramSettings, LastAutoClean) == 16);
+static_assert(offsetof(TProgramSettings, CleanFrequency) == 24);
+static_assert(offsetof(TProgramSettings, AutoCleanEnabled) == 25);
+static_assert(offsetof(TProgramSettings, CheckForUpdates) == 26);
+static_assert(offsetof(TProgramSettings, ShowSplashScreen) == 27);
+static_assert(offsetof(TProgramSettings, ReservedBytes2) == 28);
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the settings record is stored as it stands in memory: little-endian only"
+#endif
+
+// The process's settings; all zero bytes until LoadSettings runs.
+extern TProgramSettings ProgramSettings;
+
+// The user's local application data folder + "Quillory/Lorvane", no trailing separator.
+std::string ProgramDataFolder();
+// ProgramDataFolder + "settings.lvn".
+std::string SettingsFile();
+
+void SetDefaultSettings();
+bool SettingsAreDefault();
+// Fills ProgramSettings from the file, or with the defaults when it is missing or
+// cannot be opened.
+void LoadSettings();
+// Writes the whole record; throws TDataFileError with the system's reason.
+void SaveSettings();

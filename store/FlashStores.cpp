@@ -1,0 +1,25 @@
+#include "store/FlashStores.h"
+
+#include "platform/Platform.h"
+
+namespace {
+
+std::string SettingsStoreBelow(const std::string& flashPlayerFolder) {
+    const char sep = platform::PathSeparator;
+    return flashPlayerFolder + sep + "macromedia.com" + sep + "support" + sep + "flashplayer" + sep +
+           "sys";
+}
+
+}  // namespace
+
+std::string SharedObjectStoreRoot() {
+    return platform::FlashPlayerFolder() + platform::PathSeparator + "#SharedObjects";
+}
+
+std::string SettingsStoreRoot() { return SettingsStoreBelow(platform::FlashPlayerFolder()); }
+
+std::string ViewSettingsStoreFolder() {
+    return SettingsStoreBelow(platform::ViewFlashPlayerFolder());
+}
+
+std::vector<std::string> StoreRoots() { return {SharedObjectStoreRoot(), SettingsStoreRoot()}; }

@@ -1,0 +1,19 @@
+// The two Flash Player stores: where they are and the domain level each is walked with.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The shared-object store: site folders one level below the root.
+std::string SharedObjectStoreRoot();
+inline constexpr int SharedObjectStoreLevel = 1;
+
+// The settings store: site folders ("#" + host) directly in the root.
+std::string SettingsStoreRoot();
+inline constexpr int SettingsStoreLevel = 0;
+
+// The settings store as the View command reaches it.
+std::string ViewSettingsStoreFolder();
+
+// Both roots, shared-object store first.
+std::vector<std::string> StoreRoots();

@@ -1,0 +1,32 @@
+// Walks a folder tree of a Flash Player store into file and folder records, deciding
+// each entry's web domain from its position in the tree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "settings/DateTime.h"
+#include "store/TFDList.h"
+
+namespace platform {
+class DirectoryReader;
+struct FileEntry;
+}  // namespace platform
+
+class TFDExtracter {
+public:
+    TFDList Files;    // file records in the order the walk meets them
+    TFDList Folders;  // folder records, each after everything beneath it
+    int32_t FileCount = 0;
+
+    // Walks root1 then root2, each with its own domain level, from an empty domain.
+    void Scan(const std::string& root1, const std::string& root2, int level1, int level2);
+
+    // File-time ticks (100 ns since 1601) to a day count, without a time-zone shift.
+    static TDateTime FileTimeToDateTime(int64_t ticks);
+
+private:
+    void WalkRoot(const std::string& root, int domainLevel);
+    int64_t Walk(platform::DirectoryReader& reader, const std::string& path,
+                 const platform::FileEntry& self, int depth, int domainLevel, std::string domain);
+};

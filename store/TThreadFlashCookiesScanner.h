@@ -1,0 +1,44 @@
+// Scans both Flash Player stores in the background. The interactive form starts at once,
+// delivers OnScanDone on the window thread and frees itself; the automatic form is created
+// suspended, calls OnAutoScanDone on its own thread and is freed by its creator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "store/TFDList.h"
+#include "store/TThread.h"
+
+class TThreadFlashCookiesScanner;
+using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
+
+class TThreadFlashCookiesScanner : public TThread {
+public:
+    // The interactive form; returns the running thread, which frees itself.
+    static TThreadFlashCookiesScanner* Create(bool deleteAfterwards, TScanDoneEvent onScanDone,
+                                              TSynchronizer synchronizer);
+    // The automatic form, suspended until Resume.
+    static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone);
+
+    // All file records, then all folder records; shared-object store before settings store.
+    std::unique_ptr<TFDList> Results;
+    bool DeleteAfterwards = false;
+    int32_t FileCount = 0;
+    TScanDoneEvent OnScanDone;
+    TScanDoneEvent OnAutoScanDone;
+    // Set when the scan ended with an unexpected error; Results is then empty.
+    std::string ErrorMessage;
+
+    // A deep copy of Results for the receiver to keep.
+    std::unique_ptr<TFDList> CopyResults() const;
+    // Hands Results itself over, for a receiver that is the last to look at them.
+    std::unique_ptr<TFDList> TakeResults();
+
+protected:
+    void Execute() override;
+
+private:
+    TThreadFlashCookiesScanner() = default;
+};
