@@ -1,0 +1,67 @@
+// The program's push button: a picture that swaps among up to five pictures as the
+// pointer enters and leaves it, as a mouse button is pressed and released on it, and as
+// the program disables or highlights it. A left-button release over an enabled button
+// raises OnClick.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class TImageButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageButton(QWidget* owner = nullptr);
+    ~TImageButton() override;
+
+    bool IsEnabled() const { return FIsEnabled; }
+    // Also sets the widget's own enabled state; shows ImgDisabled (or ImgNormal when
+    // there is none) while false, the resting picture when true.
+    void SetIsEnabled(bool value);
+
+    bool HighLighted() const { return FHighLighted; }
+    // While true the resting picture is ImgHighLight (when it holds an image).
+    void SetHighLighted(bool value);
+
+    const QPixmap& ImgNormal() const { return FImgNormal; }
+    const QPixmap& ImgOnClick() const { return FImgOnClick; }
+    const QPixmap& ImgOver() const { return FImgOver; }
+    const QPixmap& ImgDisabled() const { return FImgDisabled; }
+    const QPixmap& ImgHighLight() const { return FImgHighLight; }
+
+    // Shows the picture and sizes the button to it (an empty picture keeps the size).
+    void SetImgNormal(const QPixmap& picture);
+    // These only store the picture; what is shown and the size stay.
+    void SetImgOnClick(const QPixmap& picture) { FImgOnClick = picture; }
+    void SetImgOver(const QPixmap& picture) { FImgOver = picture; }
+    void SetImgDisabled(const QPixmap& picture) { FImgDisabled = picture; }
+    void SetImgHighLight(const QPixmap& picture) { FImgHighLight = picture; }
+
+    // The picture drawn now.
+    const QPixmap& Picture() const { return FPicture; }
+    // Shows a picture directly, as a page does after building its buttons.
+    void SetPicture(const QPixmap& picture);
+
+    // ImgHighLight while HighLighted and it holds an image, else ImgNormal.
+    const QPixmap& RestingPicture() const;
+
+signals:
+    void OnClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool FIsEnabled = true;
+    bool FHighLighted = false;
+    bool FLeftPressed = false;
+    QPixmap FImgNormal;
+    QPixmap FImgOnClick;
+    QPixmap FImgOver;
+    QPixmap FImgDisabled;
+    QPixmap FImgHighLight;
+    QPixmap FPicture;
+};

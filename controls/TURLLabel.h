@@ -1,0 +1,31 @@
+// A text label that works as a hyperlink: underlined, with the hand cursor; a left click
+// opens its URL in the user's web browser.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class TURLLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TURLLabel(QWidget* owner = nullptr);
+    TURLLabel(const QString& caption, const QString& url, QWidget* owner = nullptr);
+
+    const QString& URL() const { return FURL; }
+    void SetURL(const QString& url) { FURL = url; }
+    // Kept for completeness; the desktop's "open" of a web address takes no parameters.
+    const QString& Params() const { return FParams; }
+    void SetParams(const QString& params) { FParams = params; }
+
+    // What a click does: opens URL.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString FURL;
+    QString FParams;
+    bool FLeftPressed = false;
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "ignore/IgnoreList.h"
+#include "ignore/TAppliedFilters.h"
+#include "platform/DataFileError.h"
+#include "store/TFDInfo.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+class IgnoreListTest : public TestHome {
+protected:
+    void Add(const std::string& domain) {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Add(domain);
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST(IgnoreListFormat, DecodesMarksAndLineEnds) {
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"", {}},
+        {"\r\n", {""}},
+        {"a.com\r\nb.com", {"a.com", "b.com"}},
+        {"a.com\r\nb.com\r\n", {"a.com", "b.com"}},
+        {"a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
+        {"\n\n", {"", ""}},
+        {"  spaced.com \r\n", {"  spaced.com "}},  // not trimmed
+        {"\xEF\xBB\xBFutf8.com\r\n\xC3\xA9t\xC3\xA9.fr", {"utf8.com", "\xC3\xA9t\xC3\xA9.fr"}},
+        {std::string("\xFF\xFE" "a\0.\0c\0\r\0\n\0\xE9\0", 14), {"a.c", "\xC3\xA9"}},
+        {std::string("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
+        {std::string("\xFF\xFE" "\x3D\xD8\x00\xDE", 6), {"\xF0\x9F\x98\x80"}},  // a surrogate pair
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeIgnoreList(c.bytes, "UTF-8"), c.expected) << c.bytes;
+    // Without a mark, the locale's character set.
+    EXPECT_EQ(DecodeIgnoreList("caf\xE9.fr\r\n", "ISO-8859-1"), Lines{"caf\xC3\xA9.fr"});
+}
+
+TEST(IgnoreListFormat, EncodesEveryLineWithCrLfInTheLocaleCharacterSet) {
+    EXPECT_EQ(EncodeIgnoreList({}, "UTF-8"), "");
+    EXPECT_EQ(EncodeIgnoreList({"a.com", "b.com"}, "UTF-8"), "a.com\r\nb.com\r\n");
+    EXPECT_EQ(EncodeIgnoreList({"caf\xC3\xA9.fr"}, "ISO-8859-1"), "caf\xE9.fr\r\n");
+    EXPECT_EQ(EncodeIgnoreList({"\xE4\xB8\xAD.cn"}, "ISO-8859-1"), "?.cn\r\n");
+    // In a UTF-8 locale any bytes pass unchanged, so names that are not UTF-8 survive.
+    EXPECT_EQ(EncodeIgnoreList({"bad\xff.com"}, "UTF-8"), "bad\xff.com\r\n");
+}
+
+TEST_F(IgnoreListTest, MissingFileLeavesTheListAndCreatesNothing) {
+    LoadIgnoreListFile();
+    EXPECT_EQ(IgnoredDomains.Count(), 0);
+    EXPECT_FALSE(Exists(IgnoreListFile()));
+    EXPECT_EQ(IgnoreListFile(), DataFolder + "/fci.lvn");
+}
+
+TEST_F(IgnoreListTest, SavesInOrderAndLoadsBack) {
+    Add("b.com");
+    Add("a.com");
+    SaveIgnoreListFile();
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "b.com\r\na.com\r\n");
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Delete(IgnoredDomains.IndexOf("B.COM"));
+    }
+    Add("b.com");  // re-added: goes to the end
+    SaveIgnoreListFile();
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "a.com\r\nb.com\r\n");
+
+    WriteFile(IgnoreListFile(), "\xEF\xBB\xBFx.com\ry.com");
+    LoadIgnoreListFile();
+    EXPECT_EQ(IgnoredDomains.Items(), (Lines{"x.com", "y.com"}));
+    SaveIgnoreListFile();
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "x.com\r\ny.com\r\n");
+
+    // The last domain taken off leaves an empty file, which loads as an empty list.
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Clear();
+    }
+    SaveIgnoreListFile();
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "");
+    Add("stale.com");
+    LoadIgnoreListFile();
+    EXPECT_EQ(IgnoredDomains.Count(), 0);
+}
+
+TEST_F(IgnoreListTest, UnreadableFileRaisesAndLeavesTheList) {
+    Add("kept.com");
+    MakeFolder(IgnoreListFile());
+    EXPECT_THROW(LoadIgnoreListFile(), TDataFileError);
+    EXPECT_EQ(IgnoredDomains.Items(), Lines{"kept.com"});
+}
+
+TEST_F(IgnoreListTest, FailedSaveKeepsTheOldFileWhole) {
+    Add("one.com");
+    Add("two.com");
+    SaveIgnoreListFile();
+    for (int i = 0; i < 100; ++i) Add("more" + std::to_string(i) + ".com");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THROW(SaveIgnoreListFile(), TDataFileError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "one.com\r\ntwo.com\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(IgnoreListTest, MembershipIgnoresCaseButNotSubDomains) {
+    Add("Example.COM");
+    Add("\xC3\x89t\xC3\xA9.fr");  // Été.fr
+    Add("");
+    struct Case {
+        const char* domain;
+        bool ignored;
+    } cases[] = {
+        {"example.com", true},  {"EXAMPLE.COM", true},       {"www.example.com", false},
+        {"example.co", false},  {"\xC3\xA9T\xC3\x89.FR", true}, {"ete.fr", false},
+        {"", true},             {"other.com", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDomainIgnored(c.domain), c.ignored) << c.domain;
+    EXPECT_EQ(IgnoredDomains.IndexOf("EXAMPLE.com"), 0);
+    EXPECT_EQ(IgnoredDomains.IndexOf("nowhere"), -1);
+}
+
+TEST(TDomainList, DuplicatesAndFirstMatch) {
+    TDomainList list;
+    list.Add("a.com");
+    list.Add("A.com");
+    list.Add("b.com");
+    EXPECT_EQ(list.IndexOf("A.COM"), 0);
+    list.Delete(0);
+    EXPECT_EQ(list.IndexOf("a.com"), 0);
+    EXPECT_EQ(list[0], "A.com");
+    list.Delete(0);
+    EXPECT_FALSE(list.Contains("a.com"));
+    EXPECT_TRUE(list.Contains("B.com"));
+}
+
+TEST(TAppliedFilters, AcceptsEveryRecordWithoutConditions) {
+    TAppliedFilters filters;
+    EXPECT_TRUE(filters.Accepts(TFDInfo("/x/a.sol", false)));
+    EXPECT_TRUE(filters.Accepts(TFDInfo("/x", true)));
+}

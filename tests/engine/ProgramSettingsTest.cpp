@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/DataFileError.h"
+#include "settings/ProgramSettings.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+std::string Record(const TProgramSettings& settings) {
+    return std::string(reinterpret_cast<const char*>(&settings), sizeof settings);
+}
+
+class ProgramSettingsTest : public TestHome {};
+
+}  // namespace
+
+TEST_F(ProgramSettingsTest, DataFolderFollowsXdgDataHome) {
+    EXPECT_EQ(DataFolder, Home + "/data/Quillory/Lorvane");
+    EXPECT_EQ(SettingsFile(), Home + "/data/Quillory/Lorvane/settings.lvn");
+    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+    EXPECT_EQ(ProgramDataFolder(), Home + "/.local/share/Quillory/Lorvane");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ProgramDataFolder(), Home + "/.local/share/Quillory/Lorvane");
+}
+
+TEST_F(ProgramSettingsTest, MissingFileGivesDefaultsAndCreatesNothing) {
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.Reserved, 2);
+    EXPECT_EQ(ProgramSettings.LastUpdateCheck, 0.0);
+    EXPECT_EQ(ProgramSettings.LastAutoClean, 0.0);
+    EXPECT_EQ(ProgramSettings.CleanFrequency, cfWeekly);
+    EXPECT_EQ(ProgramSettings.AutoCleanEnabled, 0);
+    EXPECT_EQ(ProgramSettings.CheckForUpdates, 1);
+    EXPECT_EQ(ProgramSettings.ShowSplashScreen, 1);
+    EXPECT_FALSE(Exists(SettingsFile()));
+    EXPECT_FALSE(Exists(DataFolder));
+}
+
+TEST_F(ProgramSettingsTest, RoundTripIsBitIdenticalWithReservedBytes) {
+    std::string bytes(32, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    bytes[24] = 3;  // a frequency the program does not know: kept, never due
+    WriteFile(SettingsFile(), bytes);
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.CleanFrequency, 3);
+    SaveSettings();
+    EXPECT_EQ(ReadFile(SettingsFile()), bytes);
+}
+
+TEST_F(ProgramSettingsTest, ShortAndLongFiles) {
+    // 26 bytes: frequency and automatic cleaning from the file, the rest zero.
+    std::string shortFile(26, '\0');
+    shortFile[0] = 2;
+    shortFile[24] = cfMonthly;
+    shortFile[25] = 1;
+    WriteFile(SettingsFile(), shortFile);
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.CleanFrequency, cfMonthly);
+    EXPECT_EQ(ProgramSettings.AutoCleanEnabled, 1);
+    EXPECT_EQ(ProgramSettings.CheckForUpdates, 0);
+    EXPECT_EQ(ProgramSettings.ShowSplashScreen, 0);
+
+    // 40 bytes: the first 32 are used, and the next save writes 32.
+    ProgramSettings = TProgramSettings{};
+    std::string longFile(40, '\x01');
+    WriteFile(SettingsFile(), longFile);
+    LoadSettings();
+    EXPECT_EQ(Record(ProgramSettings), longFile.substr(0, 32));
+    SaveSettings();
+    EXPECT_EQ(ReadFile(SettingsFile()).size(), 32u);
+}
+
+TEST_F(ProgramSettingsTest, UnreadableFileGivesDefaults) {
+    MakeFolder(SettingsFile());  // a folder of that name is no settings file
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.Reserved, 2);
+    EXPECT_EQ(ProgramSettings.CheckForUpdates, 1);
+}
+
+TEST_F(ProgramSettingsTest, SettingsAreDefaultLooksAtTheThreeSwitchesOnly) {
+    struct Case {
+        uint8_t autoClean, updates, splash;
+        bool expected;
+    } cases[] = {{0, 1, 1, true}, {1, 1, 1, false}, {0, 0, 1, false}, {0, 1, 0, false}, {0, 1, 2, false}};
+    for (const Case& c : cases) {
+        SetDefaultSettings();
+        ProgramSettings.CleanFrequency = cfMonthly;
+        ProgramSettings.LastAutoClean = 45000.25;
+        ProgramSettings.AutoCleanEnabled = c.autoClean;
+        ProgramSettings.CheckForUpdates = c.updates;
+        ProgramSettings.ShowSplashScreen = c.splash;
+        EXPECT_EQ(SettingsAreDefault(), c.expected)
+            << int(c.autoClean) << int(c.updates) << int(c.splash);
+    }
+}
+
+TEST_F(ProgramSettingsTest, FailedSaveRaisesAndKeepsTheOldFile) {
+    SetDefaultSettings();
+    ProgramSettings.AutoCleanEnabled = 1;
+    SaveSettings();
+    const std::string before = ReadFile(SettingsFile());
+
+    // Writes past 16 bytes fail (EFBIG), as a full disk would.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ProgramSettings.AutoCleanEnabled = 0;
+    EXPECT_THROW(SaveSettings(), TDataFileError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left behind
+}
+
+TEST_F(ProgramSettingsTest, SaveIntoAFolderThatCannotExistRaisesWithThePath) {
+    WriteFile(Home + "/data/Quillory", "a file where the folder should be");
+    SetDefaultSettings();
+    try {
+        SaveSettings();
+        FAIL() << "no error";
+    } catch (const TDataFileError& error) {
+        EXPECT_EQ(error.Path, SettingsFile());
+        EXPECT_FALSE(error.Reason.empty());
+    }
+}

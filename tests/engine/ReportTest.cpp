@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "ignore/IgnoreList.h"
+#include "report/SizeText.h"
+#include "report/TDomainReport.h"
+
+namespace {
+
+TFDInfo Record(const std::string& domain, int64_t size, TDateTime created, TDateTime accessed,
+               bool folder = false) {
+    TFDInfo info("/s/" + domain + "/f", folder, 0, accessed, created);
+    info.Domain = domain;
+    info.Size = size;
+    return info;
+}
+
+}  // namespace
+
+TEST(SizeText, Table) {
+    const int64_t TB = 1099511627776LL;
+    struct Case {
+        int64_t bytes;
+        const char* text;
+    } cases[] = {
+        {0, "0 bytes"},          {1023, "1,023 bytes"},          {1024, "1.00 KB"},
+        {1100, "1.07 KB"},       {1536, "1.50 KB"},              {1048575, "1,023.99 KB"},
+        {1048576, "1.00 MB"},    {5767168, "5.50 MB"},           {1073741824, "1.00 GB"},
+        {TB, "1.00 TB"},         {1500 * TB + TB / 2, "1,500.50 TB"},
+        {INT64_MAX, "8,388,607.99 TB"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatSizeText(std::to_string(c.bytes)), c.text) << c.bytes;
+    EXPECT_EQ(InsertThousandsSeparators("999"), "999");
+    EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
+    EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");
+    EXPECT_EQ(InsertThousandsSeparators("abcdef"), "abc,def");
+}
+
+TEST(TDomainReport, GroupsInFirstOccurrenceOrder) {
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Clear();
+        IgnoredDomains.Add("B.COM");
+    }
+    TFDList list;
+    list.Add(Record("b.com", 10, 5.0, 7.0));
+    list.Add(Record("a.com", 1, 3.0, 3.0));
+    list.Add(Record("b.com", 20, 4.0, 9.0));
+    list.Add(Record("B.com", 2, 1.0, 1.0));  // letter case makes another domain
+    list.Add(Record("b.com", 30, 4.0, 9.0));
+    list.Add(Record("folder.com", 99, 0.5, 99.0, true));  // folders make no rows
+    TDomainReport report(list);
+    ASSERT_EQ(report.Count(), 3);
+    const TDomainItem& b = report.Items()[0];
+    EXPECT_EQ(b.DomainName, "b.com");
+    EXPECT_EQ(b.CookieCount, 3);
+    EXPECT_EQ(b.TotalSize, 60);
+    EXPECT_EQ(b.FirstCreated, 4.0);
+    EXPECT_EQ(b.LastAccessed, 9.0);
+    EXPECT_TRUE(b.Ignored);
+    EXPECT_EQ(report.Items()[1].DomainName, "a.com");
+    EXPECT_FALSE(report.Items()[1].Ignored);
+    EXPECT_EQ(report.Items()[2].DomainName, "B.com");
+    EXPECT_TRUE(report.Items()[2].Ignored);
+    EXPECT_EQ(report.IndexOf("B.com"), 2);
+    EXPECT_EQ(report.IndexOf("folder.com"), -1);
+    EXPECT_EQ(TDomainReport(TFDList()).Count(), 0);
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    IgnoredDomains.Clear();
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "platform/DirectoryReader.h"
+#include "store/TFDExtracter.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+class TFDExtracterTest : public TestHome {
+protected:
+    std::string Root() const { return Home + "/root"; }
+
+    // The order in which the file system lists two names of one folder.
+    bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
+        platform::DirectoryReader reader(folder);
+        platform::FileEntry entry;
+        while (reader.Next(entry)) {
+            if (entry.Name == a) return true;
+            if (entry.Name == b) return false;
+        }
+        ADD_FAILURE() << "neither name listed";
+        return false;
+    }
+
+    static std::map<std::string, const TFDInfo*> ByName(const TFDList& list) {
+        std::map<std::string, const TFDInfo*> byName;
+        for (const TFDInfo& info : list) byName[std::string(info.FileName())] = &info;
+        return byName;
+    }
+};
+
+}  // namespace
+
+TEST_F(TFDExtracterTest, MissingRootAndEmptyFolder) {
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/also-missing", 0, 0);
+    EXPECT_EQ(walker.Files.Count(), 0);
+    EXPECT_EQ(walker.Folders.Count(), 0);
+    EXPECT_EQ(walker.FileCount, 0);
+
+    MakeFolder("root");
+    TFDExtracter empty;
+    empty.Scan(Root(), Home + "/missing", 0, 0);
+    ASSERT_EQ(empty.Folders.Count(), 1);
+    const TFDInfo& root = empty.Folders.Items(0);
+    EXPECT_EQ(root.FullPath, Root());
+    EXPECT_EQ(root.Domain, "root");
+    EXPECT_EQ(root.Size, 0);
+    EXPECT_TRUE(root.Complete);
+    EXPECT_EQ(root.Kind(), "Directory");
+    EXPECT_TRUE(root.Attributes & 0x10);
+}
+
+TEST_F(TFDExtracterTest, DomainsSizesAndOrderFollowTheWalk) {
+    WriteFile("root/A/f1", std::string(10, 'x'));
+    WriteFile("root/A/B/f2", std::string(5, 'x'));
+    WriteFile("root/g", "x");
+    const bool aBeforeG = ListsFirst(Root(), "A", "g");
+    const bool f1BeforeB = ListsFirst(Root() + "/A", "f1", "B");
+
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    ASSERT_EQ(walker.Files.Count(), 3);
+    EXPECT_EQ(walker.FileCount, 3);
+    auto files = ByName(walker.Files);
+    EXPECT_EQ(files["f1"]->Domain, "a");
+    EXPECT_EQ(files["f2"]->Domain, "a");
+    // A root file met after the site folder takes that folder's domain.
+    EXPECT_EQ(files["g"]->Domain, aBeforeG ? "a" : "g");
+    EXPECT_EQ(files["f1"]->Size, 10);
+    EXPECT_TRUE(files["f2"]->Complete);
+
+    // Files in the order met: depth first.
+    std::vector<std::string> fileOrder;
+    for (const TFDInfo& info : walker.Files) fileOrder.emplace_back(info.FileName());
+    std::vector<std::string> inA = f1BeforeB ? std::vector<std::string>{"f1", "f2"}
+                                             : std::vector<std::string>{"f2", "f1"};
+    std::vector<std::string> expected = inA;
+    if (aBeforeG)
+        expected.push_back("g");
+    else
+        expected.insert(expected.begin(), "g");
+    EXPECT_EQ(fileOrder, expected);
+
+    // Folders after everything beneath them, the root last, with summed sizes.
+    ASSERT_EQ(walker.Folders.Count(), 3);
+    EXPECT_EQ(walker.Folders.Items(0).FileName(), "B");
+    EXPECT_EQ(walker.Folders.Items(0).Size, 5);
+    EXPECT_EQ(walker.Folders.Items(0).Domain, "a");
+    EXPECT_EQ(walker.Folders.Items(1).FileName(), "A");
+    EXPECT_EQ(walker.Folders.Items(1).Size, 15);
+    EXPECT_EQ(walker.Folders.Items(1).Domain, "a");
+    EXPECT_EQ(walker.Folders.Items(2).FullPath, Root());
+    EXPECT_EQ(walker.Folders.Items(2).Size, 16);
+    EXPECT_EQ(walker.Folders.Items(2).Domain, "root");
+}
+
+TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
+    WriteFile("root/x1/#Foo#Bar.COM/deep/er/a.sol", "12345");
+    WriteFile("root/x1/#Foo#Bar.COM/desktop.ini", "skipped");
+    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
+    WriteFile("root/x1/#local/c.sol", "1");
+    WriteFile("root/x1/.hidden.sol", "12");
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 1, 0);
+    auto files = ByName(walker.Files);
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files.count("desktop.ini"), 0u);
+    EXPECT_EQ(files["a.sol"]->Domain, "foobar.com");
+    EXPECT_EQ(files["Desktop.ini"]->Domain, "foobar.com");
+    EXPECT_EQ(files["c.sol"]->Domain, "local");
+    EXPECT_TRUE(files[".hidden.sol"]->Attributes & 0x02);
+    auto folders = ByName(walker.Folders);
+    EXPECT_EQ(folders["x1"]->Domain, "x1");  // above the domain level: its own name
+    EXPECT_EQ(folders["#Foo#Bar.COM"]->Domain, "foobar.com");
+    EXPECT_EQ(folders["#Foo#Bar.COM"]->Size, 9);  // desktop.ini not counted
+    EXPECT_EQ(folders["er"]->Domain, "foobar.com");
+    EXPECT_EQ(folders["root"]->Size, 12);
+
+    // A domain level deeper than the tree: every entry carries its own name.
+    TFDExtracter deep;
+    deep.Scan(Home + "/root/x1/#local", Home + "/missing", 5, 0);
+    ASSERT_EQ(deep.Files.Count(), 1);
+    EXPECT_EQ(deep.Files.Items(0).Domain, "c.sol");
+    EXPECT_EQ(deep.Folders.Items(0).Domain, "#local");
+}
+
+TEST_F(TFDExtracterTest, LinksAreOneEntryAndNeverEntered) {
+    WriteFile("outside/secret/keep.sol", "do not touch");
+    WriteFile("root/site/a.sol", "a");
+    ASSERT_EQ(symlink((Home + "/outside/secret").c_str(), (Root() + "/site/link-to-folder").c_str()), 0);
+    ASSERT_EQ(symlink((Home + "/outside/secret/keep.sol").c_str(), (Root() + "/site/link.sol").c_str()), 0);
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    auto files = ByName(walker.Files);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files.count("keep.sol"), 0u);
+    EXPECT_EQ(files["link-to-folder"]->Kind(), "");
+    EXPECT_TRUE(files["link-to-folder"]->Attributes & 0x400);
+    EXPECT_FALSE(files["link-to-folder"]->Attributes & 0x10);
+    EXPECT_EQ(files["link.sol"]->Size, 0);
+    EXPECT_EQ(walker.Folders.Count(), 2);
+
+    // A root that is itself a link contributes nothing.
+    ASSERT_EQ(symlink(Root().c_str(), (Home + "/root-link").c_str()), 0);
+    TFDExtracter linked;
+    linked.Scan(Home + "/root-link", Home + "/missing", 0, 0);
+    EXPECT_EQ(linked.Files.Count() + linked.Folders.Count(), 0);
+}
+
+TEST_F(TFDExtracterTest, TimesAttributesAndOddNames) {
+    const std::string odd = "bad\xff\xfename.sol";  // not valid UTF-8
+    WriteFile("root/site/" + odd, "abc");
+    WriteFile("root/site/ro.sol", "r");
+    chmod((Root() + "/site/ro.sol").c_str(), 0444);
+    timeval times[2] = {{1306929600, 0}, {1306929600 + 3600, 0}};  // access, write
+    ASSERT_EQ(utimes((Root() + "/site/" + odd).c_str(), times), 0);
+
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    auto files = ByName(walker.Files);
+    ASSERT_EQ(files.count(odd), 1u);
+    const TFDInfo& info = *files[odd];
+    EXPECT_EQ(info.FullPath, Root() + "/site/" + odd);
+    EXPECT_DOUBLE_EQ(info.Accessed, 40695.5);
+    EXPECT_DOUBLE_EQ(info.Modified, 40695.5 + 1.0 / 24);
+    EXPECT_GT(info.Created, 0);
+    EXPECT_EQ(info.Attributes, 0x80u);
+    EXPECT_EQ(files["ro.sol"]->Attributes, 0x01u);
+}
+
+TEST_F(TFDExtracterTest, UnreadableSubFolderGivesAnEmptyRecord) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    WriteFile("root/site/closed/a.sol", "a");
+    chmod((Root() + "/site/closed").c_str(), 0);
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    EXPECT_EQ(walker.Files.Count(), 0);
+    auto folders = ByName(walker.Folders);
+    ASSERT_EQ(folders.count("closed"), 1u);
+    EXPECT_EQ(folders["closed"]->Size, 0);
+}
