@@ -28,6 +28,7 @@ add_custom_command(
 add_library(lorvane_gui STATIC
   controls/TArtwork.cpp
   controls/TImageButton.cpp
+  controls/TShellOpen.cpp
   controls/TTahomaFont.cpp
   controls/TURLLabel.cpp
   pages/TDateText.cpp
@@ -38,7 +39,6 @@ add_library(lorvane_gui STATIC
   pages/TFrameGetHelp.cpp
   pages/TFrameLearnMore.cpp
   pages/TFrameTarnwickIgnoreBase.cpp
-  pages/TShellOpen.cpp
   pages/TWindowThreadSynchronizer.cpp
   ${LORVANE_ARTWORK_CPP}
 )

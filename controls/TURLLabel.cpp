@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "pages/TShellOpen.h"
+#include "controls/TShellOpen.h"
 
 TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) { setCursor(Qt::PointingHandCursor); }
 

@@ -1,2 +1,129 @@
-#!/bin/bash
-echo skip
+#!/usr/bin/env bash
+# End-to-end run of lorvane-cli on a store it has never seen: scan, ignore, clean, the
+# automatic clean, and the exit statuses of its errors.
+set -u
+CLI=$1
+T=$(mktemp -d)
+trap 'chmod -R u+rwx "$T" 2>/dev/null; rm -rf "$T"' EXIT
+export HOME=$T/home XDG_DATA_HOME=$T/home/data XDG_CONFIG_HOME=$T/home/config
+FP=$HOME/.macromedia/Flash_Player
+SO="$FP/#SharedObjects/K3J9QW2Z"
+SYS=$FP/macromedia.com/support/flashplayer/sys
+DATA=$XDG_DATA_HOME/Quillory/Lorvane
+failures=0 passes=0
+
+check() {  # description, command...
+  local what=$1; shift
+  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
+}
+status_is() { local want=$1; shift; "$@" >/dev/null 2>&1; [ $? -eq "$want" ]; }
+
+make_store() {
+  rm -rf "$HOME/.macromedia"
+  mkdir -p "$SO/www.news.example/articles/player.swf" "$SO/#localWithNet/app.swf" "$SO/Shop.Example.ORG/x.swf" \
+           "$SYS/#www.news.example" "$HOME/outside"
+  printf '%0100d' 0 > "$SO/www.news.example/articles/player.swf/prefs.sol"
+  printf '%02000d' 0 > "$SO/www.news.example/articles/player.swf/state.sol"
+  printf 'x' > "$SO/#localWithNet/app.swf/local.sol"
+  printf 'yy' > "$SO/Shop.Example.ORG/x.swf/cart.sol"
+  printf 'z' > "$SYS/#www.news.example/settings.sol"
+  printf 's' > "$SYS/settings.sol"
+  printf 'keep me' > "$HOME/outside/precious.sol"
+  ln -s "$HOME/outside" "$SO/Shop.Example.ORG/x.swf/escape"
+}
+
+make_store
+out=$("$CLI" scan)
+check "scan exits 0" [ $? -eq 0 ]
+check "scan lists the news domain with 2000+100 bytes" grep -Eq '^www\.news\.example +[2-4] +2\.05 KB' <<<"$out"
+check "scan lists localwithnet" grep -q '^localwithnet ' <<<"$out"
+check "scan lists shop.example.org in lower case" grep -q '^shop\.example\.org ' <<<"$out"
+check "scan counts files" grep -qx 'Flash Cookies: 7' <<<"$out"
+check "scan counts domains" grep -Eqx 'Domain: [34]' <<<"$out"
+
+json=$("$CLI" scan --json --records)
+check "json has stores" grep -q '"stores"' <<<"$json"
+check "json file_count" grep -q '"file_count": 7' <<<"$json"
+check "json record of the link" grep -q '"path": ".*/escape"' <<<"$json"
+check "json times in UTC with milliseconds" grep -Eq '"last_accessed": "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{3}Z"' <<<"$json"
+check "json without records has no records" bash -c '! "$0" scan --json | grep -q "\"records\""' "$CLI"
+
+check "ignore add" status_is 0 "$CLI" ignore add WWW.News.Example keep.test
+check "ignore add again appends nothing" status_is 0 "$CLI" ignore add www.news.example
+check "fci.lvn holds both with CR LF" [ "$(od -An -c "$DATA/fci.lvn" | tr -d ' \n')" = 'WWW.News.Example\r\nkeep.test\r\n' ]
+check "ignore remove" status_is 0 "$CLI" ignore remove KEEP.TEST
+check "ignore list" [ "$("$CLI" ignore list)" = "WWW.News.Example" ]
+check "scan marks the ignored domain" grep -Eq '^www\.news\.example .* yes$' <<<"$("$CLI" scan)"
+
+out=$("$CLI" clean)
+check "clean exits 0" [ $? -eq 0 ]
+check "clean keeps the ignored domain's files" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
+check "clean keeps the ignored settings file" [ -f "$SYS/#www.news.example/settings.sol" ]
+check "clean deletes the others" [ ! -e "$SO/#localWithNet" ] && [ ! -e "$SO/Shop.Example.ORG" ]
+check "clean deletes the link, not its target" [ -f "$HOME/outside/precious.sol" ]
+check "clean reports what is left" grep -qx 'Flash Cookies: [34]' <<<"$out"
+
+# A list that cannot be read stops the clean before anything is deleted.
+make_store
+rm -f "$DATA/fci.lvn"; mkdir -p "$DATA/fci.lvn"
+"$CLI" clean >/dev/null 2>"$T/err"
+check "unreadable ignore list: status 3" [ $? -eq 3 ]
+check "unreadable ignore list: message names the file" grep -q 'fci.lvn' "$T/err"
+check "unreadable ignore list: nothing deleted" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+check "unreadable ignore list: auto stops too" status_is 3 bash -c '
+  printf "\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\x01\x01\0\0\0\0" > "$0/settings.lvn"; "$1" auto' "$DATA" "$CLI"
+check "unreadable ignore list: auto deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+check "unreadable ignore list: auto did not record a clean" \
+  [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" = 0000000000000000 ]
+rmdir "$DATA/fci.lvn"
+
+# Automatic clean: off or not due changes nothing; on and due cleans and records the time.
+rm -f "$DATA/settings.lvn"
+check "auto with defaults (off)" status_is 0 "$CLI" auto
+check "auto off wrote no settings" [ ! -e "$DATA/settings.lvn" ]
+check "auto off deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+# On, daily, last clean far in the future: not due.
+printf '\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x6a\xf8\x40\0\x01\x01\x01\0\0\0\0' > "$DATA/settings.lvn"
+before=$(od -An -tx1 "$DATA/settings.lvn")
+check "auto not due" status_is 0 "$CLI" auto
+check "auto not due left the settings" [ "$(od -An -tx1 "$DATA/settings.lvn")" = "$before" ]
+check "auto not due deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+"$CLI" ignore add shop.example.org >/dev/null
+printf '\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\x01\x01\x01\0\0\0\0' > "$DATA/settings.lvn"
+check "auto due" status_is 0 "$CLI" auto
+check "auto due deleted the cookies" [ ! -e "$SO/#localWithNet" ]
+check "auto due kept the ignored domain" [ -f "$SO/Shop.Example.ORG/x.swf/cart.sol" ]
+check "auto due recorded the clean" [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" != 0000000000000000 ]
+
+# Usage, version and data-file errors.
+check "no command is a usage error" status_is 2 "$CLI"
+check "unknown command is a usage error" status_is 2 "$CLI" frobnicate
+check "ignore add without a domain" status_is 2 "$CLI" ignore add
+check "records without json" status_is 2 "$CLI" scan --records
+check "help" status_is 0 "$CLI" --help
+check "version" [ "$("$CLI" --version)" = "2.0" ]
+check "ignore clear" status_is 0 "$CLI" ignore clear
+check "ignore clear deleted fci.lvn" [ ! -e "$DATA/fci.lvn" ]
+check "ignore clear without a file" status_is 0 "$CLI" ignore clear
+mkdir -p "$T/blocker"; rm -rf "$XDG_DATA_HOME"; printf x > "$XDG_DATA_HOME"
+"$CLI" ignore add a.com >/dev/null 2>"$T/err"
+check "unwritable data folder: status 3" [ $? -eq 3 ]
+check "unwritable data folder: message names the file" grep -q 'fci.lvn' "$T/err"
+
+# Names that are not UTF-8 are walked, shown with replacement characters and deleted.
+rm -f "$XDG_DATA_HOME"
+make_store
+mkdir -p "$SO/bad$(printf '\xff')site/m.swf"; printf q > "$SO/bad$(printf '\xff')site/m.swf/q.sol"
+check "odd name shown with a replacement character" grep -q $'^bad\xef\xbf\xbdsite ' <<<"$("$CLI" scan)"
+check "odd name in valid JSON text" grep -q $'"bad\xef\xbf\xbdsite"' <<<"$("$CLI" scan --json)"
+"$CLI" clean >/dev/null
+check "odd name deleted" [ ! -e "$SO/bad$(printf '\xff')site" ]
+
+# A file that cannot be deleted gives status 1 and stays listed.
+make_store
+chmod a-w "$SO/#localWithNet/app.swf/local.sol"
+check "undeletable file: status 1" status_is 1 "$CLI" clean
+check "undeletable file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

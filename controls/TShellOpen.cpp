@@ -1,4 +1,4 @@
-#include "pages/TShellOpen.h"
+#include "controls/TShellOpen.h"
 
 #include <QByteArray>
 #include <QDesktopServices>
