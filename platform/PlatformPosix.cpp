@@ -190,8 +190,14 @@ bool DeleteDataFile(const std::string& path, std::string& reason) {
 }
 
 std::string LocaleCharset() {
+    // The plain C locale (ASCII) is taken as UTF-8, as Qt and Python take it: a program
+    // started without a locale (from cron, say) must read the files that the user's own
+    // UTF-8 session wrote, or it would lose every name beyond ASCII.
     const char* codeset = nl_langinfo(CODESET);
-    return codeset && *codeset ? codeset : "ANSI_X3.4-1968";
+    std::string name = codeset && *codeset ? codeset : "";
+    if (name.empty() || name == "ANSI_X3.4-1968" || name == "ASCII" || name == "US-ASCII")
+        return "UTF-8";
+    return name;
 }
 
 namespace {

@@ -156,3 +156,12 @@ TEST(TAppliedFilters, AcceptsEveryRecordWithoutConditions) {
     EXPECT_TRUE(filters.Accepts(TFDInfo("/x/a.sol", false)));
     EXPECT_TRUE(filters.Accepts(TFDInfo("/x", true)));
 }
+
+TEST_F(IgnoreListTest, PlainCLocaleReadsAndWritesUtf8) {
+    // Test processes run in the C locale: names beyond ASCII must survive a load and save.
+    WriteFile(IgnoreListFile(), "\xC3\xA9t\xC3\xA9.fr\r\n");
+    LoadIgnoreListFile();
+    EXPECT_TRUE(IsDomainIgnored("\xC3\x89T\xC3\x89.FR"));
+    SaveIgnoreListFile();
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "\xC3\xA9t\xC3\xA9.fr\r\n");
+}
