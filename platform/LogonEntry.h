@@ -1,0 +1,33 @@
+// The per-user log-on entry that starts the program with the argument "a" at every
+// log-on. On Linux an XDG autostart file "LorvaneSheduler.desktop"; on Windows the value
+// "LorvaneSheduler" under the user's Run key.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class LogonEntry {
+public:
+    // The entry for the given executable (by default the running program's own).
+    explicit LogonEntry(std::string executable = OwnExecutablePath());
+
+    // Where the entry lives (the autostart file, or the registry key and value).
+    static std::string Location();
+    // The full path of the running program's executable.
+    static std::string OwnExecutablePath();
+
+    bool Exists() const;
+    // Writes the entry; false when it cannot be written.
+    bool Add() const;
+    // Removes the entry when it exists; false only when an existing entry stays.
+    bool Remove() const;
+
+    // The text of the entry as written (the command with the executable quoted).
+    std::string Contents() const;
+
+private:
+    std::string FExecutable;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// The log-on entry as the value "LorvaneSheduler" under the user's Run key.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/LogonEntry.h"
+
+namespace platform {
+
+namespace {
+
+const wchar_t RunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const wchar_t ValueName[] = L"LorvaneSheduler";
+
+std::wstring Wide(const std::string& text) {
+    if (text.empty()) return {};
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+    if (text.empty()) return {};
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                     0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
+                        nullptr, nullptr);
+    return narrow;
+}
+
+}  // namespace
+
+LogonEntry::LogonEntry(std::string executable) : FExecutable(std::move(executable)) {}
+
+std::string LogonEntry::Location() {
+    return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\LorvaneSheduler";
+}
+
+std::string LogonEntry::OwnExecutablePath() {
+    std::wstring buffer(32768, L'\0');
+    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    buffer.resize(length);
+    return Narrow(buffer);
+}
+
+std::string LogonEntry::Contents() const { return "\"" + FExecutable + "\" a"; }
+
+bool LogonEntry::Exists() const {
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    bool exists = RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return exists;
+}
+
+bool LogonEntry::Add() const {
+    if (FExecutable.empty()) return false;
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, RunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return false;
+    const std::wstring data = Wide(Contents());
+    const LONG result =
+        RegSetValueExW(key, ValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
+bool LogonEntry::Remove() const {
+    HKEY key;
+    // A key that cannot be opened holds no value.
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return true;
+    bool removed = true;
+    if (RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+        removed = RegDeleteValueW(key, ValueName) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return removed;
+}
+
+}  // namespace platform
