@@ -95,4 +95,7 @@ std::string FoldCase(std::string_view utf8);
 // The current local date and time as a day count since 1899-12-30, millisecond resolution.
 double NowLocal();
 
+// True when the process runs with the rights of the system's administrator account (root).
+bool RunningAsRoot();
+
 }  // namespace platform

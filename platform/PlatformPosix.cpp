@@ -372,4 +372,6 @@ double NowLocal() {
     return 25569.0 + static_cast<double>(milliseconds) / 86400000.0;
 }
 
+bool RunningAsRoot() { return geteuid() == 0; }
+
 }  // namespace platform

@@ -29,7 +29,7 @@ std::string FormatSizeText(const std::string& text) {
         // (n - whole * unit) < unit <= 2^40, so times 100 stays within 64 bits.
         const int64_t hundredths = (n - whole * unit.Size) * 100 / unit.Size;
         std::string decimals = std::to_string(hundredths);
-        if (decimals.size() < 2) decimals.insert(0, "0");
+        if (decimals.size() < 2) decimals = "0" + decimals;
         return InsertThousandsSeparators(std::to_string(whole)) + "." + decimals + unit.Name;
     }
     return InsertThousandsSeparators(std::to_string(n)) + " bytes";

@@ -1,0 +1,19 @@
+# Cross-compiling for 64-bit Windows with MinGW-w64 (the POSIX thread model, which
+# std::thread needs with GCC 12). Debian/Ubuntu: g++-mingw-w64-x86-64-posix.
+#   cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+#         -DLORVANE_BUILD_GUI=OFF -DLORVANE_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(LORVANE_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${LORVANE_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${LORVANE_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${LORVANE_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${LORVANE_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# Packages from both: the header-only CLI11 and nlohmann_json of lorvane-cli come from the
+# build machine, so that the project configures; the engine (lorvane_core) needs none.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
