@@ -20,16 +20,12 @@
 #endif
 #include <windows.h>
 
+#include "platform/Win32Text.h"
+
 #include <cwchar>
 
 namespace platform {
 
-namespace win32 {
-// Defined in PlatformWin32.cpp.
-std::string Utf8FromWide(const wchar_t* text, size_t length);
-std::wstring LongPath(std::string_view path);
-void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry);
-}  // namespace win32
 
 struct DirectoryReader::State {
     std::string Path;                     // the folder's own path, for its sub-folders

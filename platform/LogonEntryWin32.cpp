@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/LogonEntry.h"
+#include "platform/Win32Text.h"
 
 namespace platform {
 
@@ -11,24 +12,6 @@ namespace {
 
 const wchar_t RunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t ValueName[] = L"LorvaneSheduler";
-
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) return {};
-    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                     0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
-                        nullptr, nullptr);
-    return narrow;
-}
 
 }  // namespace
 
@@ -42,7 +25,7 @@ std::string LogonEntry::OwnExecutablePath() {
     std::wstring buffer(32768, L'\0');
     DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     buffer.resize(length);
-    return Narrow(buffer);
+    return win32::Utf8FromWide(buffer.data(), buffer.size());
 }
 
 std::string LogonEntry::Contents() const { return "\"" + FExecutable + "\" a"; }
@@ -61,7 +44,7 @@ bool LogonEntry::Add() const {
     if (RegCreateKeyExW(HKEY_CURRENT_USER, RunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
         return false;
-    const std::wstring data = Wide(Contents());
+    const std::wstring data = win32::WideFromUtf8(Contents());
     const LONG result =
         RegSetValueExW(key, ValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                        static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));

@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include "platform/Win32Text.h"
+
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -36,11 +38,6 @@ namespace platform {
 
 namespace win32 {
 
-// Shared with DirectoryReaderWin32.cpp and StoreRemoverWin32.cpp, which declare them.
-std::wstring WideFromUtf8(std::string_view text);
-std::string Utf8FromWide(const wchar_t* text, size_t length);
-std::wstring LongPath(std::string_view path);
-void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry);
 
 namespace {
 

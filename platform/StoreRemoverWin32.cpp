@@ -25,15 +25,13 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include "platform/Win32Text.h"
 #undef DeleteFile
 #undef RemoveDirectory
 
 namespace platform {
 
-namespace win32 {
-// Defined in PlatformWin32.cpp.
-std::wstring LongPath(std::string_view path);
-}  // namespace win32
 
 namespace {
 
