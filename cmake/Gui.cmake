@@ -7,6 +7,12 @@ set(CMAKE_AUTOMOC ON)
 add_executable(lorvane_artwork artwork/ArtworkGenerator.cpp controls/TTahomaFont.cpp)
 target_include_directories(lorvane_artwork PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(lorvane_artwork PRIVATE Qt6::Gui)
+# A build tool: it runs while building, so it is never built with a sanitizer (Qt's own
+# image thread pool is not instrumented and would only give false reports).
+if(LORVANE_SANITIZE)
+  target_compile_options(lorvane_artwork PRIVATE -fno-sanitize=all)
+  target_link_options(lorvane_artwork PRIVATE -fno-sanitize=all)
+endif()
 
 set(LORVANE_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork)
 set(LORVANE_ARTWORK_QRC ${LORVANE_ARTWORK_DIR}/artwork.qrc)
@@ -28,6 +34,7 @@ add_custom_command(
 add_library(lorvane_gui STATIC
   controls/TArtwork.cpp
   controls/TImageButton.cpp
+  controls/TMessageBox.cpp
   controls/TShellOpen.cpp
   controls/TTahomaFont.cpp
   controls/TURLLabel.cpp

@@ -1,0 +1,63 @@
+#include "pages/TFrameFlashCookieDetailedReport.h"
+
+#include "pages/TDateText.h"
+#include "report/TDomainReport.h"
+
+TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
+    : TFrameTarnwickIgnoreBase(owner) {
+    setObjectName(QStringLiteral("FrameFlashCookieDetailedReport"));
+    connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowDomainDetails(); });
+    Image3->hide();
+    BtIgnoreCookie->SetPicture(BtIgnoreCookie->ImgNormal());
+    BtUnignoreCookie->hide();
+}
+
+TFrameFlashCookieDetailedReport::~TFrameFlashCookieDetailedReport() = default;
+
+void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list) {
+    Rows().Clear();
+    ClearDomainDetails();
+    BtIgnoreCookie->SetIsEnabled(false);
+    if (list) {
+        // One pass over the records through a hash index on the domain.
+        TDomainReport report(*list);
+        std::vector<TDomainListModel::NewRow> rows;
+        rows.reserve(static_cast<size_t>(report.Count()));
+        for (const TDomainItem& item : report.Items())
+            rows.push_back({std::make_unique<TDomainItem>(item), TDateText::ShortDate(item.LastAccessed)});
+        Rows().ReplaceRows(std::move(rows));
+        // Each ignored domain goes to the ignore list page with its final totals, in the
+        // order in which the domains first occur.
+        if (OnDomainIgnoreChanged)
+            for (const TDomainItem& item : report.Items()) {
+                if (!item.Ignored) continue;
+                const int row = Rows().IndexOfDomain(item.DomainName);
+                if (row >= 0 && OnDomainIgnoreChanged) OnDomainIgnoreChanged(Rows().Item(row));
+            }
+    }
+    SetItemIndex(-1);
+}
+
+void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
+    const int selected = ItemIndex();
+    if (!OnDomainIgnoreChanged || selected < 0) return;
+    TDomainItem& item = Rows().Item(selected);
+    item.Ignored = true;
+    OnDomainIgnoreChanged(item);
+    BtIgnoreCookie->SetIsEnabled(false);
+}
+
+void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    const TDomainItem& item = Rows().Item(selected);
+    FillDomainDetails(item);
+    BtIgnoreCookie->SetIsEnabled(!item.Ignored);
+}
+
+void TFrameFlashCookieDetailedReport::DomainUnignored(TDomainItem& item) {
+    const int row = Rows().IndexOfDomain(item.DomainName);
+    if (row < 0) return;
+    Rows().Item(row).Ignored = false;
+    ShowDomainDetails();
+}

@@ -1,0 +1,23 @@
+// The page behind the flash-cookies tab: what the last scan found, one row per web
+// domain, and the Ignore button that puts the selected domain on the ignore list.
+#pragma once
+
+#include "pages/TFrameTarnwickIgnoreBase.h"
+#include "store/TFDList.h"
+
+class TFrameFlashCookieDetailedReport : public TFrameTarnwickIgnoreBase {
+    Q_OBJECT
+public:
+    explicit TFrameFlashCookieDetailedReport(QWidget* owner = nullptr);
+    ~TFrameFlashCookieDetailedReport() override;
+
+    // Rebuilds every row from the file records of list (none when list is null): one row
+    // per domain in the order of first occurrence, ignored domains marked and handed to
+    // OnDomainIgnoreChanged with their totals. No row is selected afterwards.
+    void LoadCookieList(const TFDList* list);
+    // Clears the ignored mark of the row of that domain.
+    void DomainUnignored(TDomainItem& item);
+
+    void ActOnSelectedDomain() override;
+    void ShowDomainDetails() override;
+};

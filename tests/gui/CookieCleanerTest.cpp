@@ -1,0 +1,219 @@
+// The cookie cleaner page through real scans and deletions of a temporary store.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "ignore/IgnoreList.h"
+#include "pages/TFrameCookieCleaner.h"
+#include "store/FlashStores.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+class CookieCleanerTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        Cleaner = std::make_unique<TFrameCookieCleaner>();
+        Cleaner->show();
+    }
+    void TearDown() override {
+        DrainThreads();
+        Cleaner.reset();
+        GuiTest::TearDown();
+    }
+    // Three domains: example.com (2 files in two folders), games.example (1), and a
+    // settings-store site bank.example (1).
+    void MakeStore() {
+        WriteFile(SharedRoot + "/x1/example.com/a/one.sol", "12345");
+        WriteFile(SharedRoot + "/x1/example.com/b/two.sol", "123");
+        WriteFile(SharedRoot + "/x1/games.example/score.sol", "1");
+        WriteFile(SettingsRoot + "/#bank.example/settings.sol", "12");
+    }
+    void ScanAndWait(bool deleteAfterwards = false) {
+        QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+        Cleaner->StartScan(deleteAfterwards);
+        ProcessEventsUntil([&] { return scans.count() > 0; });
+    }
+    void DeleteAndWait() {
+        QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+        Cleaner->DeleteCookies();
+        ProcessEventsUntil([&] { return deletions.count() > 0; });
+    }
+    bool ButtonsEnabled() const {
+        return Cleaner->BtScanCookies->IsEnabled() && Cleaner->BtViewCookies->IsEnabled() &&
+               Cleaner->BtDeleteCookies->IsEnabled();
+    }
+    bool ButtonsDisabled() const {
+        return !Cleaner->BtScanCookies->IsEnabled() && !Cleaner->BtViewCookies->IsEnabled() &&
+               !Cleaner->BtDeleteCookies->IsEnabled();
+    }
+    int RowOf(const std::string& domain) { return Cleaner->ReportPage()->Rows().IndexOfDomain(domain); }
+
+    std::unique_ptr<TFrameCookieCleaner> Cleaner;
+};
+
+}  // namespace
+
+TEST_F(CookieCleanerTest, StartsWithNothingFoundAndTheReportInView) {
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Not Found");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Not Found");
+    EXPECT_EQ(Cleaner->Label1->text(), "Result:");
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_EQ(Cleaner->CookieList(), nullptr);
+    EXPECT_TRUE(Cleaner->ReportPage()->isVisible());
+    EXPECT_FALSE(Cleaner->IgnoreListPage()->isVisible());
+    EXPECT_FALSE(Cleaner->TabFlashCookies->HighLighted());
+    EXPECT_TRUE(Cleaner->TabIgnoredCookies->HighLighted());
+    EXPECT_EQ(Cleaner->ReportPage()->pos(), QPoint(172, 21));
+    EXPECT_EQ(Cleaner->IgnoreListPage()->pos(), QPoint(172, 21));
+    // Nothing to delete or view before a scan.
+    Cleaner->DeleteCookies();
+    Cleaner->ViewCookies();
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_TRUE(Recorder->Opened.isEmpty());
+}
+
+TEST_F(CookieCleanerTest, ScanShowsCountsAndKeepsButtonsDisabledMeanwhile) {
+    MakeStore();
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    QTest::mouseClick(Cleaner->BtScanCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    // The window thread is not blocked: the scanning state shows at once.
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Scanning");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Scanning");
+    EXPECT_TRUE(ButtonsDisabled());
+    EXPECT_TRUE(Cleaner->Busy());
+    QString text;
+    QString caption;
+    text = MessageBoxTextOf([&] { Cleaner->ClearProgramData(); }, &caption);
+    EXPECT_EQ(text,
+              "Lorvane is currently trying to retrieve flash cookie data from your file system. "
+              "Please try again later.");
+    EXPECT_EQ(caption, "Warning");
+    ProcessEventsUntil([&] { return scans.count() > 0; });
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 3");
+    ASSERT_NE(Cleaner->CookieList(), nullptr);
+
+    // A new scan shows the scanning texts at once while the report keeps the old rows.
+    Cleaner->StartScan(false);
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Scanning");
+    EXPECT_EQ(Cleaner->ReportPage()->Rows().Count(), 3);
+    ProcessEventsUntil([&] { return scans.count() > 1; });
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 3");
+}
+
+TEST_F(CookieCleanerTest, EmptyStoresGiveZeroAndDeletionStaysAtZero) {
+    ScanAndWait();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 0");
+    DeleteAndWait();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 0");
+    EXPECT_TRUE(ButtonsEnabled());
+}
+
+TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
+    MakeStore();
+    ScanAndWait();
+    TFrameFlashCookieDetailedReport& report = *Cleaner->ReportPage();
+    const int games = RowOf("games.example");
+    ASSERT_GE(games, 0);
+    report.SetItemIndex(games);
+    report.ShowDomainDetails();
+    report.ActOnSelectedDomain();
+    ASSERT_TRUE(IsDomainIgnored("games.example"));
+
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    QTest::mouseClick(Cleaner->BtDeleteCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(ButtonsDisabled());
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");  // unchanged at start
+    // The pages stay usable meanwhile; a scan cannot start.
+    Cleaner->TabIgnoredCookiesClick();
+    Cleaner->TabFlashCookiesClick();
+    Cleaner->StartScan(false);
+    ProcessEventsUntil([&] { return deletions.count() > 0; });
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 1");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 1");
+    ASSERT_EQ(report.Rows().Count(), 1);
+    EXPECT_EQ(report.Rows().Caption(0), "games.example");
+    EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com"));
+    EXPECT_FALSE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+}
+
+TEST_F(CookieCleanerTest, ScanWithDeleteAfterwardsCleansInOneGo) {
+    MakeStore();
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    Cleaner->StartScan(true);
+    ProcessEventsUntil([&] { return deletions.count() > 0; });
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 0");
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+}
+
+TEST_F(CookieCleanerTest, ViewOpensTheSettingsStoreOrEachFolderOfTheDomainOnce) {
+    MakeStore();
+    WriteFile(SharedRoot + "/x1/example.com/a/three.sol", "1");
+    ScanAndWait();
+    QTest::mouseClick(Cleaner->BtViewCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Recorder->Opened, QStringList{QString::fromStdString(ViewSettingsStoreFolder())});
+
+    Recorder->Opened.clear();
+    Cleaner->ReportPage()->SetItemIndex(RowOf("example.com"));
+    Cleaner->ViewCookies();
+    QStringList expected{QString::fromStdString(SharedRoot + "/x1/example.com/a/"),
+                         QString::fromStdString(SharedRoot + "/x1/example.com/b/")};
+    QStringList opened = Recorder->Opened;
+    opened.sort();
+    EXPECT_EQ(opened, expected);
+}
+
+TEST_F(CookieCleanerTest, TabsSwitchThePagesAndTheirLooks) {
+    QTest::mouseClick(Cleaner->TabIgnoredCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(Cleaner->TabIgnoredCookies->HighLighted());
+    EXPECT_TRUE(Cleaner->TabFlashCookies->HighLighted());
+    EXPECT_FALSE(Cleaner->ReportPage()->isVisible());
+    EXPECT_TRUE(Cleaner->IgnoreListPage()->isVisible());
+    EXPECT_EQ(Cleaner->TabFlashCookies->Picture().cacheKey(),
+              Cleaner->TabFlashCookies->ImgHighLight().cacheKey());
+    EXPECT_EQ(Cleaner->TabIgnoredCookies->Picture().cacheKey(),
+              Cleaner->TabIgnoredCookies->ImgNormal().cacheKey());
+    // The tab already selected: nothing visible changes.
+    QTest::mouseClick(Cleaner->TabIgnoredCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(Cleaner->IgnoreListPage()->isVisible());
+    QTest::mouseClick(Cleaner->TabFlashCookies, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(Cleaner->ReportPage()->isVisible());
+    EXPECT_FALSE(Cleaner->IgnoreListPage()->isVisible());
+}
+
+TEST_F(CookieCleanerTest, AutoCleanBlocksUntilScannedAndDeleted) {
+    MakeStore();
+    WriteFile(IgnoreListFile(), "bank.example\r\n");
+    // A fresh page loads the ignore list file, as at log-on.
+    Cleaner = std::make_unique<TFrameCookieCleaner>();
+    Cleaner->AutoClean();
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+    EXPECT_TRUE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+    ASSERT_NE(Cleaner->CookieList(), nullptr);
+    // No label or button was touched.
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Not Found");
+    EXPECT_TRUE(ButtonsEnabled());
+}
+
+TEST_F(CookieCleanerTest, APageDestroyedDuringADeletionIsLeftAlone) {
+    MakeStore();
+    ScanAndWait();
+    Cleaner->DeleteCookies();
+    Cleaner.reset();
+    DrainThreads();
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+}

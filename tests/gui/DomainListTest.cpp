@@ -1,0 +1,236 @@
+// The domain-list frame: size texts in the details panel, sorting and the keyboard rule.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "pages/TDateText.h"
+#include "pages/TDomainListModel.h"
+#include "pages/TFrameFlashCookieDetailedReport.h"
+#include "report/SizeText.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+class DomainListTest : public GuiTest {
+protected:
+    TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed, TDateTime created = 40000) {
+        TFDInfo info("/x/" + domain + "/a.sol", false, accessed, accessed, created);
+        info.Domain = domain;
+        info.Size = size;
+        return info;
+    }
+    std::vector<std::string> Captions(const TFrameTarnwickIgnoreBase& page) {
+        std::vector<std::string> captions;
+        for (int i = 0; i < page.Rows().Count(); ++i) captions.push_back(page.Rows().Caption(i).toStdString());
+        return captions;
+    }
+};
+
+struct SizeCase {
+    int64_t Bytes;
+    const char* Text;
+};
+
+const SizeCase SizeCases[] = {
+    {1, "1 bytes"},
+    {1023, "1,023 bytes"},
+    {1024, "1.00 KB"},
+    {1100, "1.07 KB"},
+    {1536, "1.50 KB"},
+    {1048575, "1,023.99 KB"},
+    {1048576, "1.00 MB"},
+    {5767168, "5.50 MB"},
+    {1073741824, "1.00 GB"},
+    {1099511627776LL, "1.00 TB"},
+    {1649817197477888LL, "1,500.50 TB"},
+};
+
+}  // namespace
+
+TEST_F(DomainListTest, SizeTextsInThePanel) {
+    TFrameFlashCookieDetailedReport page;
+    for (const SizeCase& c : SizeCases) {
+        TDomainItem item;
+        item.DomainName = "example.com";
+        item.TotalSize = c.Bytes;
+        page.FillDomainDetails(item);
+        EXPECT_EQ(page.LbTotalSize->text().toStdString(), c.Text) << c.Bytes;
+    }
+    EXPECT_EQ(FormatSizeText("0"), "0 bytes");
+    EXPECT_EQ(InsertThousandsSeparators("999"), "999");
+    EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
+    EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");
+}
+
+TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
+    TFrameFlashCookieDetailedReport page;
+    EXPECT_EQ(page.LbDomainName->text(), "NA");
+    TDomainItem item;
+    item.DomainName = "bare.example";
+    page.FillDomainDetails(item);
+    EXPECT_EQ(page.LbDomainName->text(), "bare.example");
+    EXPECT_EQ(page.LbTotalSize->text(), "NA");
+    EXPECT_EQ(page.LbCreatedDate->text(), "NA");
+    EXPECT_EQ(page.LbAccessDate->text(), "NA");
+    EXPECT_EQ(page.Label2->text(), "");
+    item.CookieCount = 3;
+    item.TotalSize = 60;
+    item.FirstCreated = 40000.5;   // noon
+    item.LastAccessed = 40001;     // midnight: the time is left out
+    page.FillDomainDetails(item);
+    EXPECT_EQ(page.Label2->text(), "Cookies: 3");
+    EXPECT_EQ(page.LbTotalSize->text(), "60 bytes");
+    EXPECT_EQ(page.LbCreatedDate->text(), TDateText::DateAndTime(40000.5));
+    EXPECT_TRUE(page.LbCreatedDate->text().startsWith(TDateText::ShortDate(40000.5) + " "));
+    EXPECT_EQ(page.LbAccessDate->text(), TDateText::ShortDate(40001));
+    page.ClearDomainDetails();
+    EXPECT_EQ(page.LbDomainName->text(), "NA");
+    EXPECT_EQ(page.LbTotalSize->text(), "NA");
+    EXPECT_EQ(page.LbCreatedDate->text(), "NA");
+    EXPECT_EQ(page.LbAccessDate->text(), "NA");
+    EXPECT_EQ(page.Label2->text(), "");
+}
+
+TEST_F(DomainListTest, DateTextsFollowTheLocale) {
+    // 40000 is 2009-07-06.
+    EXPECT_EQ(TDateText::ShortDate(40000.75), QLocale::system().toString(QDate(2009, 7, 6), QLocale::ShortFormat));
+    EXPECT_EQ(TDateText::DateAndTime(40000), TDateText::ShortDate(40000));
+    EXPECT_NE(TDateText::DateAndTime(40000.75), TDateText::ShortDate(40000.75));
+}
+
+TEST_F(DomainListTest, CompareByAccessDate) {
+    struct Case {
+        double A, B;
+        int Sign;
+    } cases[] = {{0, 0, 1}, {0, 5, 1}, {5, 0, -1}, {5, 6, -1}, {6, 5, 1}, {5, 5, 0}, {-1, 5, 1}};
+    for (const Case& c : cases) {
+        TDomainItem a, b;
+        a.LastAccessed = c.A;
+        b.LastAccessed = c.B;
+        const int result = TDomainListModel::CompareByAccessDate(a, b);
+        EXPECT_EQ((result > 0) - (result < 0), c.Sign) << c.A << " vs " << c.B;
+    }
+}
+
+TEST_F(DomainListTest, SortByDomainStaysSortedAndSortByDateAppends) {
+    TFrameFlashCookieDetailedReport page;
+    TFDList list;
+    list.Add(File("delta.com", 1, 40003));
+    list.Add(File("alpha.com", 1, 40004));
+    list.Add(File("charlie.com", 1, 0));
+    list.Add(File("bravo.com", 1, 40001));
+    page.LoadCookieList(&list);
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"delta.com", "alpha.com", "charlie.com", "bravo.com"}));
+
+    page.Button1Click();
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
+    auto item = std::make_unique<TDomainItem>();
+    item->DomainName = "beta.com";
+    page.Rows().AddRow(std::move(item), "x");
+    EXPECT_EQ(Captions(page),
+              (std::vector<std::string>{"alpha.com", "beta.com", "bravo.com", "charlie.com", "delta.com"}));
+    page.Button1Click();  // already in text order: nothing changes
+    EXPECT_EQ(page.Rows().Caption(1), "beta.com");
+
+    page.Button2Click();
+    // Oldest access first, undated rows (charlie, beta) after all dated ones.
+    const std::vector<std::string> byDate = Captions(page);
+    EXPECT_EQ(std::vector<std::string>(byDate.begin(), byDate.begin() + 3),
+              (std::vector<std::string>{"bravo.com", "delta.com", "alpha.com"}));
+    auto late = std::make_unique<TDomainItem>();
+    late->DomainName = "aaa.com";
+    late->LastAccessed = 1;
+    page.Rows().AddRow(std::move(late), "x");
+    EXPECT_EQ(Captions(page).back(), "aaa.com");
+
+    // A load keeps the text order once chosen.
+    page.Button1Click();
+    page.LoadCookieList(&list);
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
+}
+
+TEST_F(DomainListTest, SortingKeepsTheSelectedRowSelected) {
+    TFrameFlashCookieDetailedReport page;
+    TFDList list;
+    list.Add(File("b.com", 1, 40002));
+    list.Add(File("a.com", 1, 40003));
+    page.LoadCookieList(&list);
+    page.SetItemIndex(1);
+    page.Button1Click();
+    ASSERT_EQ(page.ItemIndex(), 0);
+    EXPECT_EQ(page.Rows().Caption(page.ItemIndex()), "a.com");
+}
+
+TEST_F(DomainListTest, KeyboardRefreshesThePanelOnlyForANewRow) {
+    TFrameFlashCookieDetailedReport page;
+    TFDList list;
+    list.Add(File("first.com", 10, 40002));
+    list.Add(File("second.com", 20, 40003));
+    list.Add(File("third.com", 30, 40004));
+    page.LoadCookieList(&list);
+    page.show();
+    QWidget* view = page.ListView1;
+
+    // No row selected: the panel keeps its texts.
+    QTest::keyPress(view, Qt::Key_Shift);
+    QTest::keyRelease(view, Qt::Key_Shift);
+    EXPECT_EQ(page.LbDomainName->text(), "NA");
+    EXPECT_EQ(page.LastItemIndex(), -1);
+
+    // A row chosen otherwise than by the key handlers: the first key refills once.
+    page.SetItemIndex(0);
+    EXPECT_EQ(page.LbDomainName->text(), "NA");
+    QTest::keyPress(view, Qt::Key_Down);
+    EXPECT_EQ(page.LbDomainName->text(), "first.com");  // key down acted on the old row
+    EXPECT_EQ(page.ItemIndex(), 1);                     // the list moved afterwards
+    QTest::keyRelease(view, Qt::Key_Down);
+    EXPECT_EQ(page.LbDomainName->text(), "second.com");
+    EXPECT_EQ(page.LastItemIndex(), 1);
+
+    // A key that leaves the selection where the handlers last acted refills nothing.
+    page.LbDomainName->setText("marker");
+    QTest::keyPress(view, Qt::Key_Shift);
+    QTest::keyRelease(view, Qt::Key_Shift);
+    EXPECT_EQ(page.LbDomainName->text(), "marker");
+
+    // A held key repeats: each repeat shows the row the previous repeat reached.
+    QTest::keyPress(view, Qt::Key_Down);
+    EXPECT_EQ(page.LbDomainName->text(), "marker");
+    EXPECT_EQ(page.ItemIndex(), 2);
+    QTest::keyRelease(view, Qt::Key_Down);
+    EXPECT_EQ(page.LbDomainName->text(), "third.com");
+    EXPECT_EQ(page.Label2->text(), "Cookies: 1");
+    EXPECT_EQ(page.LbTotalSize->text(), "30 bytes");
+}
+
+TEST_F(DomainListTest, MouseClickShowsDetailsWithoutTouchingLastItemIndex) {
+    TFrameFlashCookieDetailedReport page;
+    TFDList list;
+    list.Add(File("first.com", 10, 40002));
+    list.Add(File("second.com", 20, 40003));
+    page.LoadCookieList(&list);
+    page.show();
+    const QRect second = page.ListView1->visualRect(page.Rows().index(1, 0));
+    QTest::mouseClick(page.ListView1->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(page.ItemIndex(), 1);
+    EXPECT_EQ(page.LbDomainName->text(), "second.com");
+    EXPECT_EQ(page.LastItemIndex(), -1);
+    EXPECT_TRUE(page.BtIgnoreCookie->IsEnabled());
+}
+
+TEST_F(DomainListTest, ClickingTheCaptionsSorts) {
+    TFrameFlashCookieDetailedReport page;
+    TFDList list;
+    list.Add(File("b.com", 1, 40002));
+    list.Add(File("a.com", 1, 40003));
+    page.LoadCookieList(&list);
+    page.show();
+    QTest::mouseClick(page.Label6, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"a.com", "b.com"}));
+    QTest::mouseClick(page.LbDate, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"b.com", "a.com"}));
+    EXPECT_FALSE(page.Rows().TextOrder());
+}

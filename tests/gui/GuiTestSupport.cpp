@@ -1,0 +1,75 @@
+#include "tests/gui/GuiTestSupport.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "store/TThread.h"
+
+TOpenRecorder::TOpenRecorder() {
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+}
+
+TOpenRecorder::~TOpenRecorder() {
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TOpenRecorder::Open(const QUrl& url) {
+    Opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+}
+
+void GuiTest::SetUp() {
+    TestHome::SetUp();
+    Recorder = new TOpenRecorder();
+}
+
+void GuiTest::TearDown() {
+    DrainThreads();
+    delete Recorder;
+    Recorder = nullptr;
+    TestHome::TearDown();
+}
+
+void GuiTest::ProcessEventsUntil(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void GuiTest::DrainThreads() {
+    std::atomic<bool> finished{false};
+    std::thread waiter([&finished] {
+        TThread::WaitForSelfFreeingThreads();
+        finished = true;
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(qApp->thread())) dispatcher->wakeUp();
+    });
+    ProcessEventsUntil([&finished] { return finished.load(); });
+    waiter.join();
+}
+
+QString GuiTest::MessageBoxTextOf(const std::function<void()>& action, QString* caption) {
+    QString text;
+    bool armed = true;
+    std::function<void()> closer;
+    closer = [&] {
+        if (!armed) return;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            if (caption) *caption = box->windowTitle();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        QTimer::singleShot(0, closer);
+    };
+    QTimer::singleShot(0, closer);
+    action();
+    armed = false;
+    // Let a pending closer run out while armed is false.
+    QCoreApplication::processEvents();
+    return text;
+}

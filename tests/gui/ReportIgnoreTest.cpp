@@ -1,0 +1,284 @@
+// The report page's grouping and marks, and ignore, unignore and clear across the two
+// pages and the file fci.lvn.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "ignore/IgnoreList.h"
+#include "pages/TDateText.h"
+#include "pages/TFrameCookieCleaner.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+class ReportIgnoreTest : public GuiTest {
+protected:
+    static TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed, TDateTime created) {
+        TFDInfo info("/store/" + domain + "/f.sol", false, accessed, accessed, created);
+        info.Domain = domain;
+        info.Size = size;
+        return info;
+    }
+    static TFDInfo Folder(const std::string& domain) {
+        TFDInfo info("/store/" + domain, true, 40000, 40000, 40000);
+        info.Domain = domain;
+        return info;
+    }
+    std::string IgnoreFile() const { return ReadFile(IgnoreListFile()); }
+    void Select(TFrameTarnwickIgnoreBase& page, int row) {
+        page.SetItemIndex(row);
+        page.ShowDomainDetails();
+    }
+    // The two pages wired by the cookie cleaner page, shown.
+    std::unique_ptr<TFrameCookieCleaner> MakeCleaner() {
+        auto cleaner = std::make_unique<TFrameCookieCleaner>();
+        cleaner->show();
+        return cleaner;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportIgnoreTest, ListsWithoutFilesGiveNoRows) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());  // layout state until the first load
+    for (bool foldersOnly : {false, true}) {
+        TFDList list;
+        if (foldersOnly) list.Add(Folder("example.com"));
+        report.LoadCookieList(&list);
+        EXPECT_EQ(report.Rows().Count(), 0);
+        EXPECT_EQ(report.LbDomainName->text(), "NA");
+        EXPECT_FALSE(report.BtIgnoreCookie->IsEnabled());
+    }
+    report.LoadCookieList(nullptr);
+    EXPECT_EQ(report.Rows().Count(), 0);
+}
+
+TEST_F(ReportIgnoreTest, GroupsFilesByExactDomainWithTotalsAndDates) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("example.com", 10, 40010.25, 40005));
+    list.Add(File("Example.com", 5, 40000, 40000));
+    list.Add(Folder("example.com"));
+    list.Add(File("example.com", 20, 40012.5, 40003.5));
+    list.Add(File("example.com", 30, 40011, 40004));
+    report.LoadCookieList(&list);
+    ASSERT_EQ(report.Rows().Count(), 2);
+    EXPECT_EQ(report.Rows().Caption(0), "example.com");
+    EXPECT_EQ(report.Rows().Caption(1), "Example.com");
+    EXPECT_EQ(report.Rows().DateText(0), TDateText::ShortDate(40012.5));
+    EXPECT_EQ(report.ItemIndex(), -1);
+    EXPECT_FALSE(report.BtIgnoreCookie->IsEnabled());
+    Select(report, 0);
+    EXPECT_EQ(report.Label2->text(), "Cookies: 3");
+    EXPECT_EQ(report.LbTotalSize->text(), "60 bytes");
+    EXPECT_EQ(report.LbCreatedDate->text(), TDateText::DateAndTime(40003.5));
+    EXPECT_EQ(report.LbAccessDate->text(), TDateText::DateAndTime(40012.5));
+    EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());
+}
+
+TEST_F(ReportIgnoreTest, EqualAccessTimeDoesNotRewriteTheDate) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("example.com", 1, 40010.5, 40001));
+    list.Add(File("example.com", 1, 40010.5, 40001));
+    report.LoadCookieList(&list);
+    EXPECT_EQ(report.Rows().Item(0).LastAccessed, 40010.5);
+    EXPECT_EQ(report.Rows().Item(0).FirstCreated, 40001);
+}
+
+TEST_F(ReportIgnoreTest, IgnoredDomainsAreMarkedWithoutRegardToCase) {
+    WriteFile(IgnoreListFile(), "BANK.example\r\n");
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    TFDList list;
+    list.Add(File("bank.example", 100, 40020, 40001));
+    list.Add(File("news.example", 1, 40021, 40002));
+    list.Add(File("bank.example", 200, 40022, 40003));
+    report.LoadCookieList(&list);
+    EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    EXPECT_FALSE(report.Rows().Item(1).Ignored);
+    Select(report, 0);
+    EXPECT_FALSE(report.BtIgnoreCookie->IsEnabled());
+    Select(report, 1);
+    EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());
+
+    // The ignore list page was built from the file first, then got the scanned domain
+    // beside the file's entry (they differ in case); list and file stay as they were.
+    ASSERT_EQ(ignore.Rows().Count(), 2);
+    EXPECT_EQ(ignore.Rows().Caption(0), "BANK.example");
+    EXPECT_EQ(ignore.Rows().DateText(0), "Unknown");
+    EXPECT_EQ(ignore.Rows().Caption(1), "bank.example");
+    EXPECT_EQ(ignore.Rows().DateText(1), TDateText::ShortDate(40022));
+    Select(ignore, 1);
+    EXPECT_EQ(ignore.LbTotalSize->text(), "300 bytes");
+    EXPECT_EQ(ignore.Label2->text(), "Cookies: 2");
+    EXPECT_EQ(IgnoredDomains.Count(), 1);
+    EXPECT_EQ(IgnoreFile(), "BANK.example\r\n");
+}
+
+TEST_F(ReportIgnoreTest, IgnoreOnTheReportAddsSavesAndUnignoreTakesBack) {
+    WriteFile(IgnoreListFile(), "old.example\r\n");
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    EXPECT_FALSE(ignore.Loaded());  // not shown yet: no rows
+    TFDList list;
+    list.Add(File("games.example", 64, 40030, 40001));
+    list.Add(File("ads.example", 1, 40031, 40002));
+    report.LoadCookieList(&list);
+    EXPECT_FALSE(ignore.Loaded());
+
+    Select(report, 0);
+    QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(report.BtIgnoreCookie->IsEnabled());
+    EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    EXPECT_EQ(report.Rows().Count(), 2);  // the row stays
+    EXPECT_TRUE(ignore.Loaded());
+    ASSERT_EQ(ignore.Rows().Count(), 2);
+    EXPECT_EQ(ignore.Rows().Caption(0), "old.example");
+    EXPECT_EQ(ignore.Rows().Caption(1), "games.example");
+    EXPECT_EQ(ignore.Rows().DateText(1), TDateText::ShortDate(40030));
+    EXPECT_EQ(IgnoreFile(), "old.example\r\ngames.example\r\n");
+    EXPECT_TRUE(IsDomainIgnored("GAMES.example"));
+
+    // Unignore on the ignore list page: gone from the page, the list and the file; the
+    // report's row loses its mark and the Ignore button comes back for it.
+    cleaner->TabIgnoredCookiesClick();
+    Select(ignore, 1);
+    EXPECT_TRUE(ignore.BtUnignoreCookie->IsEnabled());
+    QTest::mouseClick(ignore.BtUnignoreCookie, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(ignore.Rows().Count(), 1);
+    EXPECT_EQ(ignore.ItemIndex(), -1);
+    EXPECT_EQ(ignore.LbDomainName->text(), "NA");
+    EXPECT_FALSE(IsDomainIgnored("games.example"));
+    EXPECT_EQ(IgnoreFile(), "old.example\r\n");
+    EXPECT_FALSE(report.Rows().Item(0).Ignored);
+    EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());  // row 0 is still selected there
+
+    // Unignore with nothing selected does nothing; the button stays enabled.
+    QTest::mouseClick(ignore.BtUnignoreCookie, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(ignore.Rows().Count(), 1);
+    EXPECT_TRUE(ignore.BtUnignoreCookie->IsEnabled());
+
+    // Removing the last domain leaves an empty file.
+    Select(ignore, 0);
+    ignore.ActOnSelectedDomain();
+    EXPECT_EQ(ignore.Rows().Count(), 0);
+    EXPECT_TRUE(Exists(IgnoreListFile()));
+    EXPECT_EQ(IgnoreFile(), "");
+}
+
+TEST_F(ReportIgnoreTest, OpeningTheTabBuildsRowsFromTheFileOnce) {
+    WriteFile(IgnoreListFile(), "one.example\r\ntwo.example\r\n");
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    EXPECT_EQ(ignore.Rows().Count(), 0);
+    cleaner->TabIgnoredCookiesClick();
+    ASSERT_EQ(ignore.Rows().Count(), 2);
+    EXPECT_EQ(ignore.Rows().DateText(0), "Unknown");
+    EXPECT_EQ(ignore.Rows().DateText(1), "Unknown");
+    Select(ignore, 1);
+    EXPECT_EQ(ignore.LbDomainName->text(), "two.example");
+    EXPECT_EQ(ignore.LbTotalSize->text(), "NA");
+    EXPECT_EQ(ignore.LbCreatedDate->text(), "NA");
+    EXPECT_EQ(ignore.Label2->text(), "");
+    EXPECT_TRUE(ignore.BtUnignoreCookie->IsEnabled());
+    cleaner->TabFlashCookiesClick();
+    cleaner->TabIgnoredCookiesClick();
+    EXPECT_EQ(ignore.Rows().Count(), 2);
+}
+
+TEST_F(ReportIgnoreTest, ADomainWrittenTwiceNeedsTwoUnignores) {
+    WriteFile(IgnoreListFile(), "dup.example\r\nother.example\r\ndup.example\r\n");
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    cleaner->TabIgnoredCookiesClick();
+    ASSERT_EQ(ignore.Rows().Count(), 3);
+    ignore.UnignoreDomainAt(0);
+    EXPECT_EQ(IgnoreFile(), "other.example\r\ndup.example\r\n");
+    EXPECT_TRUE(IsDomainIgnored("dup.example"));
+    ignore.UnignoreDomainAt(1);
+    EXPECT_EQ(IgnoreFile(), "other.example\r\n");
+    EXPECT_FALSE(IsDomainIgnored("dup.example"));
+}
+
+TEST_F(ReportIgnoreTest, ClearEmptiesBothPagesTheListAndTheFile) {
+    WriteFile(IgnoreListFile(), "bank.example\r\nkept.example\r\n");
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    TFDList list;
+    list.Add(File("bank.example", 1, 40040, 40001));
+    list.Add(File("shop.example", 1, 40041, 40001));
+    report.LoadCookieList(&list);
+    ASSERT_TRUE(report.Rows().Item(0).Ignored);
+    EXPECT_TRUE(ignore.ClearIgnoreList());
+    EXPECT_FALSE(report.Rows().Item(0).Ignored);
+    EXPECT_EQ(ignore.Rows().Count(), 0);
+    EXPECT_EQ(IgnoredDomains.Count(), 0);
+    EXPECT_FALSE(Exists(IgnoreListFile()));
+    // No file: true, and nothing changes.
+    EXPECT_TRUE(ignore.ClearIgnoreList());
+    // The next ignore creates the file again.
+    Select(report, 1);
+    report.ActOnSelectedDomain();
+    EXPECT_EQ(IgnoreFile(), "shop.example\r\n");
+}
+
+TEST_F(ReportIgnoreTest, ClearThatCannotDeleteTheFileChangesNothing) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("a.example", 1, 40040, 40001));
+    report.LoadCookieList(&list);
+    Select(report, 0);
+    report.ActOnSelectedDomain();
+    ASSERT_EQ(IgnoredDomains.Count(), 1);
+    // Something that cannot be deleted as a file stands where the file should be.
+    std::filesystem::remove(IgnoreListFile());
+    MakeFolder(IgnoreListFile() + "/busy");
+    QString caption;
+    const QString text = MessageBoxTextOf([&] { cleaner->ClearProgramData(); }, &caption);
+    EXPECT_EQ(caption, "Warning");
+    EXPECT_EQ(text,
+              "Cannot clear program data because the configuration file for ignored cookie list is "
+              "being used. Please try again later.");
+    EXPECT_EQ(ignore.Rows().Count(), 1);
+    EXPECT_EQ(IgnoredDomains.Count(), 1);
+    EXPECT_TRUE(report.Rows().Item(0).Ignored);
+}
+
+TEST_F(ReportIgnoreTest, AFailedSaveIsReportedAndTheProgramGoesOn) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("a.example", 1, 40040, 40001));
+    report.LoadCookieList(&list);
+    Select(report, 0);
+    // The data folder cannot be made: a file stands in its place.
+    std::filesystem::create_directories(std::filesystem::path(DataFolder).parent_path());
+    WriteFile(DataFolder, "not a folder");
+    const QString text = MessageBoxTextOf(
+        [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); });
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(IsDomainIgnored("a.example"));  // the change made before the save stays
+}
+
+TEST_F(ReportIgnoreTest, AnUnreadableFileIsNeverOverwritten) {
+    MakeFolder(IgnoreListFile());  // exists, cannot be read as a file
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
+    EXPECT_FALSE(ignore.LoadError().empty());
+    TDomainItem item;
+    item.DomainName = "new.example";
+    EXPECT_THROW(ignore.AddIgnoredDomain(item), std::exception);
+    EXPECT_TRUE(std::filesystem::is_directory(IgnoreListFile()));
+}
