@@ -1,6 +1,8 @@
 // Draws every picture of the window program with QPainter and writes them as JPEG files,
 // together with the Qt resource file that lists them, into the folder given as the only
 // argument. Run at build time; the output depends only on this source and the font.
+#include <algorithm>
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -175,12 +177,11 @@ void GlobeIcon(QPainter& p, const QRectF& r, const QColor& c) {
 }
 
 // A rounded button on the given backdrop, with an icon and a caption.
-QImage Button(int width, int height, const QString& caption, Look look, bool green,
+QImage Button(int width, int height, const QString& caption, Look look, const Scheme& s,
               const QColor& backdrop, const IconPainter& icon) {
     QImage image = NewImage(width, height, backdrop);
     QPainter p(&image);
     Prepare(p);
-    const Scheme s = SchemeFor(look, green);
     const QRectF body(1.5, 1.5, width - 3, height - 3);
     // A soft shadow below, except while pressed (the button sits down).
     if (look != Look::Pressed && look != Look::Disabled) {
@@ -224,6 +225,12 @@ QImage Button(int width, int height, const QString& caption, Look look, bool gre
     p.setPen(s.Text);
     p.drawText(QRectF(x + shift, shift, textWidth + 2, height), Qt::AlignVCenter, caption);
     return image;
+}
+
+// The same in the shared scheme of its look.
+QImage Button(int width, int height, const QString& caption, Look look, bool green,
+              const QColor& backdrop, const IconPainter& icon) {
+    return Button(width, height, caption, look, SchemeFor(look, green), backdrop, icon);
 }
 
 void ButtonSet(const QString& name, int width, int height, const QString& caption, bool green,
@@ -279,11 +286,11 @@ QImage Tab(int width, int height, const QString& caption, TabLook look) {
     return image;
 }
 
-void TabSet(const QString& name, int width, const QString& caption) {
-    Save(Tab(width, 21, caption, TabLook::Selected), name + "_normal");
-    Save(Tab(width, 21, caption, TabLook::Over), name + "_over");
-    Save(Tab(width, 21, caption, TabLook::Pressed), name + "_pressed");
-    Save(Tab(width, 21, caption, TabLook::Unselected), name + "_highlight");
+void TabSet(const QString& name, int width, const QString& caption, int height = 21) {
+    Save(Tab(width, height, caption, TabLook::Selected), name + "_normal");
+    Save(Tab(width, height, caption, TabLook::Over), name + "_over");
+    Save(Tab(width, height, caption, TabLook::Pressed), name + "_pressed");
+    Save(Tab(width, height, caption, TabLook::Unselected), name + "_highlight");
 }
 
 // ---- the cookie ------------------------------------------------------------------------
@@ -409,16 +416,20 @@ void DomainListPictures() {
     Save(strip(132, 135), QStringLiteral("strip_ignore"));
 }
 
-QImage InfoBackground(const QString& title) {
-    QImage image = NewImage(682, 367, FrameGrey);
-    QPainter p(&image);
-    Prepare(p);
+// A light panel in a dark grey frame, filling a 682 x 367 page.
+void PanelInFrame(QPainter& p, const QColor& panel) {
     QLinearGradient frame(0, 0, 0, 367);
     frame.setColorAt(0, QColor(98, 98, 104));
     frame.setColorAt(1, QColor(70, 70, 76));
     p.fillRect(QRectF(0, 0, 682, 367), frame);
-    const QRectF panel(4, 4, 674, 359);
-    p.fillRect(panel, InfoBack);
+    p.fillRect(QRectF(4, 4, 674, 359), panel);
+}
+
+QImage InfoBackground(const QString& title) {
+    QImage image = NewImage(682, 367, FrameGrey);
+    QPainter p(&image);
+    Prepare(p);
+    PanelInFrame(p, InfoBack);
     // Title bar across the top of the panel.
     QLinearGradient bar(0, 4, 0, 50);
     bar.setColorAt(0, QColor(255, 255, 255));
@@ -452,6 +463,125 @@ QImage InfoBackground(const QString& title) {
     p.setPen(QColor(120, 122, 130));
     p.drawText(QRectF(20, 4, 160, 46), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("LORVANE"));
     return image;
+}
+
+// ---- the main window, the settings page and the splash screen ---------------------------
+
+const QColor SettingsBack(241, 241, 249);  // the settings page's panel
+const QColor SplashGreen(86, 186, 120);
+const QColor SplashCyan(58, 186, 206);
+
+// The header strip above the navigation tabs: the cookie, the product's name and a dark
+// band that the tabs stand on.
+void Header() {
+    QImage image = NewImage(690, 90, PageDark);
+    QPainter p(&image);
+    Prepare(p);
+    QLinearGradient band(0, 0, 0, 90);
+    band.setColorAt(0, QColor(52, 58, 64));
+    band.setColorAt(0.55, QColor(40, 45, 50));
+    band.setColorAt(1, PageDark);
+    p.fillRect(QRectF(0, 0, 690, 90), band);
+    QRadialGradient glow(QPointF(34, 26), 120);
+    glow.setColorAt(0, QColor(AccentLight.red(), AccentLight.green(), AccentLight.blue(), 70));
+    glow.setColorAt(1, QColor(AccentLight.red(), AccentLight.green(), AccentLight.blue(), 0));
+    p.fillRect(QRectF(0, 0, 690, 52), glow);
+    Cookie(p, QPointF(30, 25), 18);
+    p.setFont(TTahomaFont::Make(24, true));
+    p.setPen(QColor(0, 0, 0, 110));
+    p.drawText(QRectF(61, 3, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
+    p.setPen(White);
+    p.drawText(QRectF(60, 2, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
+    p.setFont(TTahomaFont::Make(12));
+    p.setPen(QColor(170, 176, 186));
+    p.drawText(QRectF(180, 2, 500, 44), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Flash cookie cleaner"));
+    p.fillRect(QRectF(0, 47, 690, 1), QColor(Accent.red(), Accent.green(), Accent.blue(), 160));
+    p.fillRect(QRectF(0, 48, 690, 1), QColor(24, 27, 30));
+    Save(image, QStringLiteral("header"));
+}
+
+// The settings page: a light panel in a dark grey frame, the title, and the cookie in the
+// left column between the product's links and the reset button.
+void SettingsBackground() {
+    QImage image = NewImage(682, 367, FrameGrey);
+    QPainter p(&image);
+    Prepare(p);
+    PanelInFrame(p, SettingsBack);
+    p.setFont(TTahomaFont::Make(22, true));
+    p.setPen(TextDark);
+    p.drawText(QRectF(278, 14, 380, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Settings"));
+    p.fillRect(QRectF(270, 54, 390, 1), QColor(208, 210, 218));
+    p.fillRect(QRectF(270, 55, 390, 2), QColor(Accent.red(), Accent.green(), Accent.blue(), 200));
+    p.fillRect(QRectF(246, 24, 1, 280), QColor(218, 220, 228));
+    QRadialGradient glow(QPointF(122, 212), 90);
+    glow.setColorAt(0, QColor(AccentLight.red(), AccentLight.green(), AccentLight.blue(), 70));
+    glow.setColorAt(1, QColor(AccentLight.red(), AccentLight.green(), AccentLight.blue(), 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(122, 212), 90, 90);
+    Cookie(p, QPointF(122, 210), 56);
+    Save(image, QStringLiteral("settings_background"));
+}
+
+// The splash screen: a green-to-cyan band with the cookie and the product's name, white
+// below it, where the web page sits.
+QColor SplashBand(double x) {
+    const double t = std::clamp(x / 690.0, 0.0, 1.0);
+    return QColor::fromRgbF(SplashGreen.redF() + (SplashCyan.redF() - SplashGreen.redF()) * t,
+                            SplashGreen.greenF() + (SplashCyan.greenF() - SplashGreen.greenF()) * t,
+                            SplashGreen.blueF() + (SplashCyan.blueF() - SplashGreen.blueF()) * t);
+}
+
+void SplashBackground() {
+    QImage image = NewImage(690, 466, White);
+    QPainter p(&image);
+    Prepare(p);
+    QLinearGradient band(0, 0, 690, 0);
+    band.setColorAt(0, SplashBand(0));
+    band.setColorAt(1, SplashBand(690));
+    p.fillRect(QRectF(0, 0, 690, 205), band);
+    QLinearGradient shine(0, 0, 0, 205);
+    shine.setColorAt(0, QColor(255, 255, 255, 60));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+    shine.setColorAt(1, QColor(0, 0, 0, 30));
+    p.fillRect(QRectF(0, 0, 690, 205), shine);
+    p.fillRect(QRectF(0, 205, 690, 2), QColor(40, 130, 140));
+    Cookie(p, QPointF(112, 100), 72);
+    p.setFont(TTahomaFont::Make(40, true));
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawText(QRectF(450, 14, 228, 60), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Lorvane"));
+    p.setPen(White);
+    p.drawText(QRectF(448, 12, 228, 60), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Lorvane"));
+    Save(image, QStringLiteral("splash_background"));
+}
+
+void SplashContinueButton() {
+    // Teal-grey at rest, dark teal under the pointer, grey while pressed.
+    const Scheme normal{QColor(126, 166, 168), QColor(86, 126, 130), QColor(58, 94, 98), White};
+    const Scheme over{QColor(44, 128, 132), QColor(16, 90, 96), QColor(8, 60, 64), White};
+    const Scheme pressed{QColor(206, 210, 212), QColor(170, 174, 178), QColor(120, 124, 128), TextDark};
+    // On the band (shown at 439 + 9 in the picture's coordinates).
+    const QColor backdrop = SplashBand(448 + 113);
+    const QString caption = QStringLiteral("Open Lorvane");
+    Save(Button(227, 42, caption, Look::Normal, normal, backdrop, nullptr), QStringLiteral("splash_continue_normal"));
+    Save(Button(227, 42, caption, Look::Over, over, backdrop, nullptr), QStringLiteral("splash_continue_over"));
+    Save(Button(227, 42, caption, Look::Pressed, pressed, backdrop, nullptr), QStringLiteral("splash_continue_pressed"));
+}
+
+// The program's icon: the cookie on a disc of the product's blue.
+void ProgramIcon() {
+    QImage image = NewImage(256, 256, PageDark);
+    QPainter p(&image);
+    Prepare(p);
+    QLinearGradient disc(0, 8, 0, 248);
+    disc.setColorAt(0, AccentLight);
+    disc.setColorAt(1, Accent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    Cookie(p, QPointF(124, 134), 86);
+    Save(image, QStringLiteral("icon"));
 }
 
 void WriteResourceFile() {
@@ -500,6 +630,18 @@ int main(int argc, char** argv) {
               QuestionIcon, false);
     ButtonSet(QStringLiteral("visitwebsite"), 150, 42, QStringLiteral("Visit Website"), false,
               InfoBack, GlobeIcon, false);
+
+    Header();
+    TabSet(QStringLiteral("nav_cleaner"), 165, QStringLiteral("Cookie Cleaner"), 36);
+    TabSet(QStringLiteral("nav_settings"), 165, QStringLiteral("Settings"), 36);
+    TabSet(QStringLiteral("nav_help"), 165, QStringLiteral("Get Help"), 36);
+    TabSet(QStringLiteral("nav_about"), 165, QStringLiteral("Learn More"), 36);
+    SettingsBackground();
+    ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false, SettingsBack,
+              UndoIcon, false);
+    SplashBackground();
+    SplashContinueButton();
+    ProgramIcon();
 
     WriteResourceFile();
     return 0;

@@ -1,0 +1,21 @@
+// What the settings page needs from the operating system to switch automatic cleaning:
+// whether changing the log-on entry needs an elevated copy of the program, starting that
+// copy with the argument "e", and adding or removing the log-on entry itself. The
+// default one is the system's; tests put their own in its place.
+#pragma once
+
+class TSchedulerPlatform {
+public:
+    virtual ~TSchedulerPlatform();
+
+    // True when this copy may not change the log-on entry itself. Never on Linux, where
+    // the entry is a file of the user's own.
+    virtual bool ElevationNeeded() const;
+    // Starts an elevated copy of the program with the argument "e" and returns at once;
+    // false when the start was refused or failed. Linux has no such start.
+    virtual bool StartElevatedCopy();
+    // Writes the log-on entry that starts the program with "a"; false on any failure.
+    virtual bool AddRunValue();
+    // Removes the log-on entry when it exists; false when an existing entry stays.
+    virtual bool RemoveRunValue();
+};

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program `lorvane` as the log-on entry starts it ("a"), in a temporary home, offscreen.
+# Usage: program_test.sh path/to/lorvane
+set -euo pipefail
+lorvane=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+data=$XDG_DATA_HOME/Quillory/Lorvane
+store=$HOME/.macromedia/Flash_Player/#SharedObjects/x1
+failures=0
+check() {  # description, command...
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+# The 32-byte settings record: dates 0.0, interval weekly, automatic cleaning as given,
+# update check and splash screen on.
+settings() {  # auto-clean byte
+  mkdir -p "$data"
+  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01'"$1"'\x01\x01\0\0\0\0' >"$data/settings.lvn"
+}
+fresh_store() {
+  rm -rf "$HOME/.macromedia"
+  mkdir -p "$store/example.com" "$store/games.example"
+  echo 12345 >"$store/example.com/one.sol"
+  echo 1 >"$store/games.example/score.sol"
+}
+
+# Automatic cleaning off: nothing happens, silently.
+fresh_store; settings '\0'
+before=$(od -An -tx1 "$data/settings.lvn")
+out=$("$lorvane" a 2>&1); status=$?
+check "off: exit 0" test "$status" -eq 0
+check "off: nothing said" test -z "$out"
+check "off: nothing deleted" test -f "$store/example.com/one.sol"
+check "off: settings untouched" test "$before" = "$(od -An -tx1 "$data/settings.lvn")"
+
+# On and due (never cleaned): everything but the ignored domain goes.
+fresh_store; settings '\x01'
+printf 'games.example\r\n' >"$data/fci.lvn"
+status=0; "$lorvane" a || status=$?
+check "due: exit 0" test "$status" -eq 0
+check "due: cookies deleted" test ! -e "$store/example.com"
+check "due: ignored domain kept" test -f "$store/games.example/score.sol"
+check "due: LastAutoClean recorded" test "$(od -An -tx1 -j16 -N8 "$data/settings.lvn" | tr -d ' ')" != 0000000000000000
+
+# An ignore list that cannot be read: nothing is deleted, the file is named, non-zero exit.
+fresh_store; settings '\x01'
+rm -f "$data/fci.lvn"; mkdir "$data/fci.lvn"
+status=0; err=$("$lorvane" a 2>&1) || status=$?
+check "unreadable list: non-zero exit" test "$status" -ne 0
+check "unreadable list: message names the file" grep -q "fci.lvn" <<<"$err"
+check "unreadable list: nothing deleted" test -f "$store/example.com/one.sol"
+
+[ "$failures" -eq 0 ]
