@@ -1,5 +1,6 @@
 #include "bench/TStoreGenerator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -139,10 +140,10 @@ std::vector<TStoreGenerator::TFile> TStoreGenerator::Generate(const fs::path& ho
 
     for (int64_t d = 0; d < FOptions.Domains; ++d) {
         // Unique: the letters of the core name end where its decimal number begins.
-        std::string core = Word(2, 4) + std::to_string(d);
         const std::string prefix = Pick(Prefixes, NextRandom());
-        const std::string tld = Pick(Tlds, NextRandom());
-        const std::string domain = prefix + core + "." + tld;
+        std::string domain = prefix;
+        domain.append(Word(2, 4)).append(std::to_string(d)).append(1, '.');
+        domain.append(Pick(Tlds, NextRandom()));
         // Now and then a site folder in mixed case: its domain is still lower case.
         std::string siteFolder = domain;
         if (Below(20) == 0) siteFolder[prefix.size()] = static_cast<char>(siteFolder[prefix.size()] - 'a' + 'A');
@@ -154,8 +155,8 @@ std::vector<TStoreGenerator::TFile> TStoreGenerator::Generate(const fs::path& ho
         for (int m = 0; m < movies; ++m) {
             std::string relative = SharedObjectRoot() + "/" + id + "/" + siteFolder;
             const int depth = static_cast<int>(Below(3));
-            for (int k = 0; k < depth; ++k) relative += "/" + Word(1, 3);
-            relative += "/" + Word(2, 3) + ".swf";
+            for (int k = 0; k < depth; ++k) relative.append(1, '/').append(Word(1, 3));
+            relative.append(1, '/').append(Word(2, 3)).append(".swf");
             movieFolders.push_back(home / relative);
             movieRelative.push_back(relative);
             fs::create_directories(movieFolders.back());
