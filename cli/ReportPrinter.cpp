@@ -29,6 +29,17 @@ size_t TextWidth(const std::string& text) {
     }));
 }
 
+// One value as indented JSON at the given nesting level. Names that are not valid UTF-8
+// are written with replacement characters.
+void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
+    const std::string text = value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string pad(static_cast<size_t>(level) * 2, ' ');
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << pad;
+    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+}
+
 }  // namespace
 
 std::string ReportPrinter::Displayable(const std::string& text) {
@@ -83,35 +94,49 @@ void ReportPrinter::PrintText(std::ostream& out) const {
 }
 
 void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
-    nlohmann::ordered_json root;
-    root["stores"] = nlohmann::ordered_json::array();
-    for (const TStoreState& store : FStores)
-        root["stores"].push_back({{"path", store.Path}, {"exists", store.Exists}});
-    root["file_count"] = FFileCount;
-    root["folder_count"] =
+    // Written piece by piece, so that a large result never stands in memory as one
+    // document; the text is the same as a dump of the whole object with indent 2.
+    nlohmann::ordered_json stores = nlohmann::ordered_json::array();
+    for (const TStoreState& store : FStores) stores.push_back({{"path", store.Path}, {"exists", store.Exists}});
+    const auto folders =
         std::count_if(FList.begin(), FList.end(), [](const TFDInfo& info) { return info.IsDirectory(); });
-    root["domains"] = nlohmann::ordered_json::array();
+    out << "{\n  \"stores\": ";
+    WriteJson(out, stores, 1);
+    out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders
+        << ",\n  \"domains\": [";
     TDomainReport report(FList);
-    for (const TDomainItem& item : report.Items())
-        root["domains"].push_back({{"domain", item.DomainName},
-                                   {"cookies", item.CookieCount},
-                                   {"size", item.TotalSize},
-                                   {"first_created", TimeValue(item.FirstCreated)},
-                                   {"last_accessed", TimeValue(item.LastAccessed)},
-                                   {"ignored", item.Ignored}});
-    if (withRecords) {
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        for (const TFDInfo& info : FList)
-            records.push_back({{"path", info.FullPath},
-                               {"kind", std::string(info.Kind())},
-                               {"domain", info.Domain},
-                               {"size", info.Size},
-                               {"modified", TimeValue(info.Modified)},
-                               {"accessed", TimeValue(info.Accessed)},
-                               {"created", TimeValue(info.Created)},
-                               {"attributes", info.Attributes}});
-        root["records"] = std::move(records);
+    bool first = true;
+    for (const TDomainItem& item : report.Items()) {
+        out << (first ? "\n    " : ",\n    ");
+        first = false;
+        WriteJson(out,
+                  {{"domain", item.DomainName},
+                   {"cookies", item.CookieCount},
+                   {"size", item.TotalSize},
+                   {"first_created", TimeValue(item.FirstCreated)},
+                   {"last_accessed", TimeValue(item.LastAccessed)},
+                   {"ignored", item.Ignored}},
+                  2);
     }
-    // Names that are not valid UTF-8 are shown with replacement characters.
-    out << root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << (first ? "]" : "\n  ]");
+    if (withRecords) {
+        out << ",\n  \"records\": [";
+        first = true;
+        for (const TFDInfo& info : FList) {
+            out << (first ? "\n    " : ",\n    ");
+            first = false;
+            WriteJson(out,
+                      {{"path", info.FullPath},
+                       {"kind", std::string(info.Kind())},
+                       {"domain", info.Domain},
+                       {"size", info.Size},
+                       {"modified", TimeValue(info.Modified)},
+                       {"accessed", TimeValue(info.Accessed)},
+                       {"created", TimeValue(info.Created)},
+                       {"attributes", info.Attributes}},
+                      2);
+        }
+        out << (first ? "]" : "\n  ]");
+    }
+    out << "\n}\n";
 }

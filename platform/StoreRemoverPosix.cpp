@@ -16,6 +16,7 @@ struct StoreRemover::State {
     int RootIndex = -1;    // root whose base folder is open
     int BaseFd = -1;       // the folder above that root
     std::vector<std::pair<std::string, int>> Chain;  // open folders below the base
+    std::string FailedFolder;  // a folder that could not be opened, with its trailing '/'
 
     void CloseChainFrom(size_t keep) {
         while (Chain.size() > keep) {
@@ -32,6 +33,10 @@ struct StoreRemover::State {
 
     // Resolves path to the descriptor of its folder and its last component.
     bool Resolve(const std::string& path, int& dirfd, std::string& leaf) {
+        // Everything below a folder that just failed to open fails the same way; the
+        // records of a vanished tree are refused without asking the system again.
+        if (!FailedFolder.empty() && path.compare(0, FailedFolder.size(), FailedFolder) == 0)
+            return false;
         int index = -1;
         for (size_t i = 0; i < Roots.size(); ++i) {
             const std::string& root = Roots[i];
@@ -75,9 +80,14 @@ struct StoreRemover::State {
             int parent = i == 0 ? BaseFd : Chain[i - 1].second;
             std::string name(parts[i]);
             int fd = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) return false;
+            if (fd < 0) {
+                FailedFolder = root.substr(0, cut + 1);
+                for (size_t k = 0; k <= i; ++k) FailedFolder.append(parts[k]).append(1, '/');
+                return false;
+            }
             Chain.emplace_back(std::move(name), fd);
         }
+        FailedFolder.clear();
         dirfd = folders == 0 ? BaseFd : Chain[folders - 1].second;
         leaf.assign(parts.back());
         return true;

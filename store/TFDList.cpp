@@ -37,8 +37,11 @@ void TFDList::Append(TFDList&& other) {
     if (FRecords.empty()) {
         FRecords = std::move(other.FRecords);
     } else {
-        FRecords.insert(FRecords.end(), std::make_move_iterator(other.FRecords.begin()),
-                        std::make_move_iterator(other.FRecords.end()));
+        // Record by record, each source block freed as soon as it is emptied.
+        while (!other.FRecords.empty()) {
+            FRecords.push_back(std::move(other.FRecords.front()));
+            other.FRecords.pop_front();
+        }
     }
     other.FRecords.clear();
 }

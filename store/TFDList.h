@@ -1,8 +1,9 @@
-// An ordered list that owns its cookie file records.
+// An ordered list that owns its cookie file records. Records sit in blocks rather than
+// one contiguous array, so a large list grows and joins without a second full copy.
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 #include "store/TFDInfo.h"
 
@@ -36,7 +37,6 @@ public:
         FRecords.resize(out);
     }
 
-    void Reserve(size_t count) { FRecords.reserve(count); }
     void Append(TFDList&& other);
 
     auto begin() { return FRecords.begin(); }
@@ -45,5 +45,5 @@ public:
     auto end() const { return FRecords.end(); }
 
 private:
-    std::vector<TFDInfo> FRecords;
+    std::deque<TFDInfo> FRecords;
 };
