@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Utf8.h"
 #include "report/SizeText.h"
 #include "report/TDomainReport.h"
 
@@ -47,20 +48,11 @@ std::string ReportPrinter::Displayable(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        for (size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (valid && length > 1) {
-            // Reject overlong forms, surrogates and values past U+10FFFF.
-            unsigned char d = static_cast<unsigned char>(text[i + 1]);
-            valid = !(c == 0xC0 || c == 0xC1 || (c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) ||
-                      (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90) || c > 0xF4);
-        }
-        if (!valid || (length == 1 && (c < 0x20 || c == 0x7F))) {
+        char32_t code;
+        const size_t length = platform::DecodeUtf8(text, i, code);
+        if (length == 0 || code < 0x20 || code == 0x7F) {
             out += Replacement;
-            i += valid ? length : 1;
+            i += length ? length : 1;
             continue;
         }
         out.append(text, i, length);

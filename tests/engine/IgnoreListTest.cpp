@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "ignore/IgnoreList.h"
 #include "ignore/TAppliedFilters.h"
 #include "platform/DataFileError.h"
 #include "store/TFDInfo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -105,15 +104,10 @@ TEST_F(IgnoreListTest, FailedSaveKeepsTheOldFileWhole) {
     Add("two.com");
     SaveIgnoreListFile();
     for (int i = 0; i < 100; ++i) Add("more" + std::to_string(i) + ".com");
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_THROW(SaveIgnoreListFile(), TDataFileError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_THROW(SaveIgnoreListFile(), TDataFileError);
+    }
     EXPECT_EQ(ReadFile(IgnoreListFile()), "one.com\r\ntwo.com\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder),
                             std::filesystem::directory_iterator()),

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/DataFileError.h"
 #include "settings/ProgramSettings.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -105,17 +104,11 @@ TEST_F(ProgramSettingsTest, FailedSaveRaisesAndKeepsTheOldFile) {
     SaveSettings();
     const std::string before = ReadFile(SettingsFile());
 
-    // Writes past 16 bytes fail (EFBIG), as a full disk would.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    ProgramSettings.AutoCleanEnabled = 0;
-    EXPECT_THROW(SaveSettings(), TDataFileError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    {
+        FileSizeLimit limit(16);
+        ProgramSettings.AutoCleanEnabled = 0;
+        EXPECT_THROW(SaveSettings(), TDataFileError);
+    }
 
     EXPECT_EQ(ReadFile(SettingsFile()), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder),
