@@ -2,10 +2,20 @@
 
 #include "ignore/IgnoreList.h"
 
+#include <cstdint>
+
 TDomainReport::TDomainReport(const TFDList& list) {
+    // One site's records follow each other in a scan, so the item of the record before
+    // is tried first and the hash index only when the domain changes.
+    size_t last = SIZE_MAX;
     for (const TFDInfo& record : list) {
         if (record.IsDirectory()) continue;
+        if (last != SIZE_MAX && FItems[last].DomainName == record.Domain) {
+            Merge(FItems[last], record);
+            continue;
+        }
         auto [found, isNew] = FIndex.try_emplace(record.Domain, FItems.size());
+        last = found->second;
         if (isNew) {
             TDomainItem item;
             item.Ignored = IsDomainIgnored(record.Domain);
@@ -17,12 +27,15 @@ TDomainReport::TDomainReport(const TFDList& list) {
             FItems.push_back(std::move(item));
             continue;
         }
-        TDomainItem& item = FItems[found->second];
-        if (record.Created < item.FirstCreated) item.FirstCreated = record.Created;
-        if (record.Accessed > item.LastAccessed) item.LastAccessed = record.Accessed;
-        ++item.CookieCount;
-        item.TotalSize += record.Size;
+        Merge(FItems[found->second], record);
     }
+}
+
+void TDomainReport::Merge(TDomainItem& item, const TFDInfo& record) {
+    if (record.Created < item.FirstCreated) item.FirstCreated = record.Created;
+    if (record.Accessed > item.LastAccessed) item.LastAccessed = record.Accessed;
+    ++item.CookieCount;
+    item.TotalSize += record.Size;
 }
 
 int TDomainReport::IndexOf(const std::string& domain) const {

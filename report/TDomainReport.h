@@ -20,6 +20,9 @@ public:
     int IndexOf(const std::string& domain) const;
 
 private:
+    // Adds a further file record of the item's domain.
+    static void Merge(TDomainItem& item, const TFDInfo& record);
+
     std::vector<TDomainItem> FItems;
     std::unordered_map<std::string, size_t> FIndex;
 };
