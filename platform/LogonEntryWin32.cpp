@@ -1,6 +1,4 @@
 // The log-on entry as the value "LorvaneSheduler" under the user's Run key.
-#include <windows.h>
-
 #include <string>
 
 #include "platform/LogonEntry.h"

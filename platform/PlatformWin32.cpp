@@ -12,23 +12,12 @@
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 
-#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0601
-#undef _WIN32_WINNT
-#define _WIN32_WINNT 0x0601
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/Win32Text.h"
 #include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
 #include "platform/Utf8.h"
-#include "platform/Win32Text.h"
 
 #include <climits>
 #include <cstdio>

@@ -14,19 +14,8 @@
 
 #include <string_view>
 
-#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0601
-#undef _WIN32_WINNT
-#define _WIN32_WINNT 0x0601
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include "platform/Win32Text.h"
+
 #undef DeleteFile
 #undef RemoveDirectory
 

@@ -1,6 +1,19 @@
-// Text and path helpers shared by the Win32 files of the platform layer.
-// Include after <windows.h>.
+// The Windows API as the Win32 files of the platform layer use it, and the text and
+// path helpers they share. Include it after the other platform headers: <shlobj.h>
+// defines CSIDL_* as macros.
 #pragma once
+
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0601
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 
 #include <string>
 #include <string_view>
