@@ -122,7 +122,7 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
     try {
         // This page is the last to look at the scanner's result: it takes the list over.
         *FCookieList = scanner.TakeResults();
-        FReportPage->LoadCookieList(FCookieList->get());
+        FReportPage->LoadCookieList(FCookieList->get(), scanner.Report.get());
         SetLabel(LbFlashCookiesCount,
                  QStringLiteral("Flash Cookies: ") + QString::number(scanner.FileCount));
         SetLabel(LbDomainCount,
@@ -149,7 +149,7 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     SetButtonsEnabled(true);
     SetLabel(LbFlashCookiesCount,
              QStringLiteral("Flash Cookies: ") + QString::number(deleter.KeptCount));
-    FReportPage->LoadCookieList(FCookieList->get());
+    FReportPage->LoadCookieList(FCookieList->get(), deleter.Report.get());
     SetLabel(LbDomainCount,
              QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
     emit DeletionFinished();

@@ -1,5 +1,6 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include "ignore/IgnoreList.h"
 #include "pages/TDateText.h"
 #include "report/TDomainReport.h"
 
@@ -15,25 +16,41 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
 TFrameFlashCookieDetailedReport::~TFrameFlashCookieDetailedReport() = default;
 
 void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list) {
+    if (!list) {
+        LoadCookieList(nullptr, nullptr);
+        return;
+    }
+    // One pass over the records through a hash index on the domain.
+    const TDomainReport report(*list);
+    LoadCookieList(list, &report);
+}
+
+void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list, const TDomainReport* report) {
+    if (list && !report) {
+        LoadCookieList(list);
+        return;
+    }
     Rows().Clear();
     ClearDomainDetails();
     BtIgnoreCookie->SetIsEnabled(false);
     if (list) {
-        // One pass over the records through a hash index on the domain.
-        TDomainReport report(*list);
         std::vector<TDomainListModel::NewRow> rows;
-        rows.reserve(static_cast<size_t>(report.Count()));
-        for (const TDomainItem& item : report.Items())
-            rows.push_back({std::make_unique<TDomainItem>(item), TDateText::ShortDate(item.LastAccessed)});
+        rows.reserve(static_cast<size_t>(report->Count()));
+        std::vector<std::string> ignored;
+        for (const TDomainItem& item : report->Items()) {
+            auto row = std::make_unique<TDomainItem>(item);
+            row->Ignored = IsDomainIgnored(row->DomainName);
+            if (row->Ignored) ignored.push_back(row->DomainName);
+            const QString date = TDateText::ShortDate(row->LastAccessed);
+            rows.push_back({std::move(row), date});
+        }
         Rows().ReplaceRows(std::move(rows));
         // Each ignored domain goes to the ignore list page with its final totals, in the
         // order in which the domains first occur.
-        if (OnDomainIgnoreChanged)
-            for (const TDomainItem& item : report.Items()) {
-                if (!item.Ignored) continue;
-                const int row = Rows().IndexOfDomain(item.DomainName);
-                if (row >= 0 && OnDomainIgnoreChanged) OnDomainIgnoreChanged(Rows().Item(row));
-            }
+        for (const std::string& domain : ignored) {
+            const int row = Rows().IndexOfDomain(domain);
+            if (row >= 0 && OnDomainIgnoreChanged) OnDomainIgnoreChanged(Rows().Item(row));
+        }
     }
     SetItemIndex(-1);
 }

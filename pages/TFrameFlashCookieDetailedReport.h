@@ -5,6 +5,8 @@
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
 
+class TDomainReport;
+
 class TFrameFlashCookieDetailedReport : public TFrameTarnwickIgnoreBase {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
     // per domain in the order of first occurrence, ignored domains marked and handed to
     // OnDomainIgnoreChanged with their totals. No row is selected afterwards.
     void LoadCookieList(const TFDList* list);
+    // The same with the list already grouped (on a worker thread) into report; the
+    // ignored marks are asked again, as the ignore list may have changed since.
+    void LoadCookieList(const TFDList* list, const TDomainReport* report);
     // Clears the ignored mark of the row of that domain.
     void DomainUnignored(TDomainItem& item);
 

@@ -41,6 +41,7 @@ void TThreadFlashCookiesDeleter::Execute() {
         ListRef->Compact([&](const TFDInfo& info) {
             return !info.IsDirectory() || !remover.RemoveDirectory(info.FullPath);
         });
+        if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*ListRef);
     }
     if (OnDeletionDone)
         Synchronize([this] {

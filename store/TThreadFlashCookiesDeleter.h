@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "report/TDomainReport.h"
 #include "store/TFDList.h"
 #include "store/TThread.h"
 
@@ -28,6 +29,9 @@ public:
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     TDeletionDoneEvent OnDeletionDone;
+    // The interactive form's list as the deletion left it, grouped by domain on this
+    // thread so that the window thread only shows it.
+    std::unique_ptr<TDomainReport> Report;
 
 protected:
     void Execute() override;

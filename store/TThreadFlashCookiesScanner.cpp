@@ -41,8 +41,10 @@ void TThreadFlashCookiesScanner::Execute() {
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();
         Results->Append(std::move(scan.Folders()));
+        if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results);
     } catch (const std::exception& error) {
         Results = std::make_unique<TFDList>();
+        Report.reset();
         FileCount = 0;
         ErrorMessage = error.what();
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "report/TDomainReport.h"
 #include "store/TFDList.h"
 #include "store/TThread.h"
 
@@ -30,6 +31,10 @@ public:
     TScanDoneEvent OnAutoScanDone;
     // Set when the scan ended with an unexpected error; Results is then empty.
     std::string ErrorMessage;
+    // The interactive form's Results grouped by domain, made on the scanner's own thread
+    // so that the window thread only shows it. Its ignored marks are those of the moment
+    // it was made.
+    std::unique_ptr<TDomainReport> Report;
 
     // A deep copy of Results for the receiver to keep.
     std::unique_ptr<TFDList> CopyResults() const;

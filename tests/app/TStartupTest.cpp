@@ -272,10 +272,12 @@ TEST_F(StartupTest, ProblemsFoundWhileStartingAreShownOnceTheWindowIsUp) {
         EXPECT_EQ(startup.Run(), 0) << c.what;
         DrainThreads();
         ASSERT_EQ(Boxes.CountOf("Lorvane"), 1) << c.what;
-        for (const auto& box : Boxes.Boxes)
-            if (box.Caption == "Lorvane")
+        for (const auto& box : Boxes.Boxes) {
+            if (box.Caption == "Lorvane") {
                 EXPECT_TRUE(box.Text.contains(QString::fromStdString(c.named)))
                     << box.Text.toStdString();
+            }
+        }
         EXPECT_EQ(Server.RequestCount("/version") - requests, c.versionRequests) << c.what;
         if (fs::is_regular_file(DataFolder)) {
             fs::remove(DataFolder);

@@ -111,6 +111,8 @@ TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOut
             EXPECT_EQ(std::this_thread::get_id(), windowId);
             EXPECT_TRUE(scanner.DeleteAfterwards);
             EXPECT_EQ(scanner.FileCount, 2);
+            // Grouped already on the scanner's own thread.
+            EXPECT_TRUE(scanner.Report && scanner.Report->Count() == 1);
             copy = scanner.CopyResults();
             done = true;
         },

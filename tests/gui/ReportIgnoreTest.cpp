@@ -9,6 +9,7 @@
 #include "ignore/IgnoreList.h"
 #include "pages/TDateText.h"
 #include "pages/TFrameCookieCleaner.h"
+#include "report/TDomainReport.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -55,6 +56,33 @@ TEST_F(ReportIgnoreTest, ListsWithoutFilesGiveNoRows) {
     }
     report.LoadCookieList(nullptr);
     EXPECT_EQ(report.Rows().Count(), 0);
+}
+
+TEST_F(ReportIgnoreTest, AReportGroupedEarlierIsShownWithTodaysIgnoredMarks) {
+    // A scan groups its result on its own thread; a domain ignored before the result is
+    // shown must be marked all the same, and one taken off the list unmarked.
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("early.com", 1, 40000, 40000));
+    list.Add(File("late.com", 2, 40000, 40000));
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Add("early.com");
+    }
+    const TDomainReport grouped(list);
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Clear();
+        IgnoredDomains.Add("LATE.com");
+    }
+    report.LoadCookieList(&list, &grouped);
+    ASSERT_EQ(report.Rows().Count(), 2);
+    EXPECT_FALSE(report.Rows().Item(0).Ignored);
+    EXPECT_TRUE(report.Rows().Item(1).Ignored);
+    // Only the domain marked now is handed to the ignore list page.
+    EXPECT_GE(cleaner->IgnoreListPage()->Rows().IndexOfDomain("late.com"), 0);
+    EXPECT_LT(cleaner->IgnoreListPage()->Rows().IndexOfDomain("early.com"), 0);
 }
 
 TEST_F(ReportIgnoreTest, GroupsFilesByExactDomainWithTotalsAndDates) {
