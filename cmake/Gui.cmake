@@ -46,6 +46,7 @@ add_library(lorvane_gui STATIC
   pages/TFrameGetHelp.cpp
   pages/TFrameLearnMore.cpp
   pages/TFrameTarnwickIgnoreBase.cpp
+  pages/TInfoPageText.cpp
   pages/TWindowThreadSynchronizer.cpp
   ${LORVANE_ARTWORK_CPP}
 )

@@ -3,31 +3,8 @@
 #include "controls/TArtwork.h"
 #include "controls/TShellOpen.h"
 #include "controls/TTahomaFont.h"
+#include "pages/TInfoPageText.h"
 #include "settings/SiteAddresses.h"
-
-namespace {
-
-const QColor PanelBackground(248, 248, 248);
-
-void Paint(QLabel* label, int x, int y, int width, int height) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, PanelBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    label->setGeometry(x, y, width, height);
-}
-
-TURLLabel* MakeLink(QWidget* parent, const QString& caption, std::string_view path, int x, int y,
-                    int width, int height) {
-    auto* link = new TURLLabel(caption, TShellOpen::SiteAddress(ProductWebSite, path), parent);
-    link->setFont(TTahomaFont::Make(13, false, true));
-    Paint(link, x, y, width, height);
-    link->adjustSize();
-    return link;
-}
-
-}  // namespace
 
 TFrameGetHelp::TFrameGetHelp(QWidget* owner) : QWidget(owner) {
     setFixedSize(682, 367);
@@ -40,17 +17,20 @@ TFrameGetHelp::TFrameGetHelp(QWidget* owner) : QWidget(owner) {
                         this);
     Label1->setFont(TTahomaFont::Make(13));
     Label1->setWordWrap(true);
-    Paint(Label1, 192, 64, 424, 32);
+    TInfoPageText::Paint(Label1, 192, 64, 424, 32);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    URLLabel1 = MakeLink(this, QStringLiteral("How to Use Lorvane?"), HelpUsePath, 192, 128, 195, 16);
-    URLLabel2 = MakeLink(this, QStringLiteral("Which cookies should I ignore?"), HelpWhatToIgnorePath,
-                         192, 147, 176, 16);
-    URLLabel3 = MakeLink(this, QStringLiteral("How often should I clean cookies?"), HelpOftenPath,
-                         192, 166, 193, 16);
-    URLLabel4 = MakeLink(this, QStringLiteral("What are Flash cookies?"), HelpWhatArePath, 192, 185,
-                         139, 16);
-    URLLabel5 = MakeLink(this, QStringLiteral("Visit Online Help"), {}, 192, 220, 93, 16);
+    URLLabel1 = TInfoPageText::MakeLink(this, QStringLiteral("How to Use Lorvane?"), ProductWebSite,
+                                        HelpUsePath, 13, 192, 128, 195, 16);
+    URLLabel2 =
+        TInfoPageText::MakeLink(this, QStringLiteral("Which cookies should I ignore?"),
+                                ProductWebSite, HelpWhatToIgnorePath, 13, 192, 147, 176, 16);
+    URLLabel3 = TInfoPageText::MakeLink(this, QStringLiteral("How often should I clean cookies?"),
+                                        ProductWebSite, HelpOftenPath, 13, 192, 166, 193, 16);
+    URLLabel4 = TInfoPageText::MakeLink(this, QStringLiteral("What are Flash cookies?"),
+                                        ProductWebSite, HelpWhatArePath, 13, 192, 185, 139, 16);
+    URLLabel5 = TInfoPageText::MakeLink(this, QStringLiteral("Visit Online Help"), ProductWebSite,
+                                        {}, 13, 192, 220, 93, 16);
 
     BtOnlineHelp = new TImageButton(this);
     BtOnlineHelp->SetImgOnClick(TArtwork::Picture(QStringLiteral("onlinehelp_pressed")));

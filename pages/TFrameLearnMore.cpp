@@ -3,20 +3,10 @@
 #include "controls/TArtwork.h"
 #include "controls/TShellOpen.h"
 #include "controls/TTahomaFont.h"
+#include "pages/TInfoPageText.h"
 #include "settings/SiteAddresses.h"
 
 namespace {
-
-const QColor PanelBackground(248, 248, 248);
-
-void Paint(QLabel* label, int x, int y, int width, int height) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, PanelBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    label->setGeometry(x, y, width, height);
-}
 
 QLabel* MakeText(QWidget* parent, const QString& text, bool bold, bool wrap, int x, int y,
                  int width, int height) {
@@ -24,18 +14,9 @@ QLabel* MakeText(QWidget* parent, const QString& text, bool bold, bool wrap, int
     label->setFont(TTahomaFont::Make(13, bold));
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Paint(label, x, y, width, height);
+    TInfoPageText::Paint(label, x, y, width, height);
     if (!wrap) label->adjustSize();
     return label;
-}
-
-TURLLabel* MakeLink(QWidget* parent, const QString& caption, std::string_view site,
-                    std::string_view path, int x, int y, int width, int height) {
-    auto* link = new TURLLabel(caption, TShellOpen::SiteAddress(site, path), parent);
-    link->setFont(TTahomaFont::Make(12, false, true));
-    Paint(link, x, y, width, height);
-    link->adjustSize();
-    return link;
 }
 
 }  // namespace
@@ -59,14 +40,16 @@ TFrameLearnMore::TFrameLearnMore(QWidget* owner) : QWidget(owner) {
     Label3 = MakeText(this, QStringLiteral("Legal:"), true, false, 192, 194, 39, 16);
     Label4 = MakeText(this, QStringLiteral(" "), false, true, 192, 216, 445, 32);
     Label5 = MakeText(this, QStringLiteral("our"), false, false, 192, 249, 19, 16);
-    URLLabel4 = MakeLink(this, QStringLiteral("EULA"), ProductWebSite, EulaPath, 215, 249, 29, 14);
-    Label6 = MakeText(this, QStringLiteral(". Use at your own risk."), false, false, 244, 249, 129, 16);
-    URLLabel1 =
-        MakeLink(this, QStringLiteral("Software EULA"), ProductWebSite, EulaPath, 37, 180, 83, 14);
-    URLLabel2 =
-        MakeLink(this, QStringLiteral("Quillory "), MakerWebSite, ProductsPath, 37, 197, 81, 14);
-    URLLabel3 =
-        MakeLink(this, QStringLiteral("More Products"), ProductWebSite, ProductsPath, 37, 214, 79, 14);
+    URLLabel4 = TInfoPageText::MakeLink(this, QStringLiteral("EULA"), ProductWebSite, EulaPath, 12,
+                                        215, 249, 29, 14);
+    Label6 =
+        MakeText(this, QStringLiteral(". Use at your own risk."), false, false, 244, 249, 129, 16);
+    URLLabel1 = TInfoPageText::MakeLink(this, QStringLiteral("Software EULA"), ProductWebSite,
+                                        EulaPath, 12, 37, 180, 83, 14);
+    URLLabel2 = TInfoPageText::MakeLink(this, QStringLiteral("Quillory "), MakerWebSite,
+                                        ProductsPath, 12, 37, 197, 81, 14);
+    URLLabel3 = TInfoPageText::MakeLink(this, QStringLiteral("More Products"), ProductWebSite,
+                                        ProductsPath, 12, 37, 214, 79, 14);
 
     BtVisitWebSite = new TImageButton(this);
     BtVisitWebSite->SetImgOnClick(TArtwork::Picture(QStringLiteral("visitwebsite_pressed")));
