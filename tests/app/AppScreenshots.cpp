@@ -17,6 +17,7 @@
 #include "app/TWebEngineSetup.h"
 #include "settings/ProgramSettings.h"
 #include "store/TThread.h"
+#include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace {
@@ -108,12 +109,6 @@ int main(int argc, char** argv) {
         Save(form, QStringLiteral("main-learn-more"));
     }
     // Let the self-freeing threads end while this thread serves them.
-    std::atomic<bool> ended{false};
-    std::thread waiter([&] {
-        TThread::WaitForSelfFreeingThreads();
-        ended = true;
-    });
-    while (!ended) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    waiter.join();
+    GuiTest::DrainThreads();
     return Failures == 0 ? 0 : 1;
 }

@@ -43,13 +43,6 @@ protected:
         DrainThreads();
         GuiTest::TearDown();
     }
-    // example.com (two files), games.example (one), bank.example in the settings store.
-    void MakeStore() {
-        WriteFile(SharedRoot + "/x1/example.com/a/one.sol", "12345");
-        WriteFile(SharedRoot + "/x1/example.com/b/two.sol", "123");
-        WriteFile(SharedRoot + "/x1/games.example/score.sol", "1");
-        WriteFile(SettingsRoot + "/#bank.example/settings.sol", "12");
-    }
     void Settings(const std::function<void(TProgramSettings&)>& change) {
         SetDefaultSettings();
         change(ProgramSettings);

@@ -11,6 +11,7 @@
 
 #include "pages/TWindowThreadSynchronizer.h"
 #include "settings/TUpdateChecker.h"
+#include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace {
@@ -39,13 +40,7 @@ Outcome Check(const QString& url, bool notifyOnlyIfNewer) {
         },
         TWindowThreadSynchronizer::For(&receiver));
     // The server and the callback both need this thread's event loop.
-    std::atomic<bool> ended{false};
-    std::thread waiter([&] {
-        TThread::WaitForSelfFreeingThreads();
-        ended = true;
-    });
-    while (!ended) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    waiter.join();
+    GuiTest::DrainThreads();
     return outcome;
 }
 

@@ -25,14 +25,6 @@ protected:
         Cleaner.reset();
         GuiTest::TearDown();
     }
-    // Three domains: example.com (2 files in two folders), games.example (1), and a
-    // settings-store site bank.example (1).
-    void MakeStore() {
-        WriteFile(SharedRoot + "/x1/example.com/a/one.sol", "12345");
-        WriteFile(SharedRoot + "/x1/example.com/b/two.sol", "123");
-        WriteFile(SharedRoot + "/x1/games.example/score.sol", "1");
-        WriteFile(SettingsRoot + "/#bank.example/settings.sol", "12");
-    }
     void ScanAndWait(bool deleteAfterwards = false) {
         QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
         Cleaner->StartScan(deleteAfterwards);

@@ -41,6 +41,13 @@ void GuiTest::ProcessEventsUntil(const std::function<bool()>& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+void GuiTest::MakeStore() const {
+    WriteFile(SharedRoot + "/x1/example.com/a/one.sol", "12345");
+    WriteFile(SharedRoot + "/x1/example.com/b/two.sol", "123");
+    WriteFile(SharedRoot + "/x1/games.example/score.sol", "1");
+    WriteFile(SettingsRoot + "/#bank.example/settings.sol", "12");
+}
+
 void GuiTest::DrainThreads() {
     std::atomic<bool> finished{false};
     std::thread waiter([&finished] {

@@ -23,14 +23,19 @@ public slots:
 };
 
 class GuiTest : public TestHome {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+public:
     // Processes window events until done() holds.
     static void ProcessEventsUntil(const std::function<bool()>& done);
     // Waits for every self-freeing thread while the window thread keeps serving them.
     static void DrainThreads();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Three domains: example.com (2 files in two folders), games.example (1), and a
+    // settings-store site bank.example (1).
+    void MakeStore() const;
     // Runs action and returns the text of the message box it showed (closing it), or an
     // empty text when it showed none.
     static QString MessageBoxTextOf(const std::function<void()>& action, QString* caption = nullptr);
