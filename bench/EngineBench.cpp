@@ -20,14 +20,14 @@
 #include <random>
 #include <string>
 
-#include "bench/TStoreGenerator.h"
+#include "TStoreGenerator.h"
 #include "ignore/IgnoreList.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDExtracter.h"
 #include "store/TFDList.h"
-#include "store/TThreadFlashCookiesDeleter.h"
-#include "store/TThreadFlashCookiesScanner.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "bench/TStoreGenerator.h"
+#include "TStoreGenerator.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Builds both Flash Player stores below a home folder, deterministically from a seed.",

@@ -1,4 +1,4 @@
-#include "bench/TEventGapWatcher.h"
+#include "TEventGapWatcher.h"
 
 #include <QEvent>
 #include <QThread>

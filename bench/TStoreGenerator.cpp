@@ -1,4 +1,4 @@
-#include "bench/TStoreGenerator.h"
+#include "TStoreGenerator.h"
 
 #include <algorithm>
 #include <chrono>

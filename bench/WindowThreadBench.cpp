@@ -25,8 +25,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "bench/TEventGapWatcher.h"
-#include "bench/TStoreGenerator.h"
+#include "TEventGapWatcher.h"
+#include "TStoreGenerator.h"
 #include "pages/TFrameCookieCleaner.h"
 
 namespace {

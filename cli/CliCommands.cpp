@@ -1,16 +1,16 @@
-#include "cli/CliCommands.h"
+#include "CliCommands.h"
 
 #include <memory>
 
-#include "app/StartupDecision.h"
-#include "cli/ReportPrinter.h"
+#include "settings/StartupDecision.h"
+#include "ReportPrinter.h"
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
-#include "store/TThreadFlashCookiesDeleter.h"
-#include "store/TThreadFlashCookiesScanner.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
 
 namespace {
 

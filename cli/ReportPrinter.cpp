@@ -1,4 +1,4 @@
-#include "cli/ReportPrinter.h"
+#include "ReportPrinter.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

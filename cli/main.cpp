@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/CliCommands.h"
+#include "CliCommands.h"
 #include "platform/DataFileError.h"
 #include "settings/SiteAddresses.h"
 

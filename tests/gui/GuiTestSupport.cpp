@@ -9,7 +9,7 @@
 #include <atomic>
 #include <thread>
 
-#include "store/TThread.h"
+#include "jobs/TThread.h"
 
 TOpenRecorder::TOpenRecorder() {
     for (const char* scheme : {"http", "https", "file"})

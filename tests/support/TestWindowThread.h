@@ -7,7 +7,7 @@
 #include <functional>
 #include <mutex>
 
-#include "store/TThread.h"
+#include "jobs/TThread.h"
 
 class TestWindowThread {
 public:

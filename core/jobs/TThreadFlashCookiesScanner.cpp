@@ -1,0 +1,56 @@
+#include "jobs/TThreadFlashCookiesScanner.h"
+
+#include <exception>
+
+#include "store/FlashStores.h"
+#include "jobs/TFileDeletion.h"
+
+TThreadFlashCookiesScanner* TThreadFlashCookiesScanner::Create(bool deleteAfterwards,
+                                                               TScanDoneEvent onScanDone,
+                                                               TSynchronizer synchronizer) {
+    auto* scanner = new TThreadFlashCookiesScanner();
+    scanner->DeleteAfterwards = deleteAfterwards;
+    scanner->OnScanDone = std::move(onScanDone);
+    scanner->StartSelfFreeing(std::move(synchronizer));
+    return scanner;
+}
+
+std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::CreateAuto(
+    TScanDoneEvent onAutoScanDone) {
+    std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
+    scanner->OnAutoScanDone = std::move(onAutoScanDone);
+    return scanner;
+}
+
+std::unique_ptr<TFDList> TThreadFlashCookiesScanner::CopyResults() const {
+    return std::make_unique<TFDList>(Results ? *Results : TFDList());
+}
+
+std::unique_ptr<TFDList> TThreadFlashCookiesScanner::TakeResults() {
+    auto taken = std::move(Results);
+    return taken ? std::move(taken) : std::make_unique<TFDList>();
+}
+
+void TThreadFlashCookiesScanner::Execute() {
+    try {
+        const std::string sharedObjects = SharedObjectStoreRoot();
+        const std::string settings = SettingsStoreRoot();
+        TFileDeletion scan;
+        scan.Scan(sharedObjects, settings, SharedObjectStoreLevel, SettingsStoreLevel);
+        // The walker is done with its records: they move rather than being copied.
+        Results = std::make_unique<TFDList>(std::move(scan.Files()));
+        FileCount = Results->Count();
+        Results->Append(std::move(scan.Folders()));
+        if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results);
+    } catch (const std::exception& error) {
+        Results = std::make_unique<TFDList>();
+        Report.reset();
+        FileCount = 0;
+        ErrorMessage = error.what();
+    }
+    if (OnScanDone)
+        Synchronize([this] {
+            if (OnScanDone) OnScanDone(*this);
+        });
+    if (OnAutoScanDone) OnAutoScanDone(*this);
+}

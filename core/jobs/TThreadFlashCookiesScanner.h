@@ -1,0 +1,49 @@
+// Scans both Flash Player stores in the background. The interactive form starts at once,
+// delivers OnScanDone on the window thread and frees itself; the automatic form is created
+// suspended, calls OnAutoScanDone on its own thread and is freed by its creator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "report/TDomainReport.h"
+#include "store/TFDList.h"
+#include "jobs/TThread.h"
+
+class TThreadFlashCookiesScanner;
+using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
+
+class TThreadFlashCookiesScanner : public TThread {
+public:
+    // The interactive form; returns the running thread, which frees itself.
+    static TThreadFlashCookiesScanner* Create(bool deleteAfterwards, TScanDoneEvent onScanDone,
+                                              TSynchronizer synchronizer);
+    // The automatic form, suspended until Resume.
+    static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone);
+
+    // All file records, then all folder records; shared-object store before settings store.
+    std::unique_ptr<TFDList> Results;
+    bool DeleteAfterwards = false;
+    int32_t FileCount = 0;
+    TScanDoneEvent OnScanDone;
+    TScanDoneEvent OnAutoScanDone;
+    // Set when the scan ended with an unexpected error; Results is then empty.
+    std::string ErrorMessage;
+    // The interactive form's Results grouped by domain, made on the scanner's own thread
+    // so that the window thread only shows it. Its ignored marks are those of the moment
+    // it was made.
+    std::unique_ptr<TDomainReport> Report;
+
+    // A deep copy of Results for the receiver to keep.
+    std::unique_ptr<TFDList> CopyResults() const;
+    // Hands Results itself over, for a receiver that is the last to look at them.
+    std::unique_ptr<TFDList> TakeResults();
+
+protected:
+    void Execute() override;
+
+private:
+    TThreadFlashCookiesScanner() = default;
+};

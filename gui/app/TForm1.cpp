@@ -1,0 +1,231 @@
+#include "app/TForm1.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/TProductSite.h"
+#include "common/TArtwork.h"
+#include "common/TMessageBox.h"
+#include "common/TShellOpen.h"
+#include "common/TTahomaFont.h"
+#include "ignore/IgnoreList.h"
+#include "common/TWindowThreadSynchronizer.h"
+#include "platform/DataFileError.h"
+#include "platform/Platform.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SiteAddresses.h"
+#include "app/TUpdateChecker.h"
+
+namespace {
+
+TImageButton* MakeNavButton(QWidget* parent, const QString& name, int x, bool highLighted) {
+    auto* button = new TImageButton(parent);
+    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
+    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
+    button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
+    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
+    button->setGeometry(x, 52, 165, 36);
+    button->SetHighLighted(highLighted);
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPlatform> platform)
+    : QWidget(nullptr), FArguments(std::move(arguments)), FPlatform(std::move(platform)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lorvane"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(690, 466);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(34, 39, 43));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(TTahomaFont::Make(11));
+
+    bg = new QLabel(this);
+    bg->setGeometry(0, 0, 690, 90);
+    bg->setPixmap(TArtwork::Picture(QStringLiteral("header")));
+    NavCookieCleaner = MakeNavButton(this, QStringLiteral("nav_cleaner"), 5, false);
+    NavSettings = MakeNavButton(this, QStringLiteral("nav_settings"), 176, true);
+    NavGetHelp = MakeNavButton(this, QStringLiteral("nav_help"), 347, true);
+    NavLearnMore = MakeNavButton(this, QStringLiteral("nav_about"), 518, true);
+    connect(NavCookieCleaner, &TImageButton::OnClick, this,
+            [this] { NavCookieCleanerClick(NavCookieCleaner); });
+    connect(NavSettings, &TImageButton::OnClick, this, [this] { NavSettingsClick(NavSettings); });
+    connect(NavGetHelp, &TImageButton::OnClick, this, [this] { NavGetHelpClick(NavGetHelp); });
+    connect(NavLearnMore, &TImageButton::OnClick, this,
+            [this] { NavLearnMoreClick(NavLearnMore); });
+
+    FormCreate();
+    // The window is placed in the middle of the screen when it is first shown.
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    auto showDesignPictures = [this] {
+        NavCookieCleaner->SetPicture(NavCookieCleaner->ImgNormal());
+        for (TImageButton* button : {NavSettings, NavGetHelp, NavLearnMore})
+            button->SetPicture(button->ImgHighLight());
+    };
+    // 1., 2.
+    showDesignPictures();
+    const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    // 3. The pages, in this order; each one's own creation work runs now.
+    const bool startedWithE = !FArguments.empty() && FArguments.front() == "e";
+    FCookieCleanerPage = new TFrameCookieCleaner(this);
+    FSettingsPage = new TFrameSettings(this, startedWithE, FPlatform);
+    FGetHelpPage = new TFrameGetHelp(this);
+    FLearnMorePage = new TFrameLearnMore(this);
+    // 4. The settings page's events.
+    FSettingsPage->OnClearProgramData = [this](QObject*) {
+        FCookieCleanerPage->ClearProgramData();
+    };
+    FSettingsPage->OnCloseMainWindow = [this](QObject* sender) { CloseMainWindow(sender); };
+    FSettingsPage->OnHideMainWindow = [this](QObject* sender) { HideMainWindow(sender); };
+    FSettingsPage->OnShowMainWindow = [this](QObject* sender) { ShowMainWindow(sender); };
+    FSettingsPage->OnSchedulerPrivilegeError = [this](QObject* sender) {
+        ReportSchedulerPrivilegeError(sender);
+    };
+    // What went wrong before the events were connected is held for the first show: the
+    // privilege warning of an "e" start, a failed save there, an unreadable ignore list.
+    FHeldPrivilegeError = FSettingsPage->ConstructionPrivilegeError();
+    if (!FSettingsPage->ConstructionError().isEmpty())
+        FHeldErrors << FSettingsPage->ConstructionError();
+    const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
+    if (!ignoreListError.empty())
+        FHeldErrors << QString::fromLocal8Bit(ignoreListError.c_str()) +
+                           QStringLiteral(
+                               "\nThe ignore list is left unchanged and is not used in "
+                               "this run.");
+    // 5.
+    for (QWidget* page :
+         {static_cast<QWidget*>(FCookieCleanerPage), static_cast<QWidget*>(FSettingsPage),
+          static_cast<QWidget*>(FGetHelpPage), static_cast<QWidget*>(FLearnMorePage)})
+        page->move(4, 94);
+    // 6., 7.
+    showDesignPictures();
+    if (startedWithE)
+        NavSettingsClick(NavSettings);
+    else
+        NavCookieCleanerClick(NavCookieCleaner);
+}
+
+void TForm1::ShowPage(QWidget* page, TImageButton* tab) {
+    for (TImageButton* button : {NavCookieCleaner, NavSettings, NavGetHelp, NavLearnMore})
+        button->SetHighLighted(button != tab);
+    for (QWidget* each :
+         {static_cast<QWidget*>(FCookieCleanerPage), static_cast<QWidget*>(FSettingsPage),
+          static_cast<QWidget*>(FGetHelpPage), static_cast<QWidget*>(FLearnMorePage)})
+        each->setVisible(each == page);
+}
+
+void TForm1::NavCookieCleanerClick(QObject*) {
+    ShowPage(FCookieCleanerPage, NavCookieCleaner);
+}
+void TForm1::NavSettingsClick(QObject*) {
+    ShowPage(FSettingsPage, NavSettings);
+}
+void TForm1::NavGetHelpClick(QObject*) {
+    ShowPage(FGetHelpPage, NavGetHelp);
+}
+void TForm1::NavLearnMoreClick(QObject*) {
+    ShowPage(FLearnMorePage, NavLearnMore);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit Closed();
+}
+
+void TForm1::FormShow() {
+    if (FFirstShowDone) return;
+    FFirstShowDone = true;
+    FCookieCleanerPage->StartScan(false);
+    if (FHeldPrivilegeError || !FHeldErrors.isEmpty())
+        QTimer::singleShot(0, this, [this] { ShowHeldMessages(); });
+    if (!FArguments.empty()) return;
+    if (!ProgramSettings.CheckForUpdates) return;
+    const double now = platform::NowLocal();
+    if (!(now > ProgramSettings.LastUpdateCheck + 7.0)) return;
+    ProgramSettings.LastUpdateCheck = now;
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        // The standard error box; no check this time, the window stays usable.
+        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    TUpdateChecker* checker = TUpdateChecker::Create(TProductSite::At(VersionPath).toStdString(),
+                                                     std::string(ProgramVersion));
+    checker->StartCheck(
+        true,
+        [this](bool updateAvailable, const std::string& newVersion, bool forceClose) {
+            UpdateCheckDone(updateAvailable, newVersion, forceClose);
+        },
+        TWindowThreadSynchronizer::For(this));
+    emit UpdateCheckStarted();
+}
+
+void TForm1::ShowHeldMessages() {
+    if (FHeldPrivilegeError) {
+        FHeldPrivilegeError = false;
+        ReportSchedulerPrivilegeError(nullptr);
+    }
+    const QStringList errors = FHeldErrors;
+    FHeldErrors.clear();
+    for (const QString& error : errors) TMessageBox::Error(this, error);
+}
+
+void TForm1::RunAutomaticClean() {
+    const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
+    if (!ignoreListError.empty())
+        throw TDataFileError(IgnoreListFile(),
+                             "cannot be read, so nothing is cleaned (" + ignoreListError + ")");
+    ProgramSettings.LastAutoClean = platform::NowLocal();
+    SaveSettings();
+    FCookieCleanerPage->AutoClean();
+}
+
+void TForm1::ReportSchedulerPrivilegeError(QObject*) {
+    TMessageBox::Warning(
+        this, QStringLiteral("Lorvane cannot set up scheduler because of lack of privilege."));
+}
+
+void TForm1::HideMainWindow(QObject*) {
+    hide();
+}
+
+void TForm1::CloseMainWindow(QObject*) {
+    close();
+}
+
+void TForm1::ShowMainWindow(QObject*) {
+    show();
+}
+
+void TForm1::UpdateCheckDone(bool updateAvailable, const std::string& newVersion, bool forceClose) {
+    if (updateAvailable) {
+        QMessageBox box(
+            QMessageBox::Information, QStringLiteral("Update Available"),
+            QStringLiteral("Lorvane ") + QString::fromStdString(newVersion) +
+                QStringLiteral(" is now available. Visit the website to download your update."),
+            QMessageBox::Ok | QMessageBox::Cancel, this);
+        if (box.exec() == QMessageBox::Ok) TShellOpen::Address(TProductSite::At(UpdatePath));
+    }
+    if (forceClose) close();
+}

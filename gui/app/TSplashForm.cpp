@@ -1,0 +1,78 @@
+#include "app/TSplashForm.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QScreen>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "common/TProductSite.h"
+#include "common/TArtwork.h"
+#include "common/TTahomaFont.h"
+#include "settings/SiteAddresses.h"
+
+TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("SplashForm"));
+    setWindowTitle(QStringLiteral("Lorvane"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFixedSize(683, 466);
+    setFont(TTahomaFont::Make(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(-9, 0, 690, 466);
+    Image1->setPixmap(TArtwork::Picture(QStringLiteral("splash_background")));
+    Label1 = new QLabel(QStringLiteral("Lorvane\nVersion ") +
+                            QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size()),
+                        this);
+    Label1->setGeometry(216, 87, 159, 34);
+    Label1->setWordWrap(true);
+    Label1->setFont(TTahomaFont::Make(13));
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    ImageButton1 = new TImageButton(this);
+    ImageButton1->SetImgOver(TArtwork::Picture(QStringLiteral("splash_continue_over")));
+    ImageButton1->SetImgOnClick(TArtwork::Picture(QStringLiteral("splash_continue_pressed")));
+    ImageButton1->SetImgNormal(TArtwork::Picture(QStringLiteral("splash_continue_normal")));
+    ImageButton1->setGeometry(439, 92, 227, 42);
+    connect(ImageButton1, &TImageButton::OnClick, this, [this] { ImageButton1Click(); });
+    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1->setGeometry(0, 214, 710, 258);
+    connect(WebBrowser1, &QWebEngineView::loadFinished, this,
+            [this](bool) { WebBrowser1DocumentComplete(); });
+    URLLabel1 = new TURLLabel(QStringLiteral("End User License Agreement"),
+                              TProductSite::At(EulaPath), this);
+    URLLabel1->setGeometry(216, 120, 159, 14);
+    URLLabel1->setFont(TTahomaFont::Make(12, false, true));
+    URLLabel1->setAttribute(Qt::WA_TranslucentBackground);
+    ImageButton1->SetPicture(ImageButton1->ImgNormal());
+
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TSplashForm::~TSplashForm() = default;
+
+void TSplashForm::FormCreate() {
+    const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    WebBrowser1->load(QUrl(TProductSite::At(SplashPath)));
+}
+
+void TSplashForm::ImageButton1Click() {
+    close();
+}
+
+void TSplashForm::WebBrowser1DocumentComplete() {
+    // A document without a body (an image, say) is left as it is.
+    WebBrowser1->page()->runJavaScript(
+        QStringLiteral("if (document.body) document.body.style.overflowY = 'hidden';"),
+        [guard = QPointer<TSplashForm>(this)](const QVariant&) {
+            if (guard) emit guard->DocumentStyled();
+        });
+}

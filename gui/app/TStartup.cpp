@@ -1,0 +1,64 @@
+#include "app/TStartup.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QIcon>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+
+#include "settings/StartupDecision.h"
+#include "app/TForm1.h"
+#include "app/TSplashForm.h"
+#include "common/TArtwork.h"
+#include "ignore/IgnoreList.h"
+#include "platform/Platform.h"
+#include "settings/ProgramSettings.h"
+
+TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPlatform> platform)
+    : FArguments(std::move(arguments)), FPlatform(std::move(platform)) {}
+
+int TStartup::Run() {
+    // 1. The settings, and the ignore list empty until the ignore list page loads it.
+    LoadSettings();
+    {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Clear();
+    }
+    const TStartupDecision decision =
+        DecideStartup(FArguments, ProgramSettings, platform::NowLocal());
+    // 2. The splash screen, modal.
+    if (decision.ShowSplash) {
+        TSplashForm splash;
+        if (OnSplashCreated) OnSplashCreated(splash);
+        splash.exec();
+    }
+    // 4. The application's title; Linux has no taskbar setting to make.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lorvane"));
+    const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+    // 5. The main window is built in every run: its pages load the ignore list.
+    TForm1 form(FArguments, FPlatform);
+    if (OnMainWindowCreated) OnMainWindowCreated(form);
+    // 6.
+    switch (decision.Mode) {
+        case TStartMode::AutomaticClean:
+            try {
+                form.RunAutomaticClean();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "lorvane: automatic clean not run: %s\n", error.what());
+                return ExitDataFileError;
+            }
+            return 0;
+        case TStartMode::SilentExit:
+            return 0;
+        case TStartMode::Interactive:
+            break;
+    }
+    QEventLoop loop;
+    QObject::connect(&form, &TForm1::Closed, &loop, &QEventLoop::quit);
+    form.show();
+    loop.exec();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "common/TURLLabel.h"
+
+#include <QMouseEvent>
+
+#include "common/TShellOpen.h"
+
+TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) { setCursor(Qt::PointingHandCursor); }
+
+TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
+    : TURLLabel(owner) {
+    setText(caption);
+    FURL = url;
+}
+
+void TURLLabel::Click() { TShellOpen::Address(FURL); }
+
+void TURLLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FLeftPressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) FLeftPressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) Click();
+}

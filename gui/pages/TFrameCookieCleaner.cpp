@@ -1,0 +1,222 @@
+#include "pages/TFrameCookieCleaner.h"
+
+#include <set>
+
+#include "common/TArtwork.h"
+#include "common/TMessageBox.h"
+#include "common/TShellOpen.h"
+#include "common/TTahomaFont.h"
+#include "common/TWindowThreadSynchronizer.h"
+#include "platform/Platform.h"
+#include "store/FlashStores.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
+
+namespace {
+
+const QColor PageBackground(34, 39, 43);
+const QColor LabelBackground(73, 72, 77);
+
+TImageButton* MakeButton(QWidget* parent, const QString& name, int x, int y, bool withHighLight) {
+    auto* button = new TImageButton(parent);
+    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
+    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
+    if (withHighLight) button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
+    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
+    button->move(x, y);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                  int pixelHeight, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(TTahomaFont::Make(pixelHeight, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, LabelBackground);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setGeometry(x, y, width, height);
+    label->setMinimumSize(width, height);
+    return label;
+}
+
+}  // namespace
+
+TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner)
+    : QWidget(owner), FCookieList(std::make_shared<std::unique_ptr<TFDList>>()) {
+    setFixedSize(684, 371);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, PageBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    SideBar = new QLabel(this);
+    SideBar->setPixmap(TArtwork::Picture(QStringLiteral("sidebar")));
+    SideBar->setGeometry(0, 0, 171, 371);
+    BtDeleteCookies = MakeButton(this, QStringLiteral("delete"), 8, 321, false);
+    BtViewCookies = MakeButton(this, QStringLiteral("view"), 8, 276, false);
+    BtScanCookies = MakeButton(this, QStringLiteral("scan"), 8, 230, false);
+    TabFlashCookies = MakeButton(this, QStringLiteral("tab_flash"), 172, 0, true);
+    TabIgnoredCookies = MakeButton(this, QStringLiteral("tab_ignored"), 304, 0, true);
+    TabIgnoredCookies->SetHighLighted(true);
+    Label1 = MakeLabel(this, QStringLiteral("Result:"), 16, 134, 53, 18, 15, true);
+    LbFlashCookiesCount =
+        MakeLabel(this, QStringLiteral("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
+    LbDomainCount = MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
+
+    connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
+    connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
+    connect(BtDeleteCookies, &TImageButton::OnClick, this, [this] { BtDeleteCookiesClick(); });
+    connect(TabFlashCookies, &TImageButton::OnClick, this, [this] { TabFlashCookiesClick(); });
+    connect(TabIgnoredCookies, &TImageButton::OnClick, this, [this] { TabIgnoredCookiesClick(); });
+
+    for (TImageButton* button : {BtScanCookies, BtViewCookies, BtDeleteCookies})
+        button->SetPicture(button->ImgNormal());
+
+    FReportPage = new TFrameFlashCookieDetailedReport(this);
+    FIgnoreListPage = new TFrameFlashCookieIgnoreList(this);
+    FReportPage->move(172, 21);
+    FIgnoreListPage->move(172, 21);
+    TabFlashCookies->SetPicture(TabFlashCookies->ImgNormal());
+    TabIgnoredCookies->SetPicture(TabIgnoredCookies->ImgHighLight());
+    FReportPage->OnDomainIgnoreChanged = [this](TDomainItem& item) {
+        FIgnoreListPage->AddIgnoredDomain(item);
+    };
+    FIgnoreListPage->OnDomainIgnoreChanged = [this](TDomainItem& item) {
+        FReportPage->DomainUnignored(item);
+    };
+    FIgnoreListPage->hide();
+}
+
+TFrameCookieCleaner::~TFrameCookieCleaner() {
+    // A thread still running delivers nothing to this page any more (the synchronizer's
+    // guard sees it gone); the list it may edit lives on in the shared holder.
+    FReportPage->OnDomainIgnoreChanged = nullptr;
+    FIgnoreListPage->OnDomainIgnoreChanged = nullptr;
+}
+
+void TFrameCookieCleaner::SetButtonsEnabled(bool enabled) {
+    for (TImageButton* button : {BtScanCookies, BtViewCookies, BtDeleteCookies})
+        button->SetIsEnabled(enabled);
+}
+
+void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
+    // One operation at a time: a deletion may be editing the list that a scan replaces.
+    if (Busy()) return;
+    SetLabel(LbFlashCookiesCount, QStringLiteral("Flash Cookies: Scanning"));
+    SetLabel(LbDomainCount, QStringLiteral("Domain: Scanning"));
+    SetButtonsEnabled(false);
+    TThreadFlashCookiesScanner::Create(
+        deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
+        TWindowThreadSynchronizer::For(this));
+}
+
+void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
+    SetButtonsEnabled(true);
+    try {
+        // This page is the last to look at the scanner's result: it takes the list over.
+        *FCookieList = scanner.TakeResults();
+        FReportPage->LoadCookieList(FCookieList->get(), scanner.Report.get());
+        SetLabel(LbFlashCookiesCount,
+                 QStringLiteral("Flash Cookies: ") + QString::number(scanner.FileCount));
+        SetLabel(LbDomainCount,
+                 QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
+        if (scanner.DeleteAfterwards) DeleteCookies();
+    } catch (...) {
+        // The page stays usable; the result is simply not shown.
+    }
+    emit ScanFinished();
+}
+
+void TFrameCookieCleaner::DeleteCookies() {
+    if (!*FCookieList || Busy()) return;
+    SetButtonsEnabled(false);
+    // The deletion's callback keeps the list's holder alive until the thread is done.
+    std::shared_ptr<std::unique_ptr<TFDList>> holder = FCookieList;
+    TThreadFlashCookiesDeleter::Create(
+        *holder,
+        [this, holder](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
+        TWindowThreadSynchronizer::For(this));
+}
+
+void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
+    SetButtonsEnabled(true);
+    SetLabel(LbFlashCookiesCount,
+             QStringLiteral("Flash Cookies: ") + QString::number(deleter.KeptCount));
+    FReportPage->LoadCookieList(FCookieList->get(), deleter.Report.get());
+    SetLabel(LbDomainCount,
+             QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
+    emit DeletionFinished();
+}
+
+void TFrameCookieCleaner::AutoClean() {
+    std::unique_ptr<TThreadFlashCookiesScanner> scanner = TThreadFlashCookiesScanner::CreateAuto(
+        [this](TThreadFlashCookiesScanner& done) { AutoScanDone(done); });
+    scanner->Resume();
+    scanner->WaitFor();
+    std::unique_ptr<TThreadFlashCookiesDeleter> deleter;
+    if (*FCookieList) {
+        deleter = TThreadFlashCookiesDeleter::CreateAuto(*FCookieList);
+        deleter->Resume();
+        deleter->WaitFor();
+    }
+}
+
+void TFrameCookieCleaner::AutoScanDone(TThreadFlashCookiesScanner& scanner) {
+    // On the scanner's thread, while the window thread waits in AutoClean.
+    *FCookieList = scanner.TakeResults();
+}
+
+void TFrameCookieCleaner::ViewCookies() {
+    const TFDList* list = FCookieList->get();
+    if (!list || Busy()) return;
+    const int selected = FReportPage->ItemIndex();
+    if (selected < 0) {
+        TShellOpen::Folder(ViewSettingsStoreFolder());
+        return;
+    }
+    const std::string domain = FReportPage->Rows().Item(selected).DomainName;
+    std::set<std::string> opened;  // folded, so that folders differing in case open once
+    for (const TFDInfo& record : *list) {
+        if (record.IsDirectory() || record.Domain != domain) continue;
+        const std::string_view folder = platform::FolderPart(record.FullPath);
+        if (!opened.insert(platform::FoldCase(folder)).second) continue;
+        TShellOpen::Folder(folder);
+    }
+}
+
+void TFrameCookieCleaner::ClearProgramData() {
+    if (!BtScanCookies->IsEnabled()) {
+        TMessageBox::Warning(this,
+                             QStringLiteral("Lorvane is currently trying to retrieve flash cookie "
+                                            "data from your file system. Please try again later."),
+                             QMessageBox::Information);
+        return;
+    }
+    if (!FIgnoreListPage->ClearIgnoreList())
+        TMessageBox::Warning(this,
+                             QStringLiteral("Cannot clear program data because the configuration "
+                                            "file for ignored cookie list is being used. Please "
+                                            "try again later."),
+                             QMessageBox::Warning);
+}
+
+void TFrameCookieCleaner::TabFlashCookiesClick() {
+    TabIgnoredCookies->SetHighLighted(true);
+    TabFlashCookies->SetHighLighted(false);
+    FReportPage->show();
+    FIgnoreListPage->hide();
+}
+
+void TFrameCookieCleaner::TabIgnoredCookiesClick() {
+    TabIgnoredCookies->SetHighLighted(false);
+    TabFlashCookies->SetHighLighted(true);
+    FReportPage->hide();
+    FIgnoreListPage->show();
+}

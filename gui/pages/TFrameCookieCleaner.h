@@ -1,0 +1,78 @@
+// The page on which the user scans the Flash Player stores, sees how many cookie files
+// and domains were found, opens their folders and deletes them. It holds the result of
+// the last scan and hosts the detailed report page and the ignore list page behind two
+// tabs.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+#include "common/TImageButton.h"
+#include "pages/TFrameFlashCookieDetailedReport.h"
+#include "pages/TFrameFlashCookieIgnoreList.h"
+#include "store/TFDList.h"
+
+class TThreadFlashCookiesScanner;
+class TThreadFlashCookiesDeleter;
+
+class TFrameCookieCleaner : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameCookieCleaner(QWidget* owner = nullptr);
+    ~TFrameCookieCleaner() override;
+
+    // Starts an interactive scan (nothing while a scan or deletion of this page runs).
+    void StartScan(bool deleteAfterwards);
+    // Starts an interactive deletion of the last scan's entries.
+    void DeleteCookies();
+    // Opens the folders of the selected domain's files, or the settings store.
+    void ViewCookies();
+    // Scans and deletes, blocking the calling (window) thread until both have finished.
+    void AutoClean();
+    // Clears the ignore list; refuses while busy and reports a failure.
+    void ClearProgramData();
+
+    // A scan or a deletion of this page is running.
+    bool Busy() const { return !BtScanCookies->IsEnabled(); }
+    // The records of the last scan; null until the first scan has completed.
+    const TFDList* CookieList() const { return FCookieList->get(); }
+    TFrameFlashCookieDetailedReport* ReportPage() const { return FReportPage; }
+    TFrameFlashCookieIgnoreList* IgnoreListPage() const { return FIgnoreListPage; }
+
+    void BtScanCookiesClick() { StartScan(false); }
+    void BtViewCookiesClick() { ViewCookies(); }
+    void BtDeleteCookiesClick() { DeleteCookies(); }
+    void TabFlashCookiesClick();
+    void TabIgnoredCookiesClick();
+
+    // The layout's components.
+    QLabel* SideBar;
+    TImageButton* BtDeleteCookies;
+    TImageButton* BtViewCookies;
+    TImageButton* BtScanCookies;
+    TImageButton* TabFlashCookies;
+    TImageButton* TabIgnoredCookies;
+    QLabel* Label1;
+    QLabel* LbFlashCookiesCount;
+    QLabel* LbDomainCount;
+
+signals:
+    // A scan or deletion of this page has delivered its result (after the labels and the
+    // report were updated).
+    void ScanFinished();
+    void DeletionFinished();
+
+private:
+    void ScanDone(TThreadFlashCookiesScanner& scanner);
+    void AutoScanDone(TThreadFlashCookiesScanner& scanner);
+    void DeletionDone(TThreadFlashCookiesDeleter& deleter);
+    void SetButtonsEnabled(bool enabled);
+    void SetLabel(QLabel* label, const QString& text);
+
+    TFrameFlashCookieDetailedReport* FReportPage;
+    TFrameFlashCookieIgnoreList* FIgnoreListPage;
+    // Shared with a running deletion thread, which edits the list in place through it:
+    // the holder outlives the page if the page is destroyed first.
+    std::shared_ptr<std::unique_ptr<TFDList>> FCookieList;
+};

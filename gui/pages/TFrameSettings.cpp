@@ -1,0 +1,313 @@
+#include "pages/TFrameSettings.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "common/TProductSite.h"
+#include "common/TArtwork.h"
+#include "common/TMessageBox.h"
+#include "common/TTahomaFont.h"
+#include "platform/Platform.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SiteAddresses.h"
+
+namespace {
+
+const QColor PageBackground(241, 241, 249);
+
+void Paint(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, PageBackground);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                  const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(x, y, width, height);
+    Paint(label);
+    return label;
+}
+
+template <typename Box>
+Box* MakeBox(QWidget* parent, const QString& text, int x, int y, int width, int height,
+             int pixels) {
+    auto* box = new Box(text, parent);
+    box->setFont(TTahomaFont::Make(pixels));
+    box->setGeometry(x, y, width, height);
+    // Drawn over the page's picture, whose panel has the page's colour.
+    box->setAttribute(Qt::WA_TranslucentBackground);
+    return box;
+}
+
+bool AskOkCancel(QWidget* asking, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Warning"), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, asking ? asking->window() : nullptr);
+    return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
+                               std::shared_ptr<TSchedulerPlatform> platform)
+    : QWidget(owner),
+      FStartedWithE(startedWithE),
+      FPlatform(platform ? std::move(platform) : std::make_shared<TSchedulerPlatform>()) {
+    setObjectName(QStringLiteral("FrameSettings"));
+    setFixedSize(682, 367);
+    Paint(this);
+    Confirm = AskOkCancel;
+
+    // 1. The layout.
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 682, 367);
+    Image1->setPixmap(TArtwork::Picture(QStringLiteral("settings_background")));
+    LbTitle =
+        MakeLabel(this, QStringLiteral("Lorvane"), 32, 29, 131, 16, TTahomaFont::Make(13, true));
+    LbVersion =
+        MakeLabel(this, QStringLiteral("Version 2.0"), 32, 48, 65, 16, TTahomaFont::Make(13));
+    LbAbout = new TURLLabel(QStringLiteral("About Lorvane"), TProductSite::At(HomePath), this);
+    LbAbout->setFont(TTahomaFont::Make(13, false, true));
+    LbAbout->setGeometry(32, 70, 157, 16);
+    Paint(LbAbout);
+    LbClearProgramData = MakeLabel(this, QStringLiteral("Clear Program Data"), 32, 88, 113, 16,
+                                   TTahomaFont::Make(13, false, true));
+    LbClearProgramData->setCursor(Qt::PointingHandCursor);
+    LbClearProgramData->installEventFilter(this);
+    BtResetSettings = new TImageButton(this);
+    BtResetSettings->SetImgOver(TArtwork::Picture(QStringLiteral("reset_over")));
+    BtResetSettings->SetImgOnClick(TArtwork::Picture(QStringLiteral("reset_pressed")));
+    BtResetSettings->SetImgNormal(TArtwork::Picture(QStringLiteral("reset_normal")));
+    BtResetSettings->setGeometry(9, 317, 220, 42);
+    ChbCheckUpdate =
+        MakeBox<QCheckBox>(this, QStringLiteral("Check for Updates"), 278, 72, 129, 17, 12);
+    ChbShowSplashScreen =
+        MakeBox<QCheckBox>(this, QStringLiteral("Show Splash Screen"), 278, 104, 129, 17, 12);
+    ChbAutoClean = MakeBox<QCheckBox>(this, QStringLiteral("Clean Flash Cookies Automatically"),
+                                      278, 136, 203, 17, 12);
+    RadioButton1 = MakeBox<QRadioButton>(this, QStringLiteral("  Daily"), 304, 168, 113, 17, 13);
+    RadioButton2 = MakeBox<QRadioButton>(this, QStringLiteral("  Weekly"), 304, 191, 113, 17, 13);
+    RadioButton3 = MakeBox<QRadioButton>(this, QStringLiteral("  Monthly"), 304, 214, 113, 17, 13);
+    setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
+    setTabOrder(ChbShowSplashScreen, ChbAutoClean);
+    setTabOrder(ChbAutoClean, RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+
+    // The handlers run for the user's clicks only ("clicked" is not raised when the
+    // program sets a state), and only while attached.
+    auto attach = [this](QAbstractButton* control, void (TFrameSettings::*handler)()) {
+        connect(control, &QAbstractButton::clicked, this, [this, handler] {
+            if (FHandlersAttached) Guarded(handler);
+        });
+    };
+    attach(ChbCheckUpdate, &TFrameSettings::ChbCheckUpdateClick);
+    attach(ChbShowSplashScreen, &TFrameSettings::ChbShowSplashScreenClick);
+    attach(ChbAutoClean, &TFrameSettings::ChbAutoCleanClick);
+    attach(RadioButton1, &TFrameSettings::RadioButton1Click);
+    attach(RadioButton2, &TFrameSettings::RadioButton2Click);
+    attach(RadioButton3, &TFrameSettings::RadioButton3Click);
+    connect(BtResetSettings, &TImageButton::OnClick, this,
+            [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
+
+    // 2. Detach the handlers.
+    AttachHandlers(false);
+    // 3. A start with "e" switches automatic cleaning once, following the stored setting.
+    if (FStartedWithE) try {
+            if (ProgramSettings.AutoCleanEnabled) {
+                if (RemoveRunValue()) {
+                    ProgramSettings.AutoCleanEnabled = 0;
+                    SaveSettings();
+                    if (SettingsAreDefault()) DeleteSettingsFile();
+                } else {
+                    FConstructionPrivilegeError = true;
+                    Raise(OnSchedulerPrivilegeError);
+                }
+            } else {
+                if (AddRunValue()) {
+                    ProgramSettings.AutoCleanEnabled = 1;
+                    SaveSettings();
+                } else {
+                    FConstructionPrivilegeError = true;
+                    Raise(OnSchedulerPrivilegeError);
+                }
+            }
+        } catch (const std::exception& error) {
+            // The entry changed but the setting could not be saved: held for the window.
+            FConstructionError = QString::fromLocal8Bit(error.what());
+        }
+    // 4.-6.
+    ShowSettings();
+    AttachHandlers(true);
+    BtResetSettings->SetPicture(BtResetSettings->ImgNormal());
+}
+
+bool TFrameSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LbClearProgramData && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        LbClearProgramData->rect().contains(
+            static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        Guarded(&TFrameSettings::LbClearProgramDataClick);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrameSettings::Guarded(void (TFrameSettings::*handler)()) {
+    // An error that escapes a handler is shown in the standard error box; the program goes on.
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TFrameSettings::Raise(const TNotifyEvent& event) {
+    if (event) event(nullptr);
+}
+
+bool TFrameSettings::AddRunValue() {
+    try {
+        return FPlatform->AddRunValue();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TFrameSettings::RemoveRunValue() {
+    try {
+        return FPlatform->RemoveRunValue();
+    } catch (...) {
+        return false;
+    }
+}
+
+void TFrameSettings::DeleteSettingsFile() {
+    const std::string file = SettingsFile();
+    if (platform::KindOfPath(file) == platform::PathKind::File) {
+        std::string reason;
+        platform::DeleteDataFile(file, reason);  // a file that stays is left silently
+    }
+}
+
+void TFrameSettings::SetRadioButtonsEnabled(bool enabled) {
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
+        button->setEnabled(enabled);
+}
+
+void TFrameSettings::ShowSettings() {
+    // Setting a state from here raises no "clicked", so no handler runs.
+    ChbCheckUpdate->setChecked(ProgramSettings.CheckForUpdates != 0);
+    ChbShowSplashScreen->setChecked(ProgramSettings.ShowSplashScreen != 0);
+    ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
+    const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
+    const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
+    // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
+    // three unchecked.
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
+        button->setAutoExclusive(false);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = const_cast<QRadioButton*>(buttons[i]);
+        button->setChecked(ProgramSettings.CleanFrequency == i);
+        button->setEnabled(enabled);
+    }
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
+        button->setAutoExclusive(true);
+}
+
+void TFrameSettings::ChbAutoCleanClick() {
+    if (FPlatform->ElevationNeeded() && !FStartedWithE) {
+        // The elevated copy changes the entry and the setting; this copy closes.
+        Raise(OnHideMainWindow);
+        if (FPlatform->StartElevatedCopy()) {
+            Raise(OnCloseMainWindow);
+        } else {
+            Raise(OnShowMainWindow);
+            ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
+            SetRadioButtonsEnabled(ProgramSettings.AutoCleanEnabled != 0);
+        }
+        return;
+    }
+    // Direct: the stored setting decides, not the box.
+    if (ProgramSettings.AutoCleanEnabled) {
+        if (RemoveRunValue()) {
+            ProgramSettings.AutoCleanEnabled = 0;
+            SaveSettings();
+            SetRadioButtonsEnabled(false);
+        } else {
+            ChbAutoClean->setChecked(true);
+            Raise(OnSchedulerPrivilegeError);
+        }
+    } else {
+        if (AddRunValue()) {
+            ProgramSettings.AutoCleanEnabled = 1;
+            SaveSettings();
+            SetRadioButtonsEnabled(true);
+        } else {
+            ChbAutoClean->setChecked(false);
+            Raise(OnSchedulerPrivilegeError);
+        }
+    }
+}
+
+void TFrameSettings::ChbCheckUpdateClick() {
+    ProgramSettings.CheckForUpdates = ChbCheckUpdate->isChecked() ? 1 : 0;
+    SaveSettings();
+}
+
+void TFrameSettings::ChbShowSplashScreenClick() {
+    ProgramSettings.ShowSplashScreen = ChbShowSplashScreen->isChecked() ? 1 : 0;
+    SaveSettings();
+}
+
+void TFrameSettings::RadioButton1Click() {
+    if (!RadioButton1->isChecked()) return;
+    ProgramSettings.CleanFrequency = cfDaily;
+    SaveSettings();
+}
+
+void TFrameSettings::RadioButton2Click() {
+    if (!RadioButton2->isChecked()) return;
+    ProgramSettings.CleanFrequency = cfWeekly;
+    SaveSettings();
+}
+
+void TFrameSettings::RadioButton3Click() {
+    if (!RadioButton3->isChecked()) return;
+    ProgramSettings.CleanFrequency = cfMonthly;
+    SaveSettings();
+}
+
+void TFrameSettings::LbClearProgramDataClick() {
+    if (Confirm &&
+        Confirm(this, QStringLiteral("Deleting your program data will remove your ignored "
+                                     "cookie list.")))
+        Raise(OnClearProgramData);
+}
+
+void TFrameSettings::BtResetSettingsClick() {
+    AttachHandlers(false);
+    if (ChbAutoClean->isChecked()) {
+        if (FStartedWithE) {
+            SetDefaultSettings();
+            RemoveRunValue();  // its result is not used
+            DeleteSettingsFile();
+        } else {
+            ProgramSettings.CheckForUpdates = 1;
+            ProgramSettings.ShowSplashScreen = 1;
+            SaveSettings();
+            // As the user's own click on the box would.
+            ChbAutoClean->setChecked(false);
+            ChbAutoCleanClick();
+        }
+    } else {
+        SetDefaultSettings();
+        DeleteSettingsFile();
+    }
+    ShowSettings();
+    AttachHandlers(true);
+}

@@ -1,0 +1,234 @@
+#include "pages/TFrameTarnwickIgnoreBase.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <exception>
+
+#include "common/TArtwork.h"
+#include "common/TMessageBox.h"
+#include "common/TShellOpen.h"
+#include "common/TTahomaFont.h"
+#include "pages/TDateText.h"
+#include "report/SizeText.h"
+#include "settings/SiteAddresses.h"
+
+namespace {
+
+const QColor LightBackground(241, 242, 247);  // the colour value 16249585
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int pixelHeight, bool bold,
+                  bool underline, const QColor& background) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(TTahomaFont::Make(pixelHeight, bold, underline));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakePicture(QWidget* parent, const QString& name, int x, int y, int width, int height) {
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(TArtwork::Picture(name));
+    picture->setGeometry(x, y, width, height);
+    return picture;
+}
+
+TImageButton* MakeButton(QWidget* parent, const QString& name, int x, int y) {
+    auto* button = new TImageButton(parent);
+    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
+    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
+    button->SetImgDisabled(TArtwork::Picture(name + QStringLiteral("_disabled")));
+    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
+    button->move(x, y);
+    return button;
+}
+
+}  // namespace
+
+TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
+    : QWidget(owner), FRows(new TDomainListModel(this)) {
+    setFixedSize(513, 350);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Image1 = MakePicture(this, QStringLiteral("domainlist_background"), -1, 7, 513, 344);
+    Image2 = MakePicture(this, QStringLiteral("strip_report"), 0, 0, 513, 7);
+    Image3 = MakePicture(this, QStringLiteral("strip_ignore"), 0, 0, 513, 7);
+
+    Label6 = MakeLabel(this, QStringLiteral("Domain"), 18, 12, 12, false, true, LightBackground);
+    Label6->setCursor(Qt::PointingHandCursor);
+    Label6->installEventFilter(this);
+    LbDate = MakeLabel(this, QStringLiteral("Date"), 153, 12, 12, false, true, LightBackground);
+    LbDate->setCursor(Qt::PointingHandCursor);
+    LbDate->installEventFilter(this);
+
+    ListView1 = new QTreeView(this);
+    ListView1->setGeometry(8, 32, 209, 257);
+    ListView1->setModel(FRows);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setHeaderHidden(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView1->setFont(TTahomaFont::Make(12));
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->setColumnWidth(0, 130);
+    ListView1->setColumnWidth(1, 70);
+    QPalette listPalette = ListView1->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        listPalette.setColor(group, QPalette::Highlight, QColor(43, 110, 190));
+        listPalette.setColor(group, QPalette::HighlightedText, Qt::white);
+        listPalette.setColor(group, QPalette::Base, Qt::white);
+        listPalette.setColor(group, QPalette::Text, Qt::black);
+    }
+    ListView1->setPalette(listPalette);
+    ListView1->installEventFilter(this);
+
+    const QColor white(Qt::white);
+    Label1 = MakeLabel(this, QStringLiteral("Domain Name:"), 252, 57, 13, true, false, white);
+    LbDomainName = MakeLabel(this, QStringLiteral("NA"), 252, 72, 12, false, false, white);
+    Label3 = MakeLabel(this, QStringLiteral("Total Size:"), 252, 91, 13, true, false, white);
+    LbTotalSize = MakeLabel(this, QStringLiteral("NA"), 322, 91, 13, false, false, white);
+    Label2 = MakeLabel(this, QString(), 252, 120, 13, true, false, white);
+    Label4 = MakeLabel(this, QStringLiteral("Created:"), 252, 171, 13, true, false, white);
+    LbCreatedDate = MakeLabel(this, QStringLiteral("NA"), 313, 171, 13, false, false, white);
+    Label5 = MakeLabel(this, QStringLiteral("Accessed:"), 252, 193, 13, true, false, white);
+    LbAccessDate = MakeLabel(this, QStringLiteral("NA"), 322, 193, 13, false, false, white);
+
+    BtIgnoreCookie = MakeButton(this, QStringLiteral("ignore"), 247, 237);
+    connect(BtIgnoreCookie, &TImageButton::OnClick, this, [this] {
+        RunHandler(&TFrameTarnwickIgnoreBase::BtIgnoreCookieClick);
+    });
+    BtUnignoreCookie = MakeButton(this, QStringLiteral("unignore"), 247, 237);
+    connect(BtUnignoreCookie, &TImageButton::OnClick, this, [this] {
+        RunHandler(&TFrameTarnwickIgnoreBase::BtUnignoreCookieClick);
+    });
+
+    LbNoteLine1 = MakeLabel(
+        this,
+        QStringLiteral(
+            "Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites"),
+        10, 302, 12, false, false, LightBackground);
+    LbNoteLine2 = MakeLabel(this, QStringLiteral("that you frequently use."), 10, 318, 12, false,
+                            false, LightBackground);
+    URLLabel1 = new TURLLabel(QStringLiteral("Learn More"),
+                              TShellOpen::SiteAddress(ProductWebSite, HelpWhatToIgnorePath), this);
+    URLLabel1->setFont(TTahomaFont::Make(12, false, true));
+    {
+        QPalette linkPalette = URLLabel1->palette();
+        linkPalette.setColor(QPalette::Window, LightBackground);
+        linkPalette.setColor(QPalette::WindowText, Qt::black);
+        URLLabel1->setPalette(linkPalette);
+        URLLabel1->setAutoFillBackground(true);
+    }
+    URLLabel1->move(147, 317);
+    URLLabel1->adjustSize();
+}
+
+TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
+    // The rows own their items; the view goes first so it never paints freed rows.
+    delete ListView1;
+    ListView1 = nullptr;
+}
+
+void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
+    for (QLabel* label : {LbTotalSize, LbDomainName, LbCreatedDate, LbAccessDate}) {
+        label->setText(QStringLiteral("NA"));
+        label->adjustSize();
+    }
+    Label2->setText(QString());
+    Label2->adjustSize();
+}
+
+void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
+    LbTotalSize->setText(item.TotalSize > 0
+                             ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
+                             : QStringLiteral("NA"));
+    LbCreatedDate->setText(item.FirstCreated > 0 ? TDateText::DateAndTime(item.FirstCreated)
+                                                 : QStringLiteral("NA"));
+    LbAccessDate->setText(item.LastAccessed > 0 ? TDateText::DateAndTime(item.LastAccessed)
+                                                : QStringLiteral("NA"));
+    Label2->setText(item.CookieCount > 0 ? QStringLiteral("Cookies: ") + QString::number(item.CookieCount)
+                                         : QString());
+    LbDomainName->setText(TDomainListModel::CaptionOf(item));
+    for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2, LbDomainName})
+        label->adjustSize();
+}
+
+int TFrameTarnwickIgnoreBase::ItemIndex() const {
+    if (!ListView1) return -1;
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TFrameTarnwickIgnoreBase::SetItemIndex(int index) {
+    QItemSelectionModel* selection = ListView1->selectionModel();
+    if (index < 0 || index >= FRows->Count()) {
+        selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    ListView1->setCurrentIndex(FRows->index(index, 0));
+    selection->select(FRows->index(index, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TFrameTarnwickIgnoreBase::Button1Click() { FRows->EnterTextOrder(); }
+
+void TFrameTarnwickIgnoreBase::Button2Click() { FRows->SortByDate(); }
+
+void TFrameTarnwickIgnoreBase::BtIgnoreCookieClick() { ActOnSelectedDomain(); }
+
+void TFrameTarnwickIgnoreBase::BtUnignoreCookieClick() { ActOnSelectedDomain(); }
+
+void TFrameTarnwickIgnoreBase::KeyStep() {
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    if (selected == FLastItemIndex) return;
+    FLastItemIndex = selected;
+    ShowDomainDetails();
+}
+
+void TFrameTarnwickIgnoreBase::ListView1KeyDown() { KeyStep(); }
+
+void TFrameTarnwickIgnoreBase::ListView1KeyUp() { KeyStep(); }
+
+void TFrameTarnwickIgnoreBase::RunHandler(void (TFrameTarnwickIgnoreBase::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+bool TFrameTarnwickIgnoreBase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListView1) {
+        // The key goes on to the list afterwards, which moves the selection only then.
+        if (event->type() == QEvent::KeyPress) ListView1KeyDown();
+        if (event->type() == QEvent::KeyRelease) ListView1KeyUp();
+        return false;
+    }
+    if ((watched == Label6 || watched == LbDate) && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+            if (watched == Label6)
+                Button1Click();
+            else
+                Button2Click();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

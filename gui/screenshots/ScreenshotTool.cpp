@@ -1,0 +1,235 @@
+// Renders every page of the window program, each tab and each button look, to PNG files
+// in the folder given as the only argument (offscreen; nothing is shown on screen). The
+// cookie pages show a sample store made in a temporary home, which is removed afterwards.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <QFileInfo>
+
+#include "common/TArtwork.h"
+#include "common/TTahomaFont.h"
+#include "ignore/IgnoreList.h"
+#include "pages/TFrameCookieCleaner.h"
+#include "pages/TFrameGetHelp.h"
+#include "pages/TFrameLearnMore.h"
+#include "store/FlashStores.h"
+#include "jobs/TThread.h"
+
+namespace {
+
+QString Output;
+int Failures = 0;
+
+void Save(QWidget& widget, const QString& name) {
+    widget.repaint();
+    const QString file = Output + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!widget.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ++Failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(contents);
+}
+
+// A sample store: a handful of sites with a few cookies each.
+void MakeSampleStore() {
+    const QString shared = QString::fromStdString(SharedObjectStoreRoot()) + QStringLiteral("/K7Q2ZP1M");
+    const QString settings = QString::fromStdString(SettingsStoreRoot());
+    struct Site {
+        const char* Host;
+        int Files;
+        int Size;
+    } sites[] = {{"www.example.com", 3, 2048},    {"games.example.net", 5, 64000},
+                 {"video.example.org", 2, 1200},  {"bank.example.com", 1, 340},
+                 {"ads.tracker.example", 4, 512}, {"news.example.co.uk", 2, 4100},
+                 {"radio.example.fm", 1, 90},     {"shop.example.de", 2, 15000}};
+    for (const Site& site : sites)
+        for (int i = 0; i < site.Files; ++i)
+            WriteFile(shared + QLatin1Char('/') + QLatin1String(site.Host) +
+                          QStringLiteral("/flash/cookie%1.sol").arg(i),
+                      QByteArray(site.Size + i * 7, 'x'));
+    WriteFile(settings + QStringLiteral("/#www.example.com/settings.sol"), QByteArray(120, 'x'));
+    WriteFile(settings + QStringLiteral("/settings.sol"), QByteArray(300, 'x'));
+}
+
+void WaitFor(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// Every look of every button, side by side on one sheet.
+void ButtonSheet() {
+    struct Set {
+        const char* Name;
+        const char* Caption;
+    } sets[] = {{"scan", "Scan Cookies"},       {"view", "View Cookies"},
+                {"delete", "Delete Cookies"},   {"tab_flash", "Flash Cookies tab"},
+                {"tab_ignored", "Ignored Cookies tab"}, {"ignore", "Ignore"},
+                {"unignore", "Unignore"},       {"onlinehelp", "Online Help"},
+                {"visitwebsite", "Visit Website"}};
+    const char* looks[] = {"normal", "over", "pressed", "disabled", "highlight"};
+    const int cell = 180, row = 56, left = 150;
+    QImage sheet(left + cell * 5 + 10, 40 + row * 9 + 10, QImage::Format_RGB32);
+    sheet.fill(QColor(34, 39, 43));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(TTahomaFont::Make(13, true));
+    p.setPen(Qt::white);
+    for (int l = 0; l < 5; ++l)
+        p.drawText(QRect(left + l * cell, 8, cell, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(looks[l]));
+    for (int s = 0; s < 9; ++s) {
+        const int y = 40 + s * row;
+        p.setPen(Qt::white);
+        p.drawText(QRect(10, y, left - 14, 42), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(sets[s].Caption));
+        for (int l = 0; l < 5; ++l) {
+            const QPixmap picture = TArtwork::Picture(QString::fromLatin1(sets[s].Name) +
+                                                      QLatin1Char('_') + QLatin1String(looks[l]));
+            if (!picture.isNull()) p.drawPixmap(left + l * cell, y, picture);
+        }
+    }
+    p.end();
+    const QString file = Output + QStringLiteral("/buttons.png");
+    if (!sheet.save(file, "PNG")) ++Failures;
+    std::printf("%s\n", qPrintable(file));
+}
+
+void Hover(TImageButton* button) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(button, &enter);
+}
+void Leave(TImageButton* button) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+}
+void Press(TImageButton* button) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+}
+void Release(TImageButton* button) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    Output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(Output);
+
+    // Everything the pages read and write stays in a temporary home.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    MakeSampleStore();
+    WriteFile(QString::fromStdString(IgnoreListFile()), "bank.example.com\r\nsocial.example\r\n");
+
+    ButtonSheet();
+    {
+        auto cleaner = std::make_unique<TFrameCookieCleaner>();
+        cleaner->show();
+        Save(*cleaner, QStringLiteral("cleaner-1-start"));
+
+        bool scanned = false;
+        QObject::connect(cleaner.get(), &TFrameCookieCleaner::ScanFinished, [&] { scanned = true; });
+        cleaner->StartScan(false);
+        Save(*cleaner, QStringLiteral("cleaner-2-scanning"));
+        WaitFor([&] { return scanned; });
+        Save(*cleaner, QStringLiteral("cleaner-3-result"));
+
+        TFrameFlashCookieDetailedReport* report = cleaner->ReportPage();
+        report->SetItemIndex(report->Rows().IndexOfDomain("games.example.net"));
+        report->ShowDomainDetails();
+        Hover(cleaner->BtScanCookies);
+        Save(*cleaner, QStringLiteral("cleaner-4-selected-scan-hover"));
+        Leave(cleaner->BtScanCookies);
+
+        report->SetItemIndex(report->Rows().IndexOfDomain("bank.example.com"));
+        report->ShowDomainDetails();
+        Press(cleaner->BtDeleteCookies);
+        Save(*cleaner, QStringLiteral("cleaner-5-ignored-domain-delete-pressed"));
+        Release(cleaner->BtDeleteCookies);
+
+        report->Button1Click();
+        report->SetItemIndex(-1);
+        report->ClearDomainDetails();
+        Hover(cleaner->TabIgnoredCookies);
+        Save(*cleaner, QStringLiteral("cleaner-6-sorted-by-domain-tab-hover"));
+        Leave(cleaner->TabIgnoredCookies);
+
+        cleaner->TabIgnoredCookiesClick();
+        TFrameFlashCookieIgnoreList* ignore = cleaner->IgnoreListPage();
+        Save(*cleaner, QStringLiteral("cleaner-7-ignored-tab"));
+        ignore->SetItemIndex(ignore->Rows().IndexOfDomain("bank.example.com"));
+        ignore->ShowDomainDetails();
+        Hover(ignore->BtUnignoreCookie);
+        Save(*cleaner, QStringLiteral("cleaner-8-ignored-selected-unignore-hover"));
+        Leave(ignore->BtUnignoreCookie);
+        ignore->BtUnignoreCookie->SetIsEnabled(false);
+        Save(*cleaner, QStringLiteral("cleaner-9-unignore-disabled"));
+        ignore->BtUnignoreCookie->SetIsEnabled(true);
+
+        cleaner->TabFlashCookiesClick();
+        report->Button2Click();
+        report->SetItemIndex(report->Rows().IndexOfDomain("www.example.com"));
+        report->ShowDomainDetails();
+        Save(*cleaner, QStringLiteral("cleaner-10-sorted-by-date"));
+
+        bool deleted = false;
+        QObject::connect(cleaner.get(), &TFrameCookieCleaner::DeletionFinished, [&] { deleted = true; });
+        cleaner->DeleteCookies();
+        Save(*cleaner, QStringLiteral("cleaner-11-deleting"));
+        WaitFor([&] { return deleted; });
+        Save(*cleaner, QStringLiteral("cleaner-12-after-deletion"));
+    }
+    {
+        TFrameGetHelp help;
+        help.show();
+        Save(help, QStringLiteral("help"));
+        Hover(help.BtOnlineHelp);
+        Save(help, QStringLiteral("help-button-hover"));
+        TFrameLearnMore about;
+        about.show();
+        Save(about, QStringLiteral("about"));
+        Press(about.BtVisitWebSite);
+        Save(about, QStringLiteral("about-button-pressed"));
+    }
+    // Leave nothing running in the temporary home.
+    std::atomic<bool> finished{false};
+    std::thread waiter([&] {
+        TThread::WaitForSelfFreeingThreads();
+        finished = true;
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(app.thread())) dispatcher->wakeUp();
+    });
+    WaitFor([&] { return finished.load(); });
+    waiter.join();
+    return Failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "ignore/IgnoreList.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/TestWindowThread.h"
+
+namespace {
+
+class ScannerDeleterTest : public TestHome {
+protected:
+    std::unique_ptr<TFDList> AutoScan(int32_t* fileCount = nullptr) {
+        std::unique_ptr<TFDList> list;
+        int calls = 0;
+        auto scanner = TThreadFlashCookiesScanner::CreateAuto([&](TThreadFlashCookiesScanner& s) {
+            ++calls;
+            list = s.CopyResults();
+            if (fileCount) *fileCount = s.FileCount;
+        });
+        scanner->Resume();
+        scanner->WaitFor();
+        EXPECT_EQ(calls, 1);
+        return list;
+    }
+
+    int32_t AutoDelete(std::unique_ptr<TFDList>& list) {
+        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(list);
+        deleter->Resume();
+        deleter->WaitFor();
+        return deleter->KeptCount;
+    }
+
+    void Ignore(const std::string& domain) {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Add(domain);
+    }
+
+    static std::vector<std::string> Paths(const TFDList& list) {
+        std::vector<std::string> paths;
+        for (const TFDInfo& info : list) paths.push_back(info.FullPath);
+        return paths;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScannerDeleterTest, NoStoresGiveAnEmptyResultAndOneCallback) {
+    int32_t count = -1;
+    auto list = AutoScan(&count);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(count, 0);
+
+    // Both stores present but without files: only folder records, the roots among them.
+    MakeFolder(SharedRoot + "/x1");
+    MakeFolder(SettingsRoot);
+    auto folders = AutoScan(&count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Paths(*folders), (std::vector<std::string>{SharedRoot + "/x1", SharedRoot, SettingsRoot}));
+
+    // An empty list deletes nothing, keeps nothing, and the callback still comes once.
+    TestWindowThread window;
+    std::unique_ptr<TFDList> empty = std::make_unique<TFDList>();
+    int calls = 0;
+    TThreadFlashCookiesDeleter::Create(
+        empty,
+        [&](TThreadFlashCookiesDeleter& d) {
+            ++calls;
+            EXPECT_EQ(d.KeptCount, 0);
+        },
+        window.Synchronizer());
+    window.RunUntil([&] { return calls == 1; });
+    TThread::WaitForSelfFreeingThreads();
+}
+
+TEST_F(ScannerDeleterTest, ResultsHoldFilesThenFoldersStoreByStore) {
+    WriteFile(SharedRoot + "/x1/example.com/a.sol", "a");
+    WriteFile(SettingsRoot + "/#example.com/settings.sol", "cc");
+    int32_t count = 0;
+    auto list = AutoScan(&count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Paths(*list), (std::vector<std::string>{
+                                SharedRoot + "/x1/example.com/a.sol",
+                                SettingsRoot + "/#example.com/settings.sol",
+                                SharedRoot + "/x1/example.com", SharedRoot + "/x1", SharedRoot,
+                                SettingsRoot + "/#example.com", SettingsRoot}));
+    EXPECT_EQ(list->Items(0).Domain, "example.com");
+    EXPECT_EQ(list->Items(1).Domain, "example.com");
+    EXPECT_EQ(list->Items(4).Domain, "#SharedObjects");
+    EXPECT_EQ(list->Items(6).Domain, "sys");
+    for (const TFDInfo& info : *list) EXPECT_TRUE(info.Complete);
+}
+
+TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOutlivesIt) {
+    WriteFile(SharedRoot + "/x1/site.com/a.sol", "a");
+    WriteFile(SharedRoot + "/x1/site.com/b.sol", "b");
+    TestWindowThread window;
+    const auto windowId = std::this_thread::get_id();
+    std::unique_ptr<TFDList> copy;
+    bool done = false;
+    TThreadFlashCookiesScanner::Create(
+        true,
+        [&](TThreadFlashCookiesScanner& scanner) {
+            EXPECT_EQ(std::this_thread::get_id(), windowId);
+            EXPECT_TRUE(scanner.DeleteAfterwards);
+            EXPECT_EQ(scanner.FileCount, 2);
+            // Grouped already on the scanner's own thread.
+            EXPECT_TRUE(scanner.Report && scanner.Report->Count() == 1);
+            copy = scanner.CopyResults();
+            done = true;
+        },
+        window.Synchronizer());
+    window.RunUntil([&] { return done; });
+    TThread::WaitForSelfFreeingThreads();  // the thread and its Results are gone now
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Count(), 5);
+    EXPECT_EQ(copy->Items(4).FullPath, SharedRoot);
+}
+
+TEST_F(ScannerDeleterTest, DeletionKeepsIgnoredDomainsAndRemovesEmptiedFolders) {
+    WriteFile(SharedRoot + "/x1/keep.com/k.sol", "k");
+    WriteFile(SharedRoot + "/x1/gone.com/deep/er/g1.sol", "g");
+    WriteFile(SharedRoot + "/x1/gone.com/g2.sol", "g");
+    WriteFile(SharedRoot + "/x1/ini.com/desktop.ini", "stays");
+    WriteFile(SharedRoot + "/x1/ini.com/i.sol", "i");
+    WriteFile(SettingsRoot + "/#keep.com/settings.sol", "s");
+    WriteFile(SettingsRoot + "/settings.sol", "s");
+    Ignore("KEEP.com");  // letter case does not matter
+    auto list = AutoScan();
+    const int32_t kept = AutoDelete(list);
+
+    EXPECT_EQ(kept, 2);
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/keep.com/k.sol"));
+    EXPECT_TRUE(Exists(SettingsRoot + "/#keep.com/settings.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/gone.com"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/ini.com/i.sol"));
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/ini.com/desktop.ini"));
+    // The root settings.sol may be counted under keep.com (listed after its folder) or
+    // under its own name; either way the list tells exactly what is left.
+    std::vector<std::string> left;
+    for (const TFDInfo& info : *list)
+        if (!info.IsDirectory()) left.push_back(info.FullPath);
+    for (const std::string& path : left) EXPECT_TRUE(Exists(path)) << path;
+    // Folders still holding something stay, in their former order, the roots among them.
+    std::vector<std::string> folders;
+    for (const TFDInfo& info : *list)
+        if (info.IsDirectory()) folders.push_back(info.FullPath);
+    EXPECT_EQ(folders, (std::vector<std::string>{SharedRoot + "/x1/keep.com", SharedRoot + "/x1/ini.com",
+                                                 SharedRoot + "/x1", SharedRoot,
+                                                 SettingsRoot + "/#keep.com", SettingsRoot}));
+}
+
+TEST_F(ScannerDeleterTest, EverythingDeletableLeavesNothing) {
+    WriteFile(SharedRoot + "/x1/a.com/p/q/r.sol", "r");
+    WriteFile(SharedRoot + "/x1/b.com/s.sol", "s");
+    WriteFile(SettingsRoot + "/settings.sol", "t");
+    auto list = AutoScan();
+    EXPECT_EQ(AutoDelete(list), 0);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_FALSE(Exists(SharedRoot));
+    EXPECT_FALSE(Exists(SettingsRoot));
+    EXPECT_TRUE(Exists(Home + "/.macromedia/Flash_Player"));  // above the roots: untouched
+}
+
+TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
+    WriteFile(SharedRoot + "/x1/a.com/readonly.sol", "r");
+    WriteFile(SharedRoot + "/x1/a.com/vanished.sol", "v");
+    WriteFile(SharedRoot + "/x1/a.com/fine.sol", "f");
+    chmod((SharedRoot + "/x1/a.com/readonly.sol").c_str(), 0444);
+    auto list = AutoScan();
+    unlink((SharedRoot + "/x1/a.com/vanished.sol").c_str());  // gone since the scan
+
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(list);
+    deleter->Resume();
+    deleter->WaitFor();
+    EXPECT_EQ(deleter->KeptCount, 2);
+    EXPECT_EQ(deleter->FailedCount, 2);
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/a.com/readonly.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/a.com/fine.sol"));
+    std::vector<std::string> files;
+    for (const TFDInfo& info : *list)
+        if (!info.IsDirectory()) files.emplace_back(info.FileName());
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_TRUE(std::find(files.begin(), files.end(), "readonly.sol") != files.end());
+    EXPECT_TRUE(std::find(files.begin(), files.end(), "vanished.sol") != files.end());
+}
+
+TEST_F(ScannerDeleterTest, LinksAreDeletedThemselvesNeverWhatTheyPointTo) {
+    WriteFile(Home + "/outside/keep.sol", "precious");
+    WriteFile(Home + "/outside/folder/inner.sol", "precious");
+    MakeFolder(SharedRoot + "/x1/site.com");
+    ASSERT_EQ(symlink((Home + "/outside/keep.sol").c_str(), (SharedRoot + "/x1/site.com/l.sol").c_str()), 0);
+    ASSERT_EQ(symlink((Home + "/outside/folder").c_str(), (SharedRoot + "/x1/site.com/dir").c_str()), 0);
+    auto list = AutoScan();
+    EXPECT_EQ(AutoDelete(list), 0);
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/site.com/l.sol"));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/site.com/dir"));
+    EXPECT_EQ(ReadFile(Home + "/outside/keep.sol"), "precious");
+    EXPECT_EQ(ReadFile(Home + "/outside/folder/inner.sol"), "precious");
+}
+
+TEST_F(ScannerDeleterTest, AFolderSwappedForALinkAfterTheScanLeadsNowhere) {
+    WriteFile(SharedRoot + "/x1/site.com/sub/a.sol", "a");
+    WriteFile(Home + "/outside/sub/a.sol", "precious");
+    auto list = AutoScan();
+    // Someone replaces the site folder by a link to a folder of the same shape.
+    std::filesystem::remove_all(SharedRoot + "/x1/site.com");
+    ASSERT_EQ(symlink((Home + "/outside").c_str(), (SharedRoot + "/x1/site.com").c_str()), 0);
+    EXPECT_EQ(AutoDelete(list), 1);
+    EXPECT_EQ(ReadFile(Home + "/outside/sub/a.sol"), "precious");
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/site.com"));
+}
+
+TEST_F(ScannerDeleterTest, NamesThatAreNotUtf8AreDeletedByTheirBytes) {
+    const std::string odd = SharedRoot + "/x1/\xC3\x28site/\xff.sol";
+    WriteFile(odd, "x");
+    auto list = AutoScan();
+    EXPECT_EQ(AutoDelete(list), 0);
+    EXPECT_FALSE(Exists(odd));
+    EXPECT_EQ(list->Count(), 0);
+}
+
+TEST_F(ScannerDeleterTest, IgnoreListMayChangeWhileAnInteractiveDeletionRuns) {
+    for (int i = 0; i < 200; ++i)
+        WriteFile(SharedRoot + "/x1/d" + std::to_string(i % 20) + ".com/f" + std::to_string(i) + ".sol", "x");
+    auto list = AutoScan();
+    TestWindowThread window;
+    std::atomic<bool> done{false};
+    int32_t kept = -1;
+    TThreadFlashCookiesDeleter::Create(
+        list,
+        [&](TThreadFlashCookiesDeleter& d) {
+            kept = d.KeptCount;
+            done = true;
+        },
+        window.Synchronizer());
+    // The window thread edits the list meanwhile, under the lock, as the pages do.
+    for (int i = 0; i < 50 && !done; ++i) {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        IgnoredDomains.Add("d" + std::to_string(i % 20) + ".com");
+    }
+    window.RunUntil([&] { return done.load(); });
+    TThread::WaitForSelfFreeingThreads();
+    int files = 0;
+    for (const TFDInfo& info : *list) files += !info.IsDirectory();
+    EXPECT_EQ(kept, files);
+}

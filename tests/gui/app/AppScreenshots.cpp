@@ -1,0 +1,114 @@
+// Renders the main window on each of its four pages and the splash screen to PNG files in
+// the folder given as the only argument, offscreen, in a temporary home with a small
+// Flash Player store and the splash page served by a local test server.
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "app/TForm1.h"
+#include "common/TProductSite.h"
+#include "app/TSplashForm.h"
+#include "app/TWebEngineSetup.h"
+#include "settings/ProgramSettings.h"
+#include "jobs/TThread.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/TestHttpServer.h"
+
+namespace {
+
+QString Folder;
+int Failures = 0;
+
+void Save(QWidget& widget, const QString& name) {
+    const QString file = Folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (widget.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+    } else {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ++Failures;
+    }
+}
+
+void ProcessEventsUntil(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(contents);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s output-folder\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TWebEngineSetup::BeforeApplication();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(Folder);
+
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    const QString store = home.path() + "/.macromedia/Flash_Player/#SharedObjects/x1/";
+    WriteFile(store + "www.example.com/prefs.sol", QByteArray(2300, 'x'));
+    WriteFile(store + "games.example.org/score.sol", QByteArray(512, 'x'));
+    WriteFile(store + "games.example.org/level.sol", QByteArray(900, 'x'));
+    LoadSettings();
+    ProgramSettings.AutoCleanEnabled = 1;
+
+    TestHttpServer server;
+    server.SetResponse(
+        "/splash/", 200,
+        "<html><body style='margin:0;font:13px sans-serif;background:#f4f8fb'>"
+        "<div style='padding:16px 24px'><h2 style='color:#2b6ebe;margin:0 0 8px'>"
+        "Welcome to Lorvane</h2><p>Find and remove Flash cookies, grouped by web "
+        "domain. Keep the sites you trust on the ignore list.</p></div></body></html>",
+        "text/html");
+    qputenv(TProductSite::EnvironmentVariable, server.BaseUrl().toUtf8());
+
+    {
+        TSplashForm splash;
+        bool styled = false;
+        QObject::connect(&splash, &TSplashForm::DocumentStyled, [&] { styled = true; });
+        splash.show();
+        ProcessEventsUntil([&] { return styled; });
+        // Let the browser paint the page it has laid out.
+        bool painted = false;
+        QTimer::singleShot(500, [&] { painted = true; });
+        ProcessEventsUntil([&] { return painted; });
+        Save(splash, QStringLiteral("splash"));
+    }
+    {
+        TForm1 form({"x"});  // an argument: no update check
+        bool scanned = false;
+        QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished,
+                         [&] { scanned = true; });
+        form.show();
+        ProcessEventsUntil([&] { return scanned; });
+        Save(form, QStringLiteral("main-cookie-cleaner"));
+        form.NavSettingsClick(form.NavSettings);
+        Save(form, QStringLiteral("main-settings"));
+        form.NavGetHelpClick(form.NavGetHelp);
+        Save(form, QStringLiteral("main-get-help"));
+        form.NavLearnMoreClick(form.NavLearnMore);
+        Save(form, QStringLiteral("main-learn-more"));
+    }
+    // Let the self-freeing threads end while this thread serves them.
+    GuiTest::DrainThreads();
+    return Failures == 0 ? 0 : 1;
+}

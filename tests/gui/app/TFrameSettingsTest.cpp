@@ -1,0 +1,265 @@
+// The settings page: the boxes and the interval bound to the settings with an immediate
+// save, the log-on entry switched directly or through an elevated copy, the "e" start's
+// switch while the page is built, reset and clearing the program data.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/LogonEntry.h"
+#include "settings/ProgramSettings.h"
+#include "pages/TFrameSettings.h"
+#include "tests/gui/app/AppTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+class FrameSettingsTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        LoadSettings();  // no file: the defaults
+        Platform = std::make_shared<TTestSchedulerPlatform>();
+    }
+    std::unique_ptr<TFrameSettings> MakePage(bool startedWithE) {
+        auto page = std::make_unique<TFrameSettings>(nullptr, startedWithE, Platform);
+        for (auto [event, name] : {std::pair{&page->OnClearProgramData, "Clear"},
+                                   {&page->OnCloseMainWindow, "Close"},
+                                   {&page->OnHideMainWindow, "Hide"},
+                                   {&page->OnShowMainWindow, "Show"},
+                                   {&page->OnSchedulerPrivilegeError, "PrivilegeError"}})
+            *event = [this, name = QString::fromLatin1(name)](QObject* sender) {
+                EXPECT_EQ(sender, nullptr);
+                Events << name;
+            };
+        page->show();
+        return page;
+    }
+    // The settings as the file holds them.
+    static TProgramSettings Saved() {
+        const TProgramSettings inMemory = ProgramSettings;
+        LoadSettings();
+        const TProgramSettings saved = ProgramSettings;
+        ProgramSettings = inMemory;
+        return saved;
+    }
+    bool EntryExists() const { return platform::LogonEntry().Exists(); }
+    bool SettingsFileExists() const { return Exists(SettingsFile()); }
+    static bool RadiosEnabled(const TFrameSettings& page) {
+        return page.RadioButton1->isEnabled() && page.RadioButton2->isEnabled() &&
+               page.RadioButton3->isEnabled();
+    }
+    static bool RadiosDisabled(const TFrameSettings& page) {
+        return !page.RadioButton1->isEnabled() && !page.RadioButton2->isEnabled() &&
+               !page.RadioButton3->isEnabled();
+    }
+
+    std::shared_ptr<TTestSchedulerPlatform> Platform;
+    QStringList Events;
+};
+
+TEST_F(FrameSettingsTest, ShowsTheSettingsWithoutSavingAnything) {
+    struct Case {
+        uint8_t frequency;
+        bool autoClean;
+        bool checked[3];
+    } cases[] = {
+        {cfDaily, true, {true, false, false}},
+        {cfWeekly, false, {false, true, false}},  // disabled, still showing the interval
+        {cfMonthly, true, {false, false, true}},
+        {7, true, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SetDefaultSettings();
+        ProgramSettings.CleanFrequency = c.frequency;
+        ProgramSettings.AutoCleanEnabled = c.autoClean;
+        ProgramSettings.CheckForUpdates = 0;
+        auto page = MakePage(false);
+        EXPECT_FALSE(page->ChbCheckUpdate->isChecked());
+        EXPECT_TRUE(page->ChbShowSplashScreen->isChecked());
+        EXPECT_EQ(page->ChbAutoClean->isChecked(), c.autoClean);
+        EXPECT_EQ(page->RadioButton1->isChecked(), c.checked[0]) << int(c.frequency);
+        EXPECT_EQ(page->RadioButton2->isChecked(), c.checked[1]) << int(c.frequency);
+        EXPECT_EQ(page->RadioButton3->isChecked(), c.checked[2]) << int(c.frequency);
+        EXPECT_EQ(RadiosEnabled(*page), c.autoClean);
+        EXPECT_EQ(RadiosDisabled(*page), !c.autoClean);
+    }
+    EXPECT_FALSE(SettingsFileExists());
+    EXPECT_FALSE(EntryExists());
+    EXPECT_TRUE(Platform->Calls.isEmpty());
+    EXPECT_TRUE(Events.isEmpty());
+}
+
+TEST_F(FrameSettingsTest, TogglingTheBoxWritesAndRemovesTheAutostartFile) {
+    auto page = MakePage(false);
+    page->ChbAutoClean->click();
+    ASSERT_TRUE(EntryExists());
+    const std::string entry = ReadFile(platform::LogonEntry::Location());
+    EXPECT_NE(entry.find("Exec=\"" + platform::LogonEntry::OwnExecutablePath() + "\" a\n"),
+              std::string::npos)
+        << entry;
+    EXPECT_TRUE(ProgramSettings.AutoCleanEnabled);
+    EXPECT_TRUE(Saved().AutoCleanEnabled);
+    EXPECT_TRUE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosEnabled(*page));
+
+    page->ChbAutoClean->click();
+    EXPECT_FALSE(EntryExists());
+    EXPECT_FALSE(ProgramSettings.AutoCleanEnabled);
+    EXPECT_FALSE(Saved().AutoCleanEnabled);
+    EXPECT_FALSE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosDisabled(*page));
+    EXPECT_EQ(Platform->Calls, QStringList({"AddRunValue", "RemoveRunValue"}));
+    EXPECT_TRUE(Events.isEmpty());
+}
+
+TEST_F(FrameSettingsTest, AFailedChangeOfTheEntryKeepsTheSettingAndReportsIt) {
+    for (const bool enabledBefore : {false, true}) {
+        SetDefaultSettings();
+        ProgramSettings.AutoCleanEnabled = enabledBefore;
+        Platform->AddSucceeds = Platform->RemoveSucceeds = false;
+        Events.clear();
+        auto page = MakePage(false);
+        page->ChbAutoClean->click();
+        EXPECT_EQ(page->ChbAutoClean->isChecked(), enabledBefore);
+        EXPECT_EQ(bool(ProgramSettings.AutoCleanEnabled), enabledBefore);
+        EXPECT_EQ(RadiosEnabled(*page), enabledBefore);
+        EXPECT_EQ(Events, QStringList({"PrivilegeError"}));
+        EXPECT_FALSE(SettingsFileExists());
+    }
+}
+
+TEST_F(FrameSettingsTest, WhereElevationIsNeededAnElevatedCopyMakesTheChange) {
+    struct Case {
+        bool startSucceeds;
+        QStringList events;
+    } cases[] = {
+        {true, {"Hide", "Close"}},
+        {false, {"Hide", "Show"}},
+    };
+    for (const Case& c : cases) {
+        Platform->Elevation = true;
+        Platform->StartSucceeds = c.startSucceeds;
+        Platform->Calls.clear();
+        Events.clear();
+        auto page = MakePage(false);
+        page->ChbAutoClean->click();
+        EXPECT_EQ(Events, c.events);
+        EXPECT_EQ(Platform->Calls, QStringList({"StartElevatedCopy"}));
+        EXPECT_FALSE(ProgramSettings.AutoCleanEnabled);
+        EXPECT_FALSE(SettingsFileExists());
+        EXPECT_FALSE(EntryExists());
+        if (!c.startSucceeds) {
+            EXPECT_FALSE(page->ChbAutoClean->isChecked());
+            EXPECT_TRUE(RadiosDisabled(*page));
+        }
+    }
+    // The elevated copy itself ("e") takes the direct path on a click.
+    Platform->Calls.clear();
+    Events.clear();
+    auto elevated = MakePage(true);   // switches the entry on while it is built
+    elevated->ChbAutoClean->click();  // and off again
+    EXPECT_EQ(Platform->Calls, QStringList({"AddRunValue", "RemoveRunValue"}));
+    EXPECT_TRUE(Events.isEmpty());
+    EXPECT_FALSE(EntryExists());
+}
+
+TEST_F(FrameSettingsTest, AStartWithESwitchesAutomaticCleaningWhileThePageIsBuilt) {
+    // Off: the entry is written, the setting saved as on, the page shows it.
+    auto on = MakePage(true);
+    EXPECT_TRUE(EntryExists());
+    EXPECT_TRUE(Saved().AutoCleanEnabled);
+    EXPECT_TRUE(on->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosEnabled(*on));
+    EXPECT_FALSE(on->ConstructionPrivilegeError());
+    // On, with the other settings at their defaults: the entry is removed and the
+    // settings file deleted.
+    auto off = MakePage(true);
+    EXPECT_FALSE(EntryExists());
+    EXPECT_FALSE(ProgramSettings.AutoCleanEnabled);
+    EXPECT_FALSE(SettingsFileExists());
+    EXPECT_FALSE(off->ChbAutoClean->isChecked());
+    // On, with a flag changed: the file stays, holding the change.
+    ProgramSettings.AutoCleanEnabled = 1;
+    ProgramSettings.CheckForUpdates = 0;
+    MakePage(true);
+    EXPECT_TRUE(SettingsFileExists());
+    EXPECT_FALSE(Saved().AutoCleanEnabled);
+    EXPECT_FALSE(Saved().CheckForUpdates);
+    // A failure leaves the setting and is held for the window (no handler yet).
+    Platform->AddSucceeds = false;
+    auto failed = MakePage(true);
+    EXPECT_TRUE(failed->ConstructionPrivilegeError());
+    EXPECT_FALSE(ProgramSettings.AutoCleanEnabled);
+    EXPECT_FALSE(failed->ChbAutoClean->isChecked());
+    EXPECT_TRUE(Events.isEmpty());
+}
+
+TEST_F(FrameSettingsTest, BoxesAndIntervalAreSavedAtOnce) {
+    ProgramSettings.AutoCleanEnabled = 1;
+    auto page = MakePage(false);
+    page->ChbCheckUpdate->click();
+    EXPECT_FALSE(Saved().CheckForUpdates);
+    page->ChbShowSplashScreen->click();
+    EXPECT_FALSE(Saved().ShowSplashScreen);
+    const std::pair<QRadioButton*, uint8_t> radios[] = {{page->RadioButton1, cfDaily},
+                                                        {page->RadioButton3, cfMonthly},
+                                                        {page->RadioButton2, cfWeekly}};
+    for (auto [radio, frequency] : radios) {
+        radio->click();
+        EXPECT_EQ(Saved().CleanFrequency, frequency);
+    }
+    EXPECT_TRUE(Platform->Calls.isEmpty());
+}
+
+TEST_F(FrameSettingsTest, ResetRestoresTheDefaults) {
+    // Automatic cleaning off: the defaults, the settings file deleted.
+    ProgramSettings.CheckForUpdates = 0;
+    ProgramSettings.CleanFrequency = cfMonthly;
+    SaveSettings();
+    {
+        auto page = MakePage(false);
+        page->BtResetSettingsClick();
+        EXPECT_FALSE(SettingsFileExists());
+        EXPECT_TRUE(page->ChbCheckUpdate->isChecked());
+        EXPECT_TRUE(page->ChbShowSplashScreen->isChecked());
+        EXPECT_FALSE(page->ChbAutoClean->isChecked());
+        EXPECT_TRUE(page->RadioButton2->isChecked());
+        EXPECT_TRUE(RadiosDisabled(*page));
+        EXPECT_TRUE(Platform->Calls.isEmpty());
+    }
+    // Automatic cleaning on: the entry removed, the two flags on, the interval and the
+    // dates kept.
+    auto page = MakePage(false);
+    page->ChbAutoClean->click();
+    ProgramSettings.CheckForUpdates = 0;
+    ProgramSettings.CleanFrequency = cfDaily;
+    ProgramSettings.LastAutoClean = 1234.5;
+    SaveSettings();
+    ASSERT_TRUE(EntryExists());
+    page->BtResetSettingsClick();
+    EXPECT_FALSE(EntryExists());
+    const TProgramSettings saved = Saved();
+    EXPECT_FALSE(saved.AutoCleanEnabled);
+    EXPECT_TRUE(saved.CheckForUpdates);
+    EXPECT_TRUE(saved.ShowSplashScreen);
+    EXPECT_EQ(saved.CleanFrequency, cfDaily);
+    EXPECT_EQ(saved.LastAutoClean, 1234.5);
+    EXPECT_FALSE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(page->RadioButton1->isChecked());
+    EXPECT_TRUE(RadiosDisabled(*page));
+}
+
+TEST_F(FrameSettingsTest, ClearProgramDataAsksFirst) {
+    auto page = MakePage(false);
+    QString caption;
+    const QString text = MessageBoxTextOf([&] { page->LbClearProgramDataClick(); }, &caption);
+    EXPECT_EQ(text, "Deleting your program data will remove your ignored cookie list.");
+    EXPECT_EQ(caption, "Warning");
+    EXPECT_EQ(Events, QStringList({"Clear"}));  // closed with OK
+    Events.clear();
+    page->Confirm = [](QWidget*, const QString&) { return false; };  // Cancel
+    page->LbClearProgramDataClick();
+    EXPECT_TRUE(Events.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The picture button's rules and the link label.
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/TImageButton.h"
+#include "common/TURLLabel.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// Five pictures told apart by colour; the letter names the picture in the tables below.
+struct Pictures {
+    QPixmap N, C, O, D, H;
+    Pictures() {
+        N = Solid(Qt::red, 40, 20);
+        C = Solid(Qt::green, 40, 20);
+        O = Solid(Qt::blue, 40, 20);
+        D = Solid(Qt::gray, 40, 20);
+        H = Solid(Qt::yellow, 40, 20);
+    }
+    static QPixmap Solid(Qt::GlobalColor colour, int width, int height) {
+        QPixmap picture(width, height);
+        picture.fill(colour);
+        return picture;
+    }
+};
+
+char Shown(const TImageButton& button) {
+    const QPixmap& shown = button.Picture();
+    if (shown.isNull()) return '-';
+    const QRgb pixel = shown.toImage().pixel(0, 0);
+    if (pixel == QColor(Qt::red).rgb()) return 'N';
+    if (pixel == QColor(Qt::green).rgb()) return 'C';
+    if (pixel == QColor(Qt::blue).rgb()) return 'O';
+    if (pixel == QColor(Qt::gray).rgb()) return 'D';
+    if (pixel == QColor(Qt::yellow).rgb()) return 'H';
+    return '?';
+}
+
+void Enter(TImageButton& button) {
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(&button, &event);
+}
+void Leave(TImageButton& button) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &event);
+}
+void Mouse(TImageButton& button, QEvent::Type type, Qt::MouseButton which, QPoint at = {2, 2}) {
+    QMouseEvent event(type, QPointF(at), button.mapToGlobal(QPointF(at)), which,
+                      type == QEvent::MouseButtonPress ? which : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &event);
+}
+
+// Steps: E enter, L leave, P press (left), R release (left), p press (right), r release
+// (right), d disable, e enable, h highlight on, u highlight off, n write ImgNormal.
+void Play(TImageButton& button, const Pictures& pictures, const std::string& steps) {
+    for (char step : steps) switch (step) {
+            case 'E': Enter(button); break;
+            case 'L': Leave(button); break;
+            case 'P': Mouse(button, QEvent::MouseButtonPress, Qt::LeftButton); break;
+            case 'R': Mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton); break;
+            case 'p': Mouse(button, QEvent::MouseButtonPress, Qt::RightButton); break;
+            case 'r': Mouse(button, QEvent::MouseButtonRelease, Qt::RightButton); break;
+            case 'd': button.SetIsEnabled(false); break;
+            case 'e': button.SetIsEnabled(true); break;
+            case 'h': button.SetHighLighted(true); break;
+            case 'u': button.SetHighLighted(false); break;
+            case 'n': button.SetImgNormal(pictures.N); break;
+            default: FAIL() << "unknown step " << step;
+        }
+}
+
+struct ButtonCase {
+    const char* Name;
+    const char* Has;    // which of C, O, D, H the button holds (N always)
+    const char* Steps;
+    char Expected;      // the picture shown afterwards
+    int Clicks;         // OnClick raised
+};
+
+const ButtonCase ButtonCases[] = {
+    {"rests on normal", "COD", "", 'N', 0},
+    {"over on enter", "COD", "E", 'O', 0},
+    {"resting again on leave", "COD", "EL", 'N', 0},
+    {"pressed look while held", "COD", "EP", 'C', 0},
+    {"release shows resting, not over", "COD", "EPR", 'N', 1},
+    {"right button presses but does not click", "COD", "Epr", 'N', 0},
+    {"no pressed picture: resting while held", "OD", "EP", 'N', 0},
+    {"no pressed picture, highlighted: highlight while held", "ODH", "hEP", 'H', 0},
+    {"no over picture: normal on enter", "CD", "E", 'N', 0},
+    {"highlighted rests on highlight", "COH", "h", 'H', 0},
+    {"highlighted without over shows normal under the pointer", "CH", "hE", 'N', 0},
+    {"highlighted without over: highlight again on leave", "CH", "hEL", 'H', 0},
+    {"highlighted with over shows over", "COH", "hE", 'O', 0},
+    {"highlight without a highlight picture rests on normal", "CO", "h", 'N', 0},
+    {"disabled shows disabled picture", "COD", "d", 'D', 0},
+    {"disabled without disabled picture shows normal", "CO", "d", 'N', 0},
+    {"disabled and highlighted without disabled picture shows normal", "COH", "hd", 'N', 0},
+    {"disabled ignores enter", "COD", "dE", 'D', 0},
+    {"disabled ignores presses and gives no click", "COD", "dEPR", 'D', 0},
+    {"highlight on a disabled button keeps the disabled picture", "CODH", "dh", 'D', 0},
+    {"enabling afterwards shows the new resting picture", "CODH", "dhe", 'H', 0},
+    {"enabling shows normal when not highlighted", "CODH", "hdue", 'N', 0},
+    {"writing ImgNormal shows it on a disabled button", "CODH", "dn", 'N', 0},
+    {"writing ImgNormal shows it on a highlighted button", "CODH", "hn", 'N', 0},
+    {"next event after writing ImgNormal follows the rules", "CODH", "hnEL", 'H', 0},
+    {"two clicks", "COD", "EPRPR", 'N', 2},
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.Name << " (" << c.Steps << ")"; }
+
+class ImageButtonRules : public ::testing::TestWithParam<ButtonCase> {};
+
+}  // namespace
+
+TEST_P(ImageButtonRules, ShowsTheRightPicture) {
+    const ButtonCase& c = GetParam();
+    const Pictures pictures;
+    TImageButton button;
+    const std::string has = c.Has;
+    if (has.find('C') != std::string::npos) button.SetImgOnClick(pictures.C);
+    if (has.find('O') != std::string::npos) button.SetImgOver(pictures.O);
+    if (has.find('D') != std::string::npos) button.SetImgDisabled(pictures.D);
+    if (has.find('H') != std::string::npos) button.SetImgHighLight(pictures.H);
+    button.SetImgNormal(pictures.N);
+    QSignalSpy clicks(&button, &TImageButton::OnClick);
+    Play(button, pictures, c.Steps);
+    EXPECT_EQ(Shown(button), c.Expected) << c.Name;
+    EXPECT_EQ(clicks.count(), c.Clicks) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImageButtonRules, ::testing::ValuesIn(ButtonCases),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.Name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(ImageButton, StartsEnabledNotHighlightedAndEmpty) {
+    TImageButton button;
+    EXPECT_TRUE(button.IsEnabled());
+    EXPECT_FALSE(button.HighLighted());
+    EXPECT_TRUE(button.Picture().isNull());
+    EXPECT_TRUE(button.ImgNormal().isNull());
+}
+
+TEST(ImageButton, ImgNormalSizesTheButtonAndTheOthersDoNot) {
+    TImageButton button;
+    button.SetImgNormal(Pictures::Solid(Qt::red, 155, 42));
+    EXPECT_EQ(button.size(), QSize(155, 42));
+    button.SetImgOver(Pictures::Solid(Qt::blue, 10, 10));
+    button.SetImgHighLight(Pictures::Solid(Qt::yellow, 10, 10));
+    EXPECT_EQ(button.size(), QSize(155, 42));
+    EXPECT_EQ(Shown(button), 'N');
+    button.SetImgNormal(QPixmap());  // an empty picture keeps the size
+    EXPECT_EQ(button.size(), QSize(155, 42));
+}
+
+TEST(ImageButton, WritingIsEnabledSetsTheWidgetState) {
+    TImageButton button;
+    button.SetIsEnabled(false);
+    EXPECT_FALSE(button.isEnabled());
+    button.SetIsEnabled(true);
+    EXPECT_TRUE(button.isEnabled());
+}
+
+TEST(ImageButton, ReleaseOutsideGivesNoClick) {
+    const Pictures pictures;
+    TImageButton button;
+    button.SetImgNormal(pictures.N);
+    QSignalSpy clicks(&button, &TImageButton::OnClick);
+    Mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+    Mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 100));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(ImageButton, ClickHandlerThatDisablesKeepsTheDisabledPicture) {
+    const Pictures pictures;
+    TImageButton button;
+    button.SetImgDisabled(pictures.D);
+    button.SetImgOnClick(pictures.C);
+    button.SetImgNormal(pictures.N);
+    QObject::connect(&button, &TImageButton::OnClick, [&] { button.SetIsEnabled(false); });
+    Play(button, pictures, "EPR");
+    EXPECT_EQ(Shown(button), 'D');
+}
+
+TEST(ImageButton, NavigationButtonMadeCurrentByItsClickShowsNormal) {
+    const Pictures pictures;
+    TImageButton button;
+    button.SetImgOver(pictures.O);
+    button.SetImgOnClick(pictures.C);
+    button.SetImgHighLight(pictures.H);
+    button.SetImgNormal(pictures.N);
+    button.SetHighLighted(true);
+    QObject::connect(&button, &TImageButton::OnClick, [&] { button.SetHighLighted(false); });
+    Play(button, pictures, "EPR");
+    EXPECT_EQ(Shown(button), 'N');
+}
+
+class URLLabelTest : public GuiTest {};
+
+TEST_F(URLLabelTest, HasTheHandCursorFromItsConstructor) {
+    TURLLabel label;
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(label.URL().isEmpty());
+    EXPECT_TRUE(label.Params().isEmpty());
+}
+
+TEST_F(URLLabelTest, LeftClickOpensItsURLAndNothingElseDoes) {
+    TURLLabel label(QStringLiteral("Learn More"), QStringLiteral("http://www.example.com/help/#use"));
+    label.adjustSize();
+    auto send = [&](QEvent::Type type, Qt::MouseButton which) {
+        QMouseEvent event(type, QPointF(2, 2), label.mapToGlobal(QPointF(2, 2)), which,
+                          type == QEvent::MouseButtonPress ? which : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_TRUE(Recorder->Opened.isEmpty());
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
+}
