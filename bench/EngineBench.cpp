@@ -22,12 +22,12 @@
 
 #include "TStoreGenerator.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDExtracter.h"
 #include "store/TFDList.h"
-#include "jobs/TThreadFlashCookiesDeleter.h"
-#include "jobs/TThreadFlashCookiesScanner.h"
 
 namespace fs = std::filesystem;
 
@@ -99,14 +99,16 @@ private:
             IgnoredDomains.Assign(IgnoredSample);
         }
 
-        auto scanner = TThreadFlashCookiesScanner::CreateAuto([this](TThreadFlashCookiesScanner& done) {
-            FileCount = done.FileCount;
-            Results = done.TakeResults();
-        });
+        auto scanner =
+            TThreadFlashCookiesScanner::CreateAuto([this](TThreadFlashCookiesScanner& done) {
+                FileCount = done.FileCount;
+                Results = done.TakeResults();
+            });
         scanner->Resume();
         scanner->WaitFor();
         if (FileCount != Files) {
-            std::cerr << "lorvane-engine-bench: the scan found " << FileCount << " files of " << Files << '\n';
+            std::cerr << "lorvane-engine-bench: the scan found " << FileCount << " files of "
+                      << Files << '\n';
             std::exit(1);
         }
     }
@@ -208,7 +210,8 @@ void BM_GroupIntoDomainRows(benchmark::State& state) {
     }
     const TDomainReport check(list);
     for (const TDomainItem& item : check.Items()) ignored += item.Ignored ? 1 : 0;
-    if (rows < store.Domains || ignored == 0) state.SkipWithError("the report lacks rows or ignore marks");
+    if (rows < store.Domains || ignored == 0)
+        state.SkipWithError("the report lacks rows or ignore marks");
     SetItems(state, list.Count());
     state.counters["rows"] = rows;
     state.counters["ignored_rows"] = ignored;
@@ -254,8 +257,9 @@ int main(int argc, char** argv) {
     const auto scan = reporter.Times.find("BM_ScannerThread");
     const auto group = reporter.Times.find("BM_GroupIntoDomainRows");
     if (scan != reporter.Times.end() && group != reporter.Times.end() && scan->second > 0)
-        std::printf("Grouping into domain rows: %.2f %% of the scan's own time (target: under 5 %%)\n",
-                    100.0 * group->second / scan->second);
+        std::printf(
+            "Grouping into domain rows: %.2f %% of the scan's own time (target: under 5 %%)\n",
+            100.0 * group->second / scan->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,27 +1,29 @@
 // lorvane-store-gen: builds a deterministic pair of Flash Player stores below a home
 // folder, for the benchmarks and their smoke test.
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <exception>
 #include <fstream>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
-
 #include "TStoreGenerator.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Builds both Flash Player stores below a home folder, deterministically from a seed.",
-                 "lorvane-store-gen"};
+    CLI::App app{
+        "Builds both Flash Player stores below a home folder, deterministically from a seed.",
+        "lorvane-store-gen"};
     std::string home, manifest;
     TStoreGenerator::TOptions options;
     bool quiet = false;
-    app.add_option("--home", home, "Home folder to build the stores in (no Flash Player folder in it yet)")
+    app.add_option("--home", home,
+                   "Home folder to build the stores in (no Flash Player folder in it yet)")
         ->required();
     app.add_option("--files", options.Files, "Number of files of both stores together")
         ->capture_default_str();
     app.add_option("--domains", options.Domains, "Number of sites (a folder in each store)")
         ->capture_default_str();
-    app.add_option("--seed", options.Seed, "Seed of the names, sizes and contents")->capture_default_str();
+    app.add_option("--seed", options.Seed, "Seed of the names, sizes and contents")
+        ->capture_default_str();
     app.add_option("--min-size", options.MinSize, "Smallest file, bytes")->capture_default_str();
     app.add_option("--max-size", options.MaxSize, "Largest file, bytes")->capture_default_str();
     app.add_option("--manifest", manifest,

@@ -16,7 +16,8 @@ bool TEventGapWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (FFirstAfterTick.empty() && watched != Ticker)
         FFirstAfterTick = std::string(watched->metaObject()->className()) + " / event " +
                           std::to_string(static_cast<int>(event->type()));
-    if (CallbackStart && *CallbackStart == Clock::time_point{} && event->type() == QEvent::MetaCall &&
+    if (CallbackStart && *CallbackStart == Clock::time_point{} &&
+        event->type() == QEvent::MetaCall &&
         qstrcmp(watched->metaObject()->className(), "TWindowThreadSynchronizer") == 0) {
         *CallbackStart = now;
         CallbackStartCpuMs = ThreadCpuMs();

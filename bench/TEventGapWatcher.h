@@ -24,7 +24,9 @@ public:
         int64_t Ticks = 0;
     };
 
-    static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+    static double Ms(Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    }
     // CPU time of the calling thread, ms: tells the thread's own work from the time the
     // machine gave its core to someone else.
     static double ThreadCpuMs();

@@ -30,7 +30,8 @@ const char* Pick(const char* const (&items)[N], uint64_t random) {
 }  // namespace
 
 TStoreGenerator::TStoreGenerator(TOptions options)
-    : FOptions(options), FState(options.Seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL),
+    : FOptions(options),
+      FState(options.Seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL),
       FTimeBase(Start2012) {
     Check(FOptions);
     FNoise.resize(static_cast<size_t>(std::max<int64_t>(FOptions.MaxSize, 1) + 65536));
@@ -58,12 +59,15 @@ uint64_t TStoreGenerator::NextRandom() {
     return z ^ (z >> 31);
 }
 
-uint64_t TStoreGenerator::Below(uint64_t bound) { return bound == 0 ? 0 : NextRandom() % bound; }
+uint64_t TStoreGenerator::Below(uint64_t bound) {
+    return bound == 0 ? 0 : NextRandom() % bound;
+}
 
 std::string TStoreGenerator::Word(int syllablesMin, int syllablesMax) {
     std::string word;
     const int syllables =
-        syllablesMin + static_cast<int>(Below(static_cast<uint64_t>(syllablesMax - syllablesMin + 1)));
+        syllablesMin +
+        static_cast<int>(Below(static_cast<uint64_t>(syllablesMax - syllablesMin + 1)));
     for (int i = 0; i < syllables; ++i) {
         word += Consonants[Below(std::strlen(Consonants))];
         word += Vowels[Below(std::strlen(Vowels))];
@@ -88,7 +92,8 @@ void TStoreGenerator::WriteFile(const fs::path& path, int64_t size, const std::s
     const auto body = static_cast<uint32_t>(size > 6 ? size - 6 : 0);
     content += '\x00';
     content += '\xBF';
-    for (int shift = 24; shift >= 0; shift -= 8) content += static_cast<char>((body >> shift) & 0xFF);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        content += static_cast<char>((body >> shift) & 0xFF);
     content += "TCSO";
     content.append("\x00\x04\x00\x00\x00\x00", 6);
     const auto nameLength = static_cast<uint16_t>(std::min<size_t>(name.size(), 0xFFFF));
@@ -104,18 +109,23 @@ void TStoreGenerator::WriteFile(const fs::path& path, int64_t size, const std::s
     content.resize(static_cast<size_t>(size));
 
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw fs::filesystem_error("cannot create", path, std::error_code(errno, std::generic_category()));
+    if (!file)
+        throw fs::filesystem_error("cannot create", path,
+                                   std::error_code(errno, std::generic_category()));
     std::setvbuf(file, nullptr, _IONBF, 0);
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
     if (std::fclose(file) != 0 || !written)
-        throw fs::filesystem_error("cannot write", path, std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("cannot write", path,
+                                   std::error_code(errno, std::generic_category()));
 
     const auto seconds = std::chrono::sys_seconds(
         std::chrono::seconds(FTimeBase + static_cast<int64_t>(Below(SecondsIn8Years))));
     fs::last_write_time(path, std::chrono::file_clock::from_sys(seconds));
 }
 
-std::string TStoreGenerator::SharedObjectRoot() { return ".macromedia/Flash_Player/#SharedObjects"; }
+std::string TStoreGenerator::SharedObjectRoot() {
+    return ".macromedia/Flash_Player/#SharedObjects";
+}
 
 std::string TStoreGenerator::SettingsRoot() {
     return ".macromedia/Flash_Player/macromedia.com/support/flashplayer/sys";
@@ -146,7 +156,8 @@ std::vector<TStoreGenerator::TFile> TStoreGenerator::Generate(const fs::path& ho
         domain.append(Pick(Tlds, NextRandom()));
         // Now and then a site folder in mixed case: its domain is still lower case.
         std::string siteFolder = domain;
-        if (Below(20) == 0) siteFolder[prefix.size()] = static_cast<char>(siteFolder[prefix.size()] - 'a' + 'A');
+        if (Below(20) == 0)
+            siteFolder[prefix.size()] = static_cast<char>(siteFolder[prefix.size()] - 'a' + 'A');
 
         const int64_t count = perDomain + (d < extra ? 1 : 0);
         const int movies = 1 + static_cast<int>(Below(3));
@@ -163,7 +174,8 @@ std::vector<TStoreGenerator::TFile> TStoreGenerator::Generate(const fs::path& ho
         }
         for (int64_t k = 0; k < count; ++k) {
             const size_t m = static_cast<size_t>(k % movies);
-            const std::string name = std::string(Pick(ObjectNames, NextRandom())) + std::to_string(k);
+            const std::string name =
+                std::string(Pick(ObjectNames, NextRandom())) + std::to_string(k);
             const int64_t size = NextSize();
             WriteFile(movieFolders[m] / (name + ".sol"), size, name);
             made.push_back({movieRelative[m] + "/" + name + ".sol", domain, size});
@@ -171,18 +183,20 @@ std::vector<TStoreGenerator::TFile> TStoreGenerator::Generate(const fs::path& ho
 
         const fs::path settingsFolder = settingsRoot / ("#" + domain);
         fs::create_directory(settingsFolder);
-        const int64_t size = std::min<int64_t>(std::max<int64_t>(FOptions.MinSize, 200 + Below(400)),
-                                               FOptions.MaxSize);
+        const int64_t size = std::min<int64_t>(
+            std::max<int64_t>(FOptions.MinSize, 200 + Below(400)), FOptions.MaxSize);
         WriteFile(settingsFolder / "settings.sol", size, "settings");
         made.push_back({SettingsRoot() + "/#" + domain + "/settings.sol", domain, size});
     }
 
-    const int64_t size = std::min<int64_t>(std::max<int64_t>(FOptions.MinSize, 300), FOptions.MaxSize);
+    const int64_t size =
+        std::min<int64_t>(std::max<int64_t>(FOptions.MinSize, 300), FOptions.MaxSize);
     WriteFile(settingsRoot / "settings.sol", size, "settings");
     made.push_back({SettingsRoot() + "/settings.sol", std::string(), size});
     return made;
 }
 
 void TStoreGenerator::WriteManifest(const std::vector<TFile>& files, std::ostream& out) {
-    for (const TFile& file : files) out << file.Domain << '\t' << file.RelativePath << '\t' << file.Size << '\n';
+    for (const TFile& file : files)
+        out << file.Domain << '\t' << file.RelativePath << '\t' << file.Size << '\n';
 }

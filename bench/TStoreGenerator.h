@@ -16,10 +16,10 @@ class TStoreGenerator {
 public:
     struct TOptions {
         uint64_t Seed = 1;
-        int64_t Files = 1000;    // every file of both stores, the root's settings.sol included
-        int64_t Domains = 50;    // one site folder in each store per domain
-        int64_t MinSize = 50;    // bytes, smallest file
-        int64_t MaxSize = 20000; // bytes, largest file; sizes are spread log-uniformly
+        int64_t Files = 1000;     // every file of both stores, the root's settings.sol included
+        int64_t Domains = 50;     // one site folder in each store per domain
+        int64_t MinSize = 50;     // bytes, smallest file
+        int64_t MaxSize = 20000;  // bytes, largest file; sizes are spread log-uniformly
     };
 
     // One generated file: its path relative to the home folder and the domain the store

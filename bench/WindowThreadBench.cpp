@@ -9,6 +9,7 @@
 // figure, with the first other event taken after the tick before it (the one that held
 // the thread, since events sent from inside it come later). An event filter on the
 // application marks the start of the scan's callback and the paint of the list.
+#include <CLI/CLI.hpp>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "TEventGapWatcher.h"
 #include "TStoreGenerator.h"
 #include "pages/TFrameCookieCleaner.h"
@@ -33,19 +32,23 @@ namespace {
 
 using Clock = TEventGapWatcher::Clock;
 using TPhaseGap = TEventGapWatcher::TPhaseGap;
-double Ms(Clock::duration d) { return TEventGapWatcher::Ms(d); }
-double ThreadCpuMs() { return TEventGapWatcher::ThreadCpuMs(); }
+double Ms(Clock::duration d) {
+    return TEventGapWatcher::Ms(d);
+}
+double ThreadCpuMs() {
+    return TEventGapWatcher::ThreadCpuMs();
+}
 
 struct TRunResult {
-    TPhaseGap ScanWait;     // StartScan until the scan's callback reaches the window thread
-    TPhaseGap ScanLoad;     // from there until the rows are painted
-    TPhaseGap Deletion;     // DeleteCookies until the remaining rows are painted
-    double ScanMs = 0;            // StartScan to the callback
-    double ScanDoneMs = 0;        // the callback itself (ScanDone), on the window thread
-    double ScanDoneCpuMs = 0;     // the window thread's CPU time in it
-    double ScanDoneToShownMs = 0; // callback start to the end of the paint with the rows
-    double DeletionMs = 0;        // DeleteCookies to the deletion's callback
-    double DeletionDoneMs = 0;        // the callback itself (DeletionDone)
+    TPhaseGap ScanWait;            // StartScan until the scan's callback reaches the window thread
+    TPhaseGap ScanLoad;            // from there until the rows are painted
+    TPhaseGap Deletion;            // DeleteCookies until the remaining rows are painted
+    double ScanMs = 0;             // StartScan to the callback
+    double ScanDoneMs = 0;         // the callback itself (ScanDone), on the window thread
+    double ScanDoneCpuMs = 0;      // the window thread's CPU time in it
+    double ScanDoneToShownMs = 0;  // callback start to the end of the paint with the rows
+    double DeletionMs = 0;         // DeleteCookies to the deletion's callback
+    double DeletionDoneMs = 0;     // the callback itself (DeletionDone)
     double DeletionDoneCpuMs = 0;
     double DeletionDoneToShownMs = 0;
     int RowsAfterScan = 0;
@@ -99,7 +102,10 @@ TRunResult RunOnce(TEventGapWatcher& watcher) {
     auto waitShown = [&](const char* what) {
         RunUntil([&] { return !watcher.WaitingForPaint; }, 120000, what);
         bool fired = false;
-        QTimer::singleShot(0, [&] { shown = Clock::now(); fired = true; });
+        QTimer::singleShot(0, [&] {
+            shown = Clock::now();
+            fired = true;
+        });
         RunUntil([&] { return fired; }, 10000, what);
     };
 
@@ -147,27 +153,33 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double Max(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+double Max(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Measures how long the window thread is kept from processing events while the "
-                 "cookie cleaner page scans, loads and deletes a generated store (offscreen).",
-                 "lorvane-window-bench"};
+    CLI::App cli{
+        "Measures how long the window thread is kept from processing events while the "
+        "cookie cleaner page scans, loads and deletes a generated store (offscreen).",
+        "lorvane-window-bench"};
     TStoreGenerator::TOptions options;
     options.Files = 110000;
     options.Domains = 10000;
     std::string dir = "/dev/shm/lorvane-window-bench";
     int runs = 3;
     double limitMs = 50;
-    cli.add_option("--files", options.Files, "Files of both stores together")->capture_default_str();
-    cli.add_option("--domains", options.Domains, "Sites (a folder in each store)")->capture_default_str();
+    cli.add_option("--files", options.Files, "Files of both stores together")
+        ->capture_default_str();
+    cli.add_option("--domains", options.Domains, "Sites (a folder in each store)")
+        ->capture_default_str();
     cli.add_option("--seed", options.Seed, "Seed of the generated store")->capture_default_str();
     cli.add_option("--dir", dir, "Work folder (emptied; the home and the XDG folders go in it)")
         ->capture_default_str();
     cli.add_option("--runs", runs, "Scan, load and deletion rounds, each on a fresh store")
-        ->check(CLI::PositiveNumber)->capture_default_str();
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     cli.add_option("--limit", limitMs, "Longest acceptable time without processing events, ms")
         ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
@@ -213,14 +225,15 @@ int main(int argc, char** argv) {
                   << std::flush;
         results.push_back(RunOnce(watcher));
         const TRunResult& r = results.back();
-        std::printf("  scan %.0f ms, %d rows (%s), ScanDone %.1f ms (CPU %.1f), to shown %.1f ms; "
-                    "longest gap (its CPU): scan %.1f (%.1f) ms [%s], load %.1f (%.1f) ms [%s], "
-                    "deletion %.1f (%.1f) ms [%s]; rows after deletion %d\n",
-                    r.ScanMs, r.RowsAfterScan, qPrintable(r.CountLabel), r.ScanDoneMs, r.ScanDoneCpuMs,
-                    r.ScanDoneToShownMs, r.ScanWait.LongestMs, r.ScanWait.LongestCpuMs,
-                    r.ScanWait.Culprit.c_str(), r.ScanLoad.LongestMs, r.ScanLoad.LongestCpuMs,
-                    r.ScanLoad.Culprit.c_str(), r.Deletion.LongestMs, r.Deletion.LongestCpuMs,
-                    r.Deletion.Culprit.c_str(), r.RowsAfterDeletion);
+        std::printf(
+            "  scan %.0f ms, %d rows (%s), ScanDone %.1f ms (CPU %.1f), to shown %.1f ms; "
+            "longest gap (its CPU): scan %.1f (%.1f) ms [%s], load %.1f (%.1f) ms [%s], "
+            "deletion %.1f (%.1f) ms [%s]; rows after deletion %d\n",
+            r.ScanMs, r.RowsAfterScan, qPrintable(r.CountLabel), r.ScanDoneMs, r.ScanDoneCpuMs,
+            r.ScanDoneToShownMs, r.ScanWait.LongestMs, r.ScanWait.LongestCpuMs,
+            r.ScanWait.Culprit.c_str(), r.ScanLoad.LongestMs, r.ScanLoad.LongestCpuMs,
+            r.ScanLoad.Culprit.c_str(), r.Deletion.LongestMs, r.Deletion.LongestCpuMs,
+            r.Deletion.Culprit.c_str(), r.RowsAfterDeletion);
         std::fflush(stdout);
     }
 
@@ -235,24 +248,35 @@ int main(int argc, char** argv) {
         bool Gap;
     };
     const std::vector<TLine> lines = {
-        {"longest gap, scan running (window thread idle)", column([](auto& r) { return r.ScanWait.LongestMs; }), true},
-        {"  its window-thread CPU time", column([](auto& r) { return r.ScanWait.LongestCpuMs; }), false},
-        {"longest gap, ScanDone + load + paint of the rows", column([](auto& r) { return r.ScanLoad.LongestMs; }), true},
-        {"  its window-thread CPU time", column([](auto& r) { return r.ScanLoad.LongestCpuMs; }), false},
-        {"longest gap, deletion + reload + paint", column([](auto& r) { return r.Deletion.LongestMs; }), true},
-        {"  its window-thread CPU time", column([](auto& r) { return r.Deletion.LongestCpuMs; }), false},
+        {"longest gap, scan running (window thread idle)",
+         column([](auto& r) { return r.ScanWait.LongestMs; }), true},
+        {"  its window-thread CPU time", column([](auto& r) { return r.ScanWait.LongestCpuMs; }),
+         false},
+        {"longest gap, ScanDone + load + paint of the rows",
+         column([](auto& r) { return r.ScanLoad.LongestMs; }), true},
+        {"  its window-thread CPU time", column([](auto& r) { return r.ScanLoad.LongestCpuMs; }),
+         false},
+        {"longest gap, deletion + reload + paint",
+         column([](auto& r) { return r.Deletion.LongestMs; }), true},
+        {"  its window-thread CPU time", column([](auto& r) { return r.Deletion.LongestCpuMs; }),
+         false},
         {"scan (StartScan to ScanDone)", column([](auto& r) { return r.ScanMs; }), false},
         {"ScanDone on the window thread", column([](auto& r) { return r.ScanDoneMs; }), false},
         {"  its window-thread CPU time", column([](auto& r) { return r.ScanDoneCpuMs; }), false},
-        {"ScanDone start to rows painted", column([](auto& r) { return r.ScanDoneToShownMs; }), false},
-        {"deletion (DeleteCookies to DeletionDone)", column([](auto& r) { return r.DeletionMs; }), false},
-        {"DeletionDone on the window thread", column([](auto& r) { return r.DeletionDoneMs; }), false},
-        {"  its window-thread CPU time", column([](auto& r) { return r.DeletionDoneCpuMs; }), false},
-        {"DeletionDone start to rows painted", column([](auto& r) { return r.DeletionDoneToShownMs; }), false},
+        {"ScanDone start to rows painted", column([](auto& r) { return r.ScanDoneToShownMs; }),
+         false},
+        {"deletion (DeleteCookies to DeletionDone)", column([](auto& r) { return r.DeletionMs; }),
+         false},
+        {"DeletionDone on the window thread", column([](auto& r) { return r.DeletionDoneMs; }),
+         false},
+        {"  its window-thread CPU time", column([](auto& r) { return r.DeletionDoneCpuMs; }),
+         false},
+        {"DeletionDone start to rows painted",
+         column([](auto& r) { return r.DeletionDoneToShownMs; }), false},
     };
     std::printf("\n%lld files, %lld domains, %d run(s); rows shown after the scan: %d\n",
-                static_cast<long long>(options.Files), static_cast<long long>(options.Domains), runs,
-                results.front().RowsAfterScan);
+                static_cast<long long>(options.Files), static_cast<long long>(options.Domains),
+                runs, results.front().RowsAfterScan);
     std::printf("| %-50s | %10s | %10s | %s |\n", "measure", "median ms", "max ms", "limit");
     std::printf("|%s|%s|%s|%s|\n", std::string(52, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), "-------");
@@ -261,7 +285,8 @@ int main(int argc, char** argv) {
         const double worst = Max(line.Values);
         const char* verdict = !line.Gap ? "" : worst <= limitMs ? "met" : "MISSED";
         if (line.Gap && worst > limitMs) within = false;
-        std::printf("| %-50s | %10.1f | %10.1f | %s |\n", line.What, Median(line.Values), worst, verdict);
+        std::printf("| %-50s | %10.1f | %10.1f | %s |\n", line.What, Median(line.Values), worst,
+                    verdict);
     }
     fs::remove_all(work);
     return within ? 0 : 3;

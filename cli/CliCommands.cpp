@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "settings/StartupDecision.h"
 #include "ReportPrinter.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
+#include "settings/StartupDecision.h"
 #include "store/FlashStores.h"
-#include "jobs/TThreadFlashCookiesDeleter.h"
-#include "jobs/TThreadFlashCookiesScanner.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ int CliCommands::IgnoreList() {
 int CliCommands::IgnoreAdd(const std::vector<std::string>& domains) {
     for (const std::string& domain : domains)
         if (!IsUsableDomain(domain)) {
-            FErr << "lorvane-cli: not a domain name: \"" << ReportPrinter::Displayable(domain) << "\"\n";
+            FErr << "lorvane-cli: not a domain name: \"" << ReportPrinter::Displayable(domain)
+                 << "\"\n";
             return ExitUsage;
         }
     LoadIgnoreListFile();
@@ -121,7 +122,8 @@ int CliCommands::IgnoreRemove(const std::vector<std::string>& domains) {
     for (const std::string& domain : domains) {
         int index = IgnoredDomains.IndexOf(domain);
         if (index < 0) {
-            FErr << "lorvane-cli: not on the ignore list: " << ReportPrinter::Displayable(domain) << '\n';
+            FErr << "lorvane-cli: not on the ignore list: " << ReportPrinter::Displayable(domain)
+                 << '\n';
             continue;
         }
         {

@@ -33,7 +33,8 @@ size_t TextWidth(const std::string& text) {
 // One value as indented JSON at the given nesting level. Names that are not valid UTF-8
 // are written with replacement characters.
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
-    const std::string text = value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string text =
+        value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     const std::string pad(static_cast<size_t>(level) * 2, ' ');
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -64,7 +65,8 @@ std::string ReportPrinter::Displayable(const std::string& text) {
 void ReportPrinter::PrintText(std::ostream& out) const {
     TDomainReport report(FList);
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});
+    rows.push_back(
+        {"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});
     for (const TDomainItem& item : report.Items())
         rows.push_back({Displayable(item.DomainName), std::to_string(item.CookieCount),
                         FormatSizeText(std::to_string(item.TotalSize)), TimeText(item.FirstCreated),
@@ -72,7 +74,8 @@ void ReportPrinter::PrintText(std::ostream& out) const {
     if (report.Count() > 0) {
         std::vector<size_t> widths(rows.front().size(), 0);
         for (const auto& row : rows)
-            for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], TextWidth(row[c]));
+            for (size_t c = 0; c < row.size(); ++c)
+                widths[c] = std::max(widths[c], TextWidth(row[c]));
         for (const auto& row : rows) {
             std::string line;
             for (size_t c = 0; c < row.size(); ++c) {
@@ -89,9 +92,10 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     // Written piece by piece, so that a large result never stands in memory as one
     // document; the text is the same as a dump of the whole object with indent 2.
     nlohmann::ordered_json stores = nlohmann::ordered_json::array();
-    for (const TStoreState& store : FStores) stores.push_back({{"path", store.Path}, {"exists", store.Exists}});
-    const auto folders =
-        std::count_if(FList.begin(), FList.end(), [](const TFDInfo& info) { return info.IsDirectory(); });
+    for (const TStoreState& store : FStores)
+        stores.push_back({{"path", store.Path}, {"exists", store.Exists}});
+    const auto folders = std::count_if(FList.begin(), FList.end(),
+                                       [](const TFDInfo& info) { return info.IsDirectory(); });
     out << "{\n  \"stores\": ";
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders

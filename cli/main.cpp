@@ -1,9 +1,8 @@
 // lorvane-cli: scan and clean the Flash Player stores and edit the ignore list from a
 // terminal or a script, with the same data files as the window program.
+#include <CLI/CLI.hpp>
 #include <clocale>
 #include <iostream>
-
-#include <CLI/CLI.hpp>
 
 #include "CliCommands.h"
 #include "platform/DataFileError.h"
@@ -18,7 +17,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     bool json = false, records = false;
-    auto* scan = app.add_subcommand("scan", "Scan both Flash Player stores and list the domains found");
+    auto* scan =
+        app.add_subcommand("scan", "Scan both Flash Player stores and list the domains found");
     scan->add_flag("--json", json, "Print one JSON object");
     scan->add_flag("--records", records, "With --json: add every record found");
 
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         "clean", "Delete the cookies of every domain that is not ignored, then list what is left");
     clean->add_flag("--json", json, "Print one JSON object");
 
-    auto* ignore = app.add_subcommand("ignore", "Show or edit the list of domains whose cookies are kept");
+    auto* ignore =
+        app.add_subcommand("ignore", "Show or edit the list of domains whose cookies are kept");
     ignore->require_subcommand(1);
     std::vector<std::string> addDomains, removeDomains;
     auto* list = ignore->add_subcommand("list", "Print the ignored domains");

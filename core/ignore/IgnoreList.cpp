@@ -12,7 +12,9 @@ bool IsDomainIgnored(std::string_view domain) {
     return IgnoredDomains.Contains(domain);
 }
 
-std::string IgnoreListFile() { return ProgramDataFolder() + platform::PathSeparator + "fci.lvn"; }
+std::string IgnoreListFile() {
+    return ProgramDataFolder() + platform::PathSeparator + "fci.lvn";
+}
 
 std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset) {
     std::string text;
@@ -61,6 +63,6 @@ void LoadIgnoreListFile() {
 
 void SaveIgnoreListFile() {
     platform::ForceDirectories(ProgramDataFolder());
-    platform::ReplaceFileAtomically(IgnoreListFile(),
-                                    EncodeIgnoreList(IgnoredDomains.Items(), platform::LocaleCharset()));
+    platform::ReplaceFileAtomically(
+        IgnoreListFile(), EncodeIgnoreList(IgnoredDomains.Items(), platform::LocaleCharset()));
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "jobs/TThread.h"
 #include "report/TDomainReport.h"
 #include "store/TFDList.h"
-#include "jobs/TThread.h"
 
 class TThreadFlashCookiesDeleter;
 using TDeletionDoneEvent = std::function<void(TThreadFlashCookiesDeleter&)>;
@@ -22,7 +22,8 @@ public:
                                               TDeletionDoneEvent onDeletionDone,
                                               TSynchronizer synchronizer);
     // The automatic form, suspended until Resume.
-    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(std::unique_ptr<TFDList>& listRef);
+    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
+        std::unique_ptr<TFDList>& listRef);
 
     // File records not deleted: those of ignored domains and those whose deletion failed.
     int32_t KeptCount = 0;

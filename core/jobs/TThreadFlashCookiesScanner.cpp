@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "store/FlashStores.h"
 #include "jobs/TFileDeletion.h"
+#include "store/FlashStores.h"
 
 TThreadFlashCookiesScanner* TThreadFlashCookiesScanner::Create(bool deleteAfterwards,
                                                                TScanDoneEvent onScanDone,

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "jobs/TThread.h"
 #include "report/TDomainReport.h"
 #include "store/TFDList.h"
-#include "jobs/TThread.h"
 
 class TThreadFlashCookiesScanner;
 using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;

@@ -7,7 +7,9 @@
 class TDataFileError : public std::runtime_error {
 public:
     TDataFileError(std::string path, std::string reason)
-        : std::runtime_error(path + ": " + reason), Path(std::move(path)), Reason(std::move(reason)) {}
+        : std::runtime_error(path + ": " + reason),
+          Path(std::move(path)),
+          Reason(std::move(reason)) {}
 
     std::string Path;
     std::string Reason;

@@ -35,7 +35,9 @@ DirectoryReader::~DirectoryReader() {
     if (FState->Fd >= 0) close(FState->Fd);
 }
 
-bool DirectoryReader::IsOpen() const { return FState->Fd >= 0; }
+bool DirectoryReader::IsOpen() const {
+    return FState->Fd >= 0;
+}
 
 bool DirectoryReader::Next(FileEntry& entry) {
     State& s = *FState;

@@ -6,20 +6,17 @@
 // the folder is read, keeps it from being renamed away or replaced by a link meanwhile.
 
 // The platform headers come before <windows.h> (see PlatformWin32.cpp).
-#include "platform/DirectoryReader.h"
-
-#include "platform/Win32Text.h"
-
-
 #include <cwchar>
+
+#include "platform/DirectoryReader.h"
+#include "platform/Win32Text.h"
 
 namespace platform {
 
-
 struct DirectoryReader::State {
-    std::string Path;                     // the folder's own path, for its sub-folders
-    HANDLE Find = INVALID_HANDLE_VALUE;   // the enumeration
-    HANDLE Pin = INVALID_HANDLE_VALUE;    // a sub-folder's own handle, held while it is read
+    std::string Path;                    // the folder's own path, for its sub-folders
+    HANDLE Find = INVALID_HANDLE_VALUE;  // the enumeration
+    HANDLE Pin = INVALID_HANDLE_VALUE;   // a sub-folder's own handle, held while it is read
     WIN32_FIND_DATAW Data{};
     bool Pending = false;  // Data holds the first entry, not yet returned
     bool Empty = false;    // open, but the folder has no entry at all (a drive's root)
@@ -28,14 +25,15 @@ struct DirectoryReader::State {
         std::wstring pattern = win32::LongPath(path);
         if (pattern.empty() || pattern.back() != L'\\') pattern += L'\\';
         pattern += L'*';
-        Find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &Data, FindExSearchNameMatch, nullptr,
-                                FIND_FIRST_EX_LARGE_FETCH);
+        Find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &Data, FindExSearchNameMatch,
+                                nullptr, FIND_FIRST_EX_LARGE_FETCH);
         if (Find != INVALID_HANDLE_VALUE) {
             Pending = true;
         } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
             // No match at all, not even "." and "..": an empty root folder, if a folder.
             DWORD attributes = GetFileAttributesW(win32::LongPath(path).c_str());
-            Empty = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+            Empty =
+                attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
         }
         if (Find != INVALID_HANDLE_VALUE || Empty) Path = path;
     }
@@ -49,18 +47,22 @@ DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::strin
     : FState(std::make_unique<State>()) {
     if (!parent.IsOpen()) return;
     // One component only: a separator or a stream name (':') would lead elsewhere.
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:") != std::string::npos) return;
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("\\/:") != std::string::npos)
+        return;
     const std::string& above = parent.FState->Path;
     std::string path = above;
     if (path.empty() || path.back() != '\\') path += '\\';
     path += name;
 
-    HANDLE pin = CreateFileW(win32::LongPath(path).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+    HANDLE pin = CreateFileW(win32::LongPath(path).c_str(),
+                             FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (pin == INVALID_HANDLE_VALUE) return;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(pin, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+    if (!GetFileInformationByHandle(pin, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         // A junction or symbolic link (or no folder at all) is never entered.
         CloseHandle(pin);
@@ -75,7 +77,9 @@ DirectoryReader::~DirectoryReader() {
     if (FState->Pin != INVALID_HANDLE_VALUE) CloseHandle(FState->Pin);
 }
 
-bool DirectoryReader::IsOpen() const { return FState->Find != INVALID_HANDLE_VALUE || FState->Empty; }
+bool DirectoryReader::IsOpen() const {
+    return FState->Find != INVALID_HANDLE_VALUE || FState->Empty;
+}
 
 bool DirectoryReader::Next(FileEntry& entry) {
     State& state = *FState;

@@ -32,11 +32,20 @@ std::string QuoteExecArgument(const std::string& argument) {
     std::string value;
     for (char c : quoted) {
         switch (c) {
-            case '\\': value += "\\\\"; break;
-            case '\n': value += "\\n"; break;
-            case '\t': value += "\\t"; break;
-            case '\r': value += "\\r"; break;
-            default: value += c;
+            case '\\':
+                value += "\\\\";
+                break;
+            case '\n':
+                value += "\\n";
+                break;
+            case '\t':
+                value += "\\t";
+                break;
+            case '\r':
+                value += "\\r";
+                break;
+            default:
+                value += c;
         }
     }
     return value;
@@ -46,7 +55,9 @@ std::string QuoteExecArgument(const std::string& argument) {
 
 LogonEntry::LogonEntry(std::string executable) : FExecutable(std::move(executable)) {}
 
-std::string LogonEntry::Location() { return ConfigFolder() + "/autostart/LorvaneSheduler.desktop"; }
+std::string LogonEntry::Location() {
+    return ConfigFolder() + "/autostart/LorvaneSheduler.desktop";
+}
 
 std::string LogonEntry::OwnExecutablePath() {
     std::vector<char> buffer(4096);
@@ -54,14 +65,18 @@ std::string LogonEntry::OwnExecutablePath() {
     return length > 0 ? std::string(buffer.data(), static_cast<size_t>(length)) : std::string();
 }
 
-bool LogonEntry::Exists() const { return KindOfPath(Location()) != PathKind::Missing; }
+bool LogonEntry::Exists() const {
+    return KindOfPath(Location()) != PathKind::Missing;
+}
 
 std::string LogonEntry::Contents() const {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Lorvane\n"
            "Comment=Cleans Flash cookies at log-on when the chosen interval has passed\n"
-           "Exec=" + QuoteExecArgument(FExecutable) + " a\n"
+           "Exec=" +
+           QuoteExecArgument(FExecutable) +
+           " a\n"
            "Terminal=false\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";

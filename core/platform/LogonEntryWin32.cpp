@@ -26,12 +26,16 @@ std::string LogonEntry::OwnExecutablePath() {
     return win32::Utf8FromWide(buffer.data(), buffer.size());
 }
 
-std::string LogonEntry::Contents() const { return "\"" + FExecutable + "\" a"; }
+std::string LogonEntry::Contents() const {
+    return "\"" + FExecutable + "\" a";
+}
 
 bool LogonEntry::Exists() const {
     HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
-    bool exists = RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    bool exists =
+        RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
     RegCloseKey(key);
     return exists;
 }
@@ -53,7 +57,8 @@ bool LogonEntry::Add() const {
 bool LogonEntry::Remove() const {
     HKEY key;
     // A key that cannot be opened holds no value.
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
+        ERROR_SUCCESS)
         return true;
     bool removed = true;
     if (RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)

@@ -93,7 +93,9 @@ std::string FlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_APPDATA) + "/.macromedia/Flash_Player";
 }
 
-std::string ViewFlashPlayerFolder() { return FlashPlayerFolder(); }
+std::string ViewFlashPlayerFolder() {
+    return FlashPlayerFolder();
+}
 
 PathKind KindOfPath(const std::string& path) {
     struct stat info {};
@@ -252,7 +254,8 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     auto unit = [&](size_t i) -> char16_t {
         unsigned char a = static_cast<unsigned char>(bytes[2 * i]);
         unsigned char b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        return bigEndian ? static_cast<char16_t>((a << 8) | b) : static_cast<char16_t>((b << 8) | a);
+        return bigEndian ? static_cast<char16_t>((a << 8) | b)
+                         : static_cast<char16_t>((b << 8) | a);
     };
     for (size_t i = 0; i < count; ++i) {
         char16_t u = unit(i);
@@ -328,6 +331,8 @@ double NowLocal() {
     return 25569.0 + static_cast<double>(milliseconds) / 86400000.0;
 }
 
-bool RunningAsRoot() { return geteuid() == 0; }
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
 
 }  // namespace platform

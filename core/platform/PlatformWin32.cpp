@@ -9,25 +9,23 @@
 
 // The platform headers come before <windows.h> and <shlobj.h>: those define CSIDL_* as
 // macros, which would otherwise rewrite the constants declared in Platform.h.
-#include "platform/DataFileError.h"
-#include "platform/Platform.h"
-
-#include "platform/Win32Text.h"
 #include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
-#include "platform/Utf8.h"
-
 #include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/DataFileError.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+#include "platform/Win32Text.h"
+
 namespace platform {
 
 namespace win32 {
-
 
 namespace {
 
@@ -60,7 +58,8 @@ std::wstring DecodeUtf8Text(std::string_view text, bool allowSurrogates) {
 }
 
 bool IsDriveAbsolute(std::string_view path) {
-    return path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+    return path.size() >= 3 &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
            path[1] == ':' && path[2] == '\\';
 }
 
@@ -82,7 +81,9 @@ bool IsNormalised(std::string_view path, size_t from) {
 
 }  // namespace
 
-std::wstring WideFromUtf8(std::string_view text) { return DecodeUtf8Text(text, true); }
+std::wstring WideFromUtf8(std::string_view text) {
+    return DecodeUtf8Text(text, true);
+}
 
 // UTF-16 to UTF-8; an unpaired surrogate keeps its three-byte form (WTF-8), so that a
 // name read from the file system finds its way back to the same entry.
@@ -93,7 +94,8 @@ std::string Utf8FromWide(const wchar_t* text, size_t length) {
         char32_t u = static_cast<char16_t>(text[i]);
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (static_cast<char16_t>(text[i + 1]) - 0xDC00));
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) +
+                                (static_cast<char16_t>(text[i + 1]) - 0xDC00));
             ++i;
         } else {
             AppendUtf8(out, u);
@@ -105,8 +107,8 @@ std::string Utf8FromWide(const wchar_t* text, size_t length) {
 std::wstring LongPath(std::string_view path) {
     std::wstring wide = WideFromUtf8(path);
     // Already in the device form (\\?\ or \\.\): taken as it is.
-    if (path.size() >= 4 && path[0] == '\\' && path[1] == '\\' && (path[2] == '?' || path[2] == '.') &&
-        path[3] == '\\')
+    if (path.size() >= 4 && path[0] == '\\' && path[1] == '\\' &&
+        (path[2] == '?' || path[2] == '.') && path[3] == '\\')
         return wide;
     if (IsDriveAbsolute(path)) {
         if (IsNormalised(path, 3)) return L"\\\\?\\" + wide;
@@ -119,7 +121,8 @@ std::wstring LongPath(std::string_view path) {
 
 void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry) {
     auto ticks = [](const FILETIME& time) {
-        return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+        return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) |
+                                    time.dwLowDateTime);
     };
     entry.Name = std::move(name);
     entry.Attributes = data.dwFileAttributes;
@@ -127,7 +130,8 @@ void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry)
     if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
         entry.Size = 0;
     else
-        entry.Size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+        entry.Size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
+                                          data.nFileSizeLow);
     entry.LastWriteTicks = ticks(data.ftLastWriteTime);
     entry.LastAccessTicks = ticks(data.ftLastAccessTime);
     entry.CreationTicks = ticks(data.ftCreationTime);
@@ -140,14 +144,16 @@ using win32::LongPath;
 
 namespace {
 
-std::string ToUtf8(const std::wstring& text) { return win32::Utf8FromWide(text.data(), text.size()); }
+std::string ToUtf8(const std::wstring& text) {
+    return win32::Utf8FromWide(text.data(), text.size());
+}
 
 // The system's message for an error code, in UTF-8, without the trailing line break.
 std::string ErrorText(DWORD error) {
     wchar_t* buffer = nullptr;
     DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string text;
     if (length && buffer) {
         while (length > 0 && (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' ||
@@ -166,17 +172,21 @@ std::string WithoutTrailingSeparators(std::string path) {
 }
 
 // Characters FindFirstFileW would take as wildcards; none of them can be in a name.
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?<>\"") != std::string_view::npos; }
+bool HasWildcard(std::string_view name) {
+    return name.find_first_of("*?<>\"") != std::string_view::npos;
+}
 
 // A symbolic link or a junction (a reparse point that names another entry), as opposed
 // to a reparse point that stands for the entry itself (a cloud placeholder, a
 // deduplicated file ...).
 bool IsLink(const std::wstring& widePath) {
     WIN32_FIND_DATAW data{};
-    HANDLE find = FindFirstFileExW(widePath.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+    HANDLE find = FindFirstFileExW(widePath.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                   nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) return true;  // it is a reparse point; be careful
     FindClose(find);
-    return !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || IsReparseTagNameSurrogate(data.dwReserved0);
+    return !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+           IsReparseTagNameSurrogate(data.dwReserved0);
 }
 
 }  // namespace
@@ -196,13 +206,15 @@ bool LookUpEntry(const std::string& path, FileEntry& entry) {
     // as the link. It cannot look up the root of a drive or share; the attribute query
     // below can, and it does not follow a link either.
     std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '\\' && trimmed[trimmed.size() - 2] != ':') trimmed.pop_back();
+    while (trimmed.size() > 1 && trimmed.back() == '\\' && trimmed[trimmed.size() - 2] != ':')
+        trimmed.pop_back();
     std::string_view name = NamePart(trimmed);
     if (HasWildcard(name)) return false;
     std::wstring wide = LongPath(trimmed);
     WIN32_FIND_DATAW data{};
     if (!name.empty()) {
-        HANDLE find = FindFirstFileExW(wide.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+        HANDLE find = FindFirstFileExW(wide.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                       nullptr, 0);
         if (find != INVALID_HANDLE_VALUE) {
             FindClose(find);
             FillEntry(data, std::string(name), entry);
@@ -228,7 +240,9 @@ std::string GetSpecialFolderPath(int csidl) {
     return WithoutTrailingSeparators(ToUtf8(std::wstring(buffer)));
 }
 
-std::string FlashPlayerFolder() { return GetSpecialFolderPath(CSIDL_APPDATA) + "\\Macromedia\\Flash Player"; }
+std::string FlashPlayerFolder() {
+    return GetSpecialFolderPath(CSIDL_APPDATA) + "\\Macromedia\\Flash Player";
+}
 
 std::string ViewFlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_PROFILE) + "\\Application Data\\Macromedia\\Flash Player";
@@ -259,13 +273,17 @@ bool ForceDirectories(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason, size_t limit) {
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
+                         size_t limit) {
     bytes.clear();
-    HANDLE file = CreateFileW(LongPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file =
+        CreateFileW(LongPath(path).c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return ReadStatus::Missing;
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return ReadStatus::Missing;
         // A folder cannot be opened as a file: ERROR_ACCESS_DENIED, reported as it is.
         reason = ErrorText(error);
         return ReadStatus::Failed;
@@ -305,7 +323,8 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
         snprintf(suffix, sizeof suffix, ".%lx%x", static_cast<unsigned long>(GetCurrentProcessId()),
                  (static_cast<unsigned>(GetTickCount64()) << 8) + counter.fetch_add(1));
         temporary = LongPath(path + suffix);
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
             GetLastError() != ERROR_ALREADY_EXISTS)
             break;
@@ -325,7 +344,8 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     }
     if (!FlushFileBuffers(file)) fail(GetLastError());
     CloseHandle(file);
-    if (!MoveFileExW(temporary.c_str(), LongPath(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(temporary.c_str(), LongPath(path).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());
         throw TDataFileError(path, ErrorText(error));
@@ -338,7 +358,9 @@ bool DeleteDataFile(const std::string& path, std::string& reason) {
     return false;
 }
 
-std::string LocaleCharset() { return "CP" + std::to_string(GetACP()); }
+std::string LocaleCharset() {
+    return "CP" + std::to_string(GetACP());
+}
 
 namespace {
 
@@ -355,26 +377,37 @@ Charset ParseCharset(const std::string& name) {
     std::string lower;
     for (char c : name) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     auto number = [](std::string_view digits) -> long {
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
             return -1;
         return std::stol(std::string(digits));
     };
     long codePage = -1;
-    if (lower == "utf-8" || lower == "utf8") codePage = CP_UTF8;
-    else if (lower == "utf-16le") codePage = 1200;
-    else if (lower == "utf-16be") codePage = 1201;
-    else if (lower == "us-ascii" || lower == "ascii" || lower == "ansi_x3.4-1968") codePage = 20127;
-    else if (lower.rfind("cp", 0) == 0) codePage = number(std::string_view(lower).substr(2));
-    else if (lower.rfind("windows-", 0) == 0) codePage = number(std::string_view(lower).substr(8));
+    if (lower == "utf-8" || lower == "utf8")
+        codePage = CP_UTF8;
+    else if (lower == "utf-16le")
+        codePage = 1200;
+    else if (lower == "utf-16be")
+        codePage = 1201;
+    else if (lower == "us-ascii" || lower == "ascii" || lower == "ansi_x3.4-1968")
+        codePage = 20127;
+    else if (lower.rfind("cp", 0) == 0)
+        codePage = number(std::string_view(lower).substr(2));
+    else if (lower.rfind("windows-", 0) == 0)
+        codePage = number(std::string_view(lower).substr(8));
     else if (lower.rfind("iso-8859-", 0) == 0) {
         long part = number(std::string_view(lower).substr(9));
         if (part > 0) codePage = 28590 + part;
     }
     Charset charset;
-    if (codePage == CP_UTF8) charset.Kind = CharsetKind::Utf8;
-    else if (codePage == 1200) charset.Kind = CharsetKind::Utf16LE;
-    else if (codePage == 1201) charset.Kind = CharsetKind::Utf16BE;
-    else if (codePage > 0 && IsValidCodePage(static_cast<UINT>(codePage))) charset.Kind = CharsetKind::CodePage;
+    if (codePage == CP_UTF8)
+        charset.Kind = CharsetKind::Utf8;
+    else if (codePage == 1200)
+        charset.Kind = CharsetKind::Utf16LE;
+    else if (codePage == 1201)
+        charset.Kind = CharsetKind::Utf16BE;
+    else if (codePage > 0 && IsValidCodePage(static_cast<UINT>(codePage)))
+        charset.Kind = CharsetKind::CodePage;
     charset.CodePage = codePage > 0 ? static_cast<UINT>(codePage) : 0;
     return charset;
 }
@@ -391,7 +424,8 @@ std::wstring DecodeUtf16(std::string_view bytes, bool bigEndian) {
     };
     for (size_t i = 0; i < count; ++i) {
         wchar_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) <= 0xDFFF) {
             out += u;
             out += unit(++i);
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -419,10 +453,12 @@ std::wstring DecodeCodePage(std::string_view text, UINT codePage) {
     if (text.empty() || text.size() > INT_MAX) return {};
     // Without MB_ERR_INVALID_CHARS, bytes with no character in the code page become its
     // default character (U+FFFD or '?', as the code page defines).
-    int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    int length =
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length <= 0) return std::wstring(1, static_cast<wchar_t>(0xFFFD));
     std::wstring out(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(), length);
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        length);
     return out;
 }
 
@@ -432,16 +468,19 @@ std::string EncodeCodePage(const std::wstring& text, UINT codePage) {
     DWORD flags = WC_NO_BEST_FIT_CHARS;
     const char* defaultChar = "?";
     int size = static_cast<int>(text.size());
-    int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, defaultChar, nullptr);
+    int length =
+        WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, defaultChar, nullptr);
     if (length <= 0 && GetLastError() == ERROR_INVALID_FLAGS) {
         // Code pages such as 50220 or 42 take no flags and no default character.
         flags = 0;
         defaultChar = nullptr;
-        length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, nullptr);
+        length =
+            WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, nullptr);
     }
     if (length <= 0) return {};
     std::string out(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, flags, text.data(), size, out.data(), length, defaultChar, nullptr);
+    WideCharToMultiByte(codePage, flags, text.data(), size, out.data(), length, defaultChar,
+                        nullptr);
     return out;
 }
 
@@ -450,11 +489,12 @@ std::string EncodeCodePage(const std::wstring& text, UINT codePage) {
 std::wstring FoldWide(std::wstring text) {
     for (DWORD flags : {static_cast<DWORD>(LCMAP_UPPERCASE), static_cast<DWORD>(LCMAP_LOWERCASE)}) {
         int size = static_cast<int>(text.size());
-        int length = LCMapStringEx(LOCALE_NAME_INVARIANT, flags, text.data(), size, nullptr, 0, nullptr, nullptr, 0);
+        int length = LCMapStringEx(LOCALE_NAME_INVARIANT, flags, text.data(), size, nullptr, 0,
+                                   nullptr, nullptr, 0);
         if (length <= 0) return text;
         std::wstring mapped(static_cast<size_t>(length), L'\0');
-        if (LCMapStringEx(LOCALE_NAME_INVARIANT, flags, text.data(), size, mapped.data(), length, nullptr, nullptr,
-                          0) <= 0)
+        if (LCMapStringEx(LOCALE_NAME_INVARIANT, flags, text.data(), size, mapped.data(), length,
+                          nullptr, nullptr, 0) <= 0)
             return text;
         text = std::move(mapped);
     }
@@ -467,7 +507,8 @@ std::string ConvertText(std::string_view text, const std::string& from, const st
     if (from == to) return std::string(text);
     const Charset source = ParseCharset(from);
     const Charset target = ParseCharset(to);
-    if (source.Kind == CharsetKind::Unknown || target.Kind == CharsetKind::Unknown) return std::string(text);
+    if (source.Kind == CharsetKind::Unknown || target.Kind == CharsetKind::Unknown)
+        return std::string(text);
     if (source.Kind == target.Kind && source.CodePage == target.CodePage) return std::string(text);
 
     std::wstring wide;
@@ -534,11 +575,14 @@ double NowLocal() {
     SystemTimeToFileTime(&local, &time);
     // The local clock's reading in file-time ticks; 109205 days lie between 1601-01-01
     // and 1899-12-30.
-    int64_t ticks = static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    int64_t ticks = static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) |
+                                         time.dwLowDateTime);
     int64_t milliseconds = ticks / 10000;
     return static_cast<double>(milliseconds) / 86400000.0 - 109205.0;
 }
 
-bool RunningAsRoot() { return false; }
+bool RunningAsRoot() {
+    return false;
+}
 
 }  // namespace platform

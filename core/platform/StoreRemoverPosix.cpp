@@ -13,8 +13,8 @@ namespace platform {
 
 struct StoreRemover::State {
     std::vector<std::string> Roots;
-    int RootIndex = -1;    // root whose base folder is open
-    int BaseFd = -1;       // the folder above that root
+    int RootIndex = -1;                              // root whose base folder is open
+    int BaseFd = -1;                                 // the folder above that root
     std::vector<std::pair<std::string, int>> Chain;  // open folders below the base
     std::string FailedFolder;  // a folder that could not be opened, with its trailing '/'
 
@@ -41,8 +41,9 @@ struct StoreRemover::State {
         for (size_t i = 0; i < Roots.size(); ++i) {
             const std::string& root = Roots[i];
             if (root.empty() || root == "/") continue;
-            if (path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                                 path[root.size()] == '/')) {
+            if (path == root ||
+                (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                 path[root.size()] == '/')) {
                 index = static_cast<int>(i);
                 break;
             }
@@ -98,7 +99,9 @@ StoreRemover::StoreRemover(std::vector<std::string> roots) : FState(std::make_un
     FState->Roots = std::move(roots);
 }
 
-StoreRemover::~StoreRemover() { FState->CloseAll(); }
+StoreRemover::~StoreRemover() {
+    FState->CloseAll();
+}
 
 bool StoreRemover::DeleteFile(const std::string& path) {
     int dirfd;

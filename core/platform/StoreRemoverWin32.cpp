@@ -10,17 +10,15 @@
 
 // StoreRemover.h comes before <windows.h>, whose DeleteFile and RemoveDirectory macros
 // are undone below so that the member functions keep their names.
-#include "platform/StoreRemover.h"
-
 #include <string_view>
 
+#include "platform/StoreRemover.h"
 #include "platform/Win32Text.h"
 
 #undef DeleteFile
 #undef RemoveDirectory
 
 namespace platform {
-
 
 namespace {
 
@@ -36,14 +34,15 @@ bool IsFullyQualified(std::string_view path) {
 // A path component that names exactly one entry of its folder: not empty, not "." or
 // "..", no '/' (another separator to Windows) and no ':' (an alternate data stream).
 bool IsPlainComponent(std::string_view part) {
-    return !part.empty() && part != "." && part != ".." && part.find_first_of("/:") == std::string_view::npos;
+    return !part.empty() && part != "." && part != ".." &&
+           part.find_first_of("/:") == std::string_view::npos;
 }
 
 }  // namespace
 
 struct StoreRemover::State {
     std::vector<std::string> Roots;
-    int RootIndex = -1;  // root whose folders the chain holds
+    int RootIndex = -1;                                 // root whose folders the chain holds
     std::vector<std::pair<std::string, HANDLE>> Chain;  // verified folders from the root down
 
     void CloseChainFrom(size_t keep) {
@@ -64,8 +63,9 @@ struct StoreRemover::State {
         for (size_t i = 0; i < Roots.size(); ++i) {
             const std::string& root = Roots[i];
             if (root.empty() || !IsFullyQualified(root)) continue;
-            if (path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                                 path[root.size()] == '\\')) {
+            if (path == root ||
+                (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                 path[root.size()] == '\\')) {
                 index = static_cast<int>(i);
                 break;
             }
@@ -105,12 +105,14 @@ struct StoreRemover::State {
         CloseChainFrom(same);
         for (size_t i = same; i < folders; ++i) {
             std::wstring folder = win32::LongPath(std::string_view(path).substr(0, ends[i]));
-            HANDLE handle = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            HANDLE handle = CreateFileW(
+                folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             if (handle == INVALID_HANDLE_VALUE) return false;
             BY_HANDLE_FILE_INFORMATION info{};
-            if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            if (!GetFileInformationByHandle(handle, &info) ||
+                !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
                 (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
                 CloseHandle(handle);
                 return false;
@@ -126,7 +128,9 @@ StoreRemover::StoreRemover(std::vector<std::string> roots) : FState(std::make_un
     FState->Roots = std::move(roots);
 }
 
-StoreRemover::~StoreRemover() { FState->CloseAll(); }
+StoreRemover::~StoreRemover() {
+    FState->CloseAll();
+}
 
 bool StoreRemover::DeleteFile(const std::string& path) {
     std::wstring full;
@@ -152,7 +156,8 @@ bool StoreRemover::RemoveDirectory(const std::string& path) {
     DWORD attributes = GetFileAttributesW(full.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     // A link (junction or symbolic link) is not a folder.
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
     return RemoveDirectoryW(full.c_str()) != 0;
 }
 

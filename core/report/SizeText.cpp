@@ -19,10 +19,8 @@ std::string FormatSizeText(const std::string& text) {
         int64_t Size;
         const char* Name;
     };
-    static const Unit units[] = {{1099511627776LL, " TB"},
-                                 {1073741824LL, " GB"},
-                                 {1048576LL, " MB"},
-                                 {1024LL, " KB"}};
+    static const Unit units[] = {
+        {1099511627776LL, " TB"}, {1073741824LL, " GB"}, {1048576LL, " MB"}, {1024LL, " KB"}};
     for (const Unit& unit : units) {
         if (n < unit.Size) continue;
         const int64_t whole = n / unit.Size;

@@ -1,8 +1,8 @@
 #include "report/TDomainReport.h"
 
-#include "ignore/IgnoreList.h"
-
 #include <cstdint>
+
+#include "ignore/IgnoreList.h"
 
 TDomainReport::TDomainReport(const TFDList& list) {
     // One site's records follow each other in a scan, so the item of the record before

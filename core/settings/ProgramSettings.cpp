@@ -13,7 +13,9 @@ std::string ProgramDataFolder() {
            "Lorvane";
 }
 
-std::string SettingsFile() { return ProgramDataFolder() + platform::PathSeparator + "settings.lvn"; }
+std::string SettingsFile() {
+    return ProgramDataFolder() + platform::PathSeparator + "settings.lvn";
+}
 
 void SetDefaultSettings() {
     ProgramSettings.Reserved = 2;
@@ -37,7 +39,8 @@ void LoadSettings() {
         return;
     }
     std::string bytes, reason;
-    if (platform::ReadWholeFile(path, bytes, reason, sizeof ProgramSettings) != platform::ReadStatus::Ok) {
+    if (platform::ReadWholeFile(path, bytes, reason, sizeof ProgramSettings) !=
+        platform::ReadStatus::Ok) {
         SetDefaultSettings();
         return;
     }

@@ -24,7 +24,8 @@ TStartupDecision DecideStartup(const std::vector<std::string>& arguments,
     decision.UpdateCheckAllowed = arguments.empty();
     if (!arguments.empty() && first == "a") {
         decision.IsAutoCleanDue = settings.AutoCleanEnabled != 0 && IsAutoCleanDue(settings, now);
-        decision.Mode = decision.IsAutoCleanDue ? TStartMode::AutomaticClean : TStartMode::SilentExit;
+        decision.Mode =
+            decision.IsAutoCleanDue ? TStartMode::AutomaticClean : TStartMode::SilentExit;
     } else if (!arguments.empty() && first == "e") {
         decision.FirstPage = TFirstPage::Settings;
         decision.ElevatedStart = true;

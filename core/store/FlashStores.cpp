@@ -6,8 +6,8 @@ namespace {
 
 std::string SettingsStoreBelow(const std::string& flashPlayerFolder) {
     const char sep = platform::PathSeparator;
-    return flashPlayerFolder + sep + "macromedia.com" + sep + "support" + sep + "flashplayer" + sep +
-           "sys";
+    return flashPlayerFolder + sep + "macromedia.com" + sep + "support" + sep + "flashplayer" +
+           sep + "sys";
 }
 
 }  // namespace
@@ -16,10 +16,14 @@ std::string SharedObjectStoreRoot() {
     return platform::FlashPlayerFolder() + platform::PathSeparator + "#SharedObjects";
 }
 
-std::string SettingsStoreRoot() { return SettingsStoreBelow(platform::FlashPlayerFolder()); }
+std::string SettingsStoreRoot() {
+    return SettingsStoreBelow(platform::FlashPlayerFolder());
+}
 
 std::string ViewSettingsStoreFolder() {
     return SettingsStoreBelow(platform::ViewFlashPlayerFolder());
 }
 
-std::vector<std::string> StoreRoots() { return {SharedObjectStoreRoot(), SettingsStoreRoot()}; }
+std::vector<std::string> StoreRoots() {
+    return {SharedObjectStoreRoot(), SettingsStoreRoot()};
+}

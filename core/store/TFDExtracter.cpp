@@ -6,7 +6,8 @@
 namespace {
 
 TFDInfo MakeRecord(std::string path, bool isDirectory, const platform::FileEntry& entry) {
-    TFDInfo info(std::move(path), isDirectory, TFDExtracter::FileTimeToDateTime(entry.LastWriteTicks),
+    TFDInfo info(std::move(path), isDirectory,
+                 TFDExtracter::FileTimeToDateTime(entry.LastWriteTicks),
                  TFDExtracter::FileTimeToDateTime(entry.LastAccessTicks),
                  TFDExtracter::FileTimeToDateTime(entry.CreationTicks));
     info.Attributes = entry.Attributes;
@@ -36,7 +37,8 @@ TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
     return static_cast<TDateTime>(static_cast<long double>(ticks) / 864000000000.0L - 109205.0L);
 }
 
-void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1, int level2) {
+void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,
+                        int level2) {
     FileCount = 0;
     WalkRoot(root1, level1);
     WalkRoot(root2, level2);

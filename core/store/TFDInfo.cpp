@@ -10,7 +10,9 @@ TFDInfo::TFDInfo(std::string path, bool isDirectory)
     Modified = Accessed = Created = today;
 }
 
-std::string_view TFDInfo::FileName() const { return platform::NamePart(FullPath); }
+std::string_view TFDInfo::FileName() const {
+    return platform::NamePart(FullPath);
+}
 
 std::string_view TFDInfo::Kind() const {
     if (FIsDirectory) return DirectoryKind;

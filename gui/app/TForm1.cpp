@@ -6,18 +6,18 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "common/TProductSite.h"
+#include "app/TUpdateChecker.h"
 #include "common/TArtwork.h"
 #include "common/TMessageBox.h"
+#include "common/TProductSite.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
-#include "ignore/IgnoreList.h"
 #include "common/TWindowThreadSynchronizer.h"
+#include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SiteAddresses.h"
-#include "app/TUpdateChecker.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "jobs/TSchedulerPlatform.h"
 #include "common/TImageButton.h"
+#include "jobs/TSchedulerPlatform.h"
 #include "pages/TFrameCookieCleaner.h"
 #include "pages/TFrameGetHelp.h"
 #include "pages/TFrameLearnMore.h"

@@ -7,8 +7,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "common/TProductSite.h"
 #include "common/TArtwork.h"
+#include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
 #include "settings/SiteAddresses.h"
 

@@ -7,13 +7,13 @@
 #include <exception>
 #include <mutex>
 
-#include "settings/StartupDecision.h"
 #include "app/TForm1.h"
 #include "app/TSplashForm.h"
 #include "common/TArtwork.h"
 #include "ignore/IgnoreList.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
+#include "settings/StartupDecision.h"
 
 TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPlatform> platform)
     : FArguments(std::move(arguments)), FPlatform(std::move(platform)) {}

@@ -26,7 +26,8 @@ bool TUpdateChecker::Fetch(std::string& body) const {
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setTransferTimeout(TimeoutMilliseconds);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Accept", "*/*");
     QNetworkReply* reply = manager.get(request);

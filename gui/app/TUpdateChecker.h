@@ -3,8 +3,8 @@
 // by itself when done.
 #pragma once
 
-#include <functional>
 #include <QtGlobal>
+#include <functional>
 #include <string>
 
 #include "jobs/TThread.h"

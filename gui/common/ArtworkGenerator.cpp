@@ -1,8 +1,6 @@
 // Draws every picture of the window program with QPainter and writes them as JPEG files,
 // together with the Qt resource file that lists them, into the folder given as the only
 // argument. Run at build time; the output depends only on this source and the font.
-#include <algorithm>
-
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -22,13 +21,13 @@
 namespace {
 
 // The palette shared by every picture.
-const QColor PageDark(34, 39, 43);        // the cookie cleaner page behind everything
-const QColor SideGrey(73, 72, 77);        // side bar, under its result labels
+const QColor PageDark(34, 39, 43);  // the cookie cleaner page behind everything
+const QColor SideGrey(73, 72, 77);  // side bar, under its result labels
 const QColor SideGreyDark(56, 55, 60);
-const QColor LightBack(241, 242, 247);    // domain-list pages
-const QColor InfoBack(248, 248, 248);     // help and about pages
+const QColor LightBack(241, 242, 247);  // domain-list pages
+const QColor InfoBack(248, 248, 248);   // help and about pages
 const QColor FrameGrey(88, 88, 94);
-const QColor Accent(43, 110, 190);        // the product's blue
+const QColor Accent(43, 110, 190);  // the product's blue
 const QColor AccentLight(120, 170, 230);
 const QColor TextDark(40, 40, 44);
 const QColor White(255, 255, 255);
@@ -510,7 +509,8 @@ void SettingsBackground() {
     PanelInFrame(p, SettingsBack);
     p.setFont(TTahomaFont::Make(22, true));
     p.setPen(TextDark);
-    p.drawText(QRectF(278, 14, 380, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Settings"));
+    p.drawText(QRectF(278, 14, 380, 40), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Settings"));
     p.fillRect(QRectF(270, 54, 390, 1), QColor(208, 210, 218));
     p.fillRect(QRectF(270, 55, 390, 2), QColor(Accent.red(), Accent.green(), Accent.blue(), 200));
     p.fillRect(QRectF(246, 24, 1, 280), QColor(218, 220, 228));
@@ -550,9 +550,11 @@ void SplashBackground() {
     Cookie(p, QPointF(112, 100), 72);
     p.setFont(TTahomaFont::Make(40, true));
     p.setPen(QColor(0, 0, 0, 60));
-    p.drawText(QRectF(450, 14, 228, 60), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Lorvane"));
+    p.drawText(QRectF(450, 14, 228, 60), Qt::AlignVCenter | Qt::AlignRight,
+               QStringLiteral("Lorvane"));
     p.setPen(White);
-    p.drawText(QRectF(448, 12, 228, 60), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Lorvane"));
+    p.drawText(QRectF(448, 12, 228, 60), Qt::AlignVCenter | Qt::AlignRight,
+               QStringLiteral("Lorvane"));
     Save(image, QStringLiteral("splash_background"));
 }
 
@@ -560,13 +562,17 @@ void SplashContinueButton() {
     // Teal-grey at rest, dark teal under the pointer, grey while pressed.
     const Scheme normal{QColor(126, 166, 168), QColor(86, 126, 130), QColor(58, 94, 98), White};
     const Scheme over{QColor(44, 128, 132), QColor(16, 90, 96), QColor(8, 60, 64), White};
-    const Scheme pressed{QColor(206, 210, 212), QColor(170, 174, 178), QColor(120, 124, 128), TextDark};
+    const Scheme pressed{QColor(206, 210, 212), QColor(170, 174, 178), QColor(120, 124, 128),
+                         TextDark};
     // On the band (shown at 439 + 9 in the picture's coordinates).
     const QColor backdrop = SplashBand(448 + 113);
     const QString caption = QStringLiteral("Open Lorvane");
-    Save(Button(227, 42, caption, Look::Normal, normal, backdrop, nullptr), QStringLiteral("splash_continue_normal"));
-    Save(Button(227, 42, caption, Look::Over, over, backdrop, nullptr), QStringLiteral("splash_continue_over"));
-    Save(Button(227, 42, caption, Look::Pressed, pressed, backdrop, nullptr), QStringLiteral("splash_continue_pressed"));
+    Save(Button(227, 42, caption, Look::Normal, normal, backdrop, nullptr),
+         QStringLiteral("splash_continue_normal"));
+    Save(Button(227, 42, caption, Look::Over, over, backdrop, nullptr),
+         QStringLiteral("splash_continue_over"));
+    Save(Button(227, 42, caption, Look::Pressed, pressed, backdrop, nullptr),
+         QStringLiteral("splash_continue_pressed"));
 }
 
 // The program's icon: the cookie on a disc of the product's blue.
@@ -637,8 +643,8 @@ int main(int argc, char** argv) {
     TabSet(QStringLiteral("nav_help"), 165, QStringLiteral("Get Help"), 36);
     TabSet(QStringLiteral("nav_about"), 165, QStringLiteral("Learn More"), 36);
     SettingsBackground();
-    ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false, SettingsBack,
-              UndoIcon, false);
+    ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false,
+              SettingsBack, UndoIcon, false);
     SplashBackground();
     SplashContinueButton();
     ProgramIcon();

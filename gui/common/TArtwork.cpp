@@ -3,7 +3,9 @@
 #include <QPixmapCache>
 #include <QtGlobal>
 
-static void InitArtworkResource() { Q_INIT_RESOURCE(artwork); }
+static void InitArtworkResource() {
+    Q_INIT_RESOURCE(artwork);
+}
 
 QPixmap TArtwork::Picture(const QString& name) {
     // The resource lives in a static library: registering it here keeps the linker

@@ -4,7 +4,9 @@
 
 #include "common/TShellOpen.h"
 
-TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) { setCursor(Qt::PointingHandCursor); }
+TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) {
+    setCursor(Qt::PointingHandCursor);
+}
 
 TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
     : TURLLabel(owner) {
@@ -12,7 +14,9 @@ TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
     FURL = url;
 }
 
-void TURLLabel::Click() { TShellOpen::Address(FURL); }
+void TURLLabel::Click() {
+    TShellOpen::Address(FURL);
+}
 
 void TURLLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) FLeftPressed = true;

@@ -149,7 +149,9 @@ int TDomainListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
 }
 
-int TDomainListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int TDomainListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant TDomainListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count() || role != Qt::DisplayRole) return {};

@@ -7,10 +7,10 @@
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
 #include "common/TWindowThreadSynchronizer.h"
-#include "platform/Platform.h"
-#include "store/FlashStores.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
+#include "platform/Platform.h"
+#include "store/FlashStores.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ TImageButton* MakeButton(QWidget* parent, const QString& name, int x, int y, boo
     auto* button = new TImageButton(parent);
     button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
     button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
-    if (withHighLight) button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
+    if (withHighLight)
+        button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
     button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
     button->move(x, y);
     return button;
@@ -63,7 +64,8 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner)
     Label1 = MakeLabel(this, QStringLiteral("Result:"), 16, 134, 53, 18, 15, true);
     LbFlashCookiesCount =
         MakeLabel(this, QStringLiteral("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
-    LbDomainCount = MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
+    LbDomainCount =
+        MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -140,8 +142,7 @@ void TFrameCookieCleaner::DeleteCookies() {
     // The deletion's callback keeps the list's holder alive until the thread is done.
     std::shared_ptr<std::unique_ptr<TFDList>> holder = FCookieList;
     TThreadFlashCookiesDeleter::Create(
-        *holder,
-        [this, holder](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
+        *holder, [this, holder](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
         TWindowThreadSynchronizer::For(this));
 }
 

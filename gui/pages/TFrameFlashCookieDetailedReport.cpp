@@ -25,7 +25,8 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list) {
     LoadCookieList(list, &report);
 }
 
-void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list, const TDomainReport* report) {
+void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
+                                                     const TDomainReport* report) {
     if (list && !report) {
         LoadCookieList(list);
         return;

@@ -46,7 +46,8 @@ void TFrameFlashCookieIgnoreList::Save() {
     if (!FLoadError.empty())
         throw TDataFileError(IgnoreListFile(),
                              "the file could not be read when Lorvane started, so it is left "
-                             "unchanged (" + FLoadError + ")");
+                             "unchanged (" +
+                                 FLoadError + ")");
     SaveIgnoreListFile();
 }
 

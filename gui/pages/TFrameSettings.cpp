@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-#include "common/TProductSite.h"
 #include "common/TArtwork.h"
 #include "common/TMessageBox.h"
+#include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "jobs/TSchedulerPlatform.h"
 #include "common/TImageButton.h"
 #include "common/TURLLabel.h"
+#include "jobs/TSchedulerPlatform.h"
 
 class QObject;
 

@@ -108,19 +108,16 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     LbAccessDate = MakeLabel(this, QStringLiteral("NA"), 322, 193, 13, false, false, white);
 
     BtIgnoreCookie = MakeButton(this, QStringLiteral("ignore"), 247, 237);
-    connect(BtIgnoreCookie, &TImageButton::OnClick, this, [this] {
-        RunHandler(&TFrameTarnwickIgnoreBase::BtIgnoreCookieClick);
-    });
+    connect(BtIgnoreCookie, &TImageButton::OnClick, this,
+            [this] { RunHandler(&TFrameTarnwickIgnoreBase::BtIgnoreCookieClick); });
     BtUnignoreCookie = MakeButton(this, QStringLiteral("unignore"), 247, 237);
-    connect(BtUnignoreCookie, &TImageButton::OnClick, this, [this] {
-        RunHandler(&TFrameTarnwickIgnoreBase::BtUnignoreCookieClick);
-    });
+    connect(BtUnignoreCookie, &TImageButton::OnClick, this,
+            [this] { RunHandler(&TFrameTarnwickIgnoreBase::BtUnignoreCookieClick); });
 
-    LbNoteLine1 = MakeLabel(
-        this,
-        QStringLiteral(
-            "Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites"),
-        10, 302, 12, false, false, LightBackground);
+    LbNoteLine1 = MakeLabel(this,
+                            QStringLiteral("Note: You may want to ignore flash cookies for sites "
+                                           "like banks, games, or trusted sites"),
+                            10, 302, 12, false, false, LightBackground);
     LbNoteLine2 = MakeLabel(this, QStringLiteral("that you frequently use."), 10, 318, 12, false,
                             false, LightBackground);
     URLLabel1 = new TURLLabel(QStringLiteral("Learn More"),
@@ -153,15 +150,16 @@ void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
 }
 
 void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
-    LbTotalSize->setText(item.TotalSize > 0
-                             ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
-                             : QStringLiteral("NA"));
+    LbTotalSize->setText(
+        item.TotalSize > 0 ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
+                           : QStringLiteral("NA"));
     LbCreatedDate->setText(item.FirstCreated > 0 ? TDateText::DateAndTime(item.FirstCreated)
                                                  : QStringLiteral("NA"));
     LbAccessDate->setText(item.LastAccessed > 0 ? TDateText::DateAndTime(item.LastAccessed)
                                                 : QStringLiteral("NA"));
-    Label2->setText(item.CookieCount > 0 ? QStringLiteral("Cookies: ") + QString::number(item.CookieCount)
-                                         : QString());
+    Label2->setText(item.CookieCount > 0
+                        ? QStringLiteral("Cookies: ") + QString::number(item.CookieCount)
+                        : QString());
     LbDomainName->setText(TDomainListModel::CaptionOf(item));
     for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2, LbDomainName})
         label->adjustSize();
@@ -185,13 +183,21 @@ void TFrameTarnwickIgnoreBase::SetItemIndex(int index) {
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TFrameTarnwickIgnoreBase::Button1Click() { FRows->EnterTextOrder(); }
+void TFrameTarnwickIgnoreBase::Button1Click() {
+    FRows->EnterTextOrder();
+}
 
-void TFrameTarnwickIgnoreBase::Button2Click() { FRows->SortByDate(); }
+void TFrameTarnwickIgnoreBase::Button2Click() {
+    FRows->SortByDate();
+}
 
-void TFrameTarnwickIgnoreBase::BtIgnoreCookieClick() { ActOnSelectedDomain(); }
+void TFrameTarnwickIgnoreBase::BtIgnoreCookieClick() {
+    ActOnSelectedDomain();
+}
 
-void TFrameTarnwickIgnoreBase::BtUnignoreCookieClick() { ActOnSelectedDomain(); }
+void TFrameTarnwickIgnoreBase::BtUnignoreCookieClick() {
+    ActOnSelectedDomain();
+}
 
 void TFrameTarnwickIgnoreBase::KeyStep() {
     const int selected = ItemIndex();
@@ -201,9 +207,13 @@ void TFrameTarnwickIgnoreBase::KeyStep() {
     ShowDomainDetails();
 }
 
-void TFrameTarnwickIgnoreBase::ListView1KeyDown() { KeyStep(); }
+void TFrameTarnwickIgnoreBase::ListView1KeyDown() {
+    KeyStep();
+}
 
-void TFrameTarnwickIgnoreBase::ListView1KeyUp() { KeyStep(); }
+void TFrameTarnwickIgnoreBase::ListView1KeyUp() {
+    KeyStep();
+}
 
 void TFrameTarnwickIgnoreBase::RunHandler(void (TFrameTarnwickIgnoreBase::*handler)()) {
     try {

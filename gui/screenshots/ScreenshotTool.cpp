@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -16,16 +17,15 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <QFileInfo>
 
 #include "common/TArtwork.h"
 #include "common/TTahomaFont.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TThread.h"
 #include "pages/TFrameCookieCleaner.h"
 #include "pages/TFrameGetHelp.h"
 #include "pages/TFrameLearnMore.h"
 #include "store/FlashStores.h"
-#include "jobs/TThread.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 
 // A sample store: a handful of sites with a few cookies each.
 void MakeSampleStore() {
-    const QString shared = QString::fromStdString(SharedObjectStoreRoot()) + QStringLiteral("/K7Q2ZP1M");
+    const QString shared =
+        QString::fromStdString(SharedObjectStoreRoot()) + QStringLiteral("/K7Q2ZP1M");
     const QString settings = QString::fromStdString(SettingsStoreRoot());
     struct Site {
         const char* Host;
@@ -71,7 +72,8 @@ void MakeSampleStore() {
 }
 
 void WaitFor(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Every look of every button, side by side on one sheet.
@@ -79,10 +81,14 @@ void ButtonSheet() {
     struct Set {
         const char* Name;
         const char* Caption;
-    } sets[] = {{"scan", "Scan Cookies"},       {"view", "View Cookies"},
-                {"delete", "Delete Cookies"},   {"tab_flash", "Flash Cookies tab"},
-                {"tab_ignored", "Ignored Cookies tab"}, {"ignore", "Ignore"},
-                {"unignore", "Unignore"},       {"onlinehelp", "Online Help"},
+    } sets[] = {{"scan", "Scan Cookies"},
+                {"view", "View Cookies"},
+                {"delete", "Delete Cookies"},
+                {"tab_flash", "Flash Cookies tab"},
+                {"tab_ignored", "Ignored Cookies tab"},
+                {"ignore", "Ignore"},
+                {"unignore", "Unignore"},
+                {"onlinehelp", "Online Help"},
                 {"visitwebsite", "Visit Website"}};
     const char* looks[] = {"normal", "over", "pressed", "disabled", "highlight"};
     const int cell = 180, row = 56, left = 150;
@@ -126,8 +132,9 @@ void Press(TImageButton* button) {
     QCoreApplication::sendEvent(button, &press);
 }
 void Release(TImageButton* button) {
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
-                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        button->mapToGlobal(QPointF(5, 5)), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(button, &release);
 }
 
@@ -159,7 +166,8 @@ int main(int argc, char** argv) {
         Save(*cleaner, QStringLiteral("cleaner-1-start"));
 
         bool scanned = false;
-        QObject::connect(cleaner.get(), &TFrameCookieCleaner::ScanFinished, [&] { scanned = true; });
+        QObject::connect(cleaner.get(), &TFrameCookieCleaner::ScanFinished,
+                         [&] { scanned = true; });
         cleaner->StartScan(false);
         Save(*cleaner, QStringLiteral("cleaner-2-scanning"));
         WaitFor([&] { return scanned; });
@@ -204,7 +212,8 @@ int main(int argc, char** argv) {
         Save(*cleaner, QStringLiteral("cleaner-10-sorted-by-date"));
 
         bool deleted = false;
-        QObject::connect(cleaner.get(), &TFrameCookieCleaner::DeletionFinished, [&] { deleted = true; });
+        QObject::connect(cleaner.get(), &TFrameCookieCleaner::DeletionFinished,
+                         [&] { deleted = true; });
         cleaner->DeleteCookies();
         Save(*cleaner, QStringLiteral("cleaner-11-deleting"));
         WaitFor([&] { return deleted; });
@@ -227,7 +236,8 @@ int main(int argc, char** argv) {
     std::thread waiter([&] {
         TThread::WaitForSelfFreeingThreads();
         finished = true;
-        if (auto* dispatcher = QAbstractEventDispatcher::instance(app.thread())) dispatcher->wakeUp();
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(app.thread()))
+            dispatcher->wakeUp();
     });
     WaitFor([&] { return finished.load(); });
     waiter.join();

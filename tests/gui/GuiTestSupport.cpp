@@ -38,7 +38,8 @@ void GuiTest::TearDown() {
 }
 
 void GuiTest::ProcessEventsUntil(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void GuiTest::MakeStore() const {
@@ -53,7 +54,8 @@ void GuiTest::DrainThreads() {
     std::thread waiter([&finished] {
         TThread::WaitForSelfFreeingThreads();
         finished = true;
-        if (auto* dispatcher = QAbstractEventDispatcher::instance(qApp->thread())) dispatcher->wakeUp();
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
+            dispatcher->wakeUp();
     });
     ProcessEventsUntil([&finished] { return finished.load(); });
     waiter.join();

@@ -65,7 +65,8 @@ std::string TestHome::ReadFile(const std::string& path) const {
 }
 
 void TestHome::MakeFolder(const std::string& relative) const {
-    fs::create_directories(relative.front() == '/' ? fs::path(relative) : fs::path(Home) / relative);
+    fs::create_directories(relative.front() == '/' ? fs::path(relative)
+                                                   : fs::path(Home) / relative);
 }
 
 bool TestHome::Exists(const std::string& path) const {

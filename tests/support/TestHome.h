@@ -17,10 +17,10 @@ protected:
     void MakeFolder(const std::string& relative) const;
     bool Exists(const std::string& path) const;
 
-    std::string Home;         // the temporary home folder
-    std::string DataFolder;   // ProgramDataFolder
-    std::string SharedRoot;   // shared-object store root
-    std::string SettingsRoot; // settings store root
+    std::string Home;          // the temporary home folder
+    std::string DataFolder;    // ProgramDataFolder
+    std::string SharedRoot;    // shared-object store root
+    std::string SettingsRoot;  // settings store root
 
 private:
     std::string FSaved[3];

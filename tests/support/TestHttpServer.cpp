@@ -7,7 +7,8 @@ TestHttpServer::TestHttpServer() {
     QObject::connect(&FServer, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = FServer.nextPendingConnection()) {
             socket->setParent(this);
-            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
+            QObject::connect(socket, &QTcpSocket::readyRead, this,
+                             [this, socket] { Serve(socket); });
         }
     });
 }

@@ -36,11 +36,18 @@ TEST(IgnoreListFormat, DecodesMarksAndLineEnds) {
         {"\n\n", {"", ""}},
         {"  spaced.com \r\n", {"  spaced.com "}},  // not trimmed
         {"\xEF\xBB\xBFutf8.com\r\n\xC3\xA9t\xC3\xA9.fr", {"utf8.com", "\xC3\xA9t\xC3\xA9.fr"}},
-        {std::string("\xFF\xFE" "a\0.\0c\0\r\0\n\0\xE9\0", 14), {"a.c", "\xC3\xA9"}},
+        {std::string("\xFF\xFE"
+                     "a\0.\0c\0\r\0\n\0\xE9\0",
+                     14),
+         {"a.c", "\xC3\xA9"}},
         {std::string("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
-        {std::string("\xFF\xFE" "\x3D\xD8\x00\xDE", 6), {"\xF0\x9F\x98\x80"}},  // a surrogate pair
+        {std::string("\xFF\xFE"
+                     "\x3D\xD8\x00\xDE",
+                     6),
+         {"\xF0\x9F\x98\x80"}},  // a surrogate pair
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeIgnoreList(c.bytes, "UTF-8"), c.expected) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeIgnoreList(c.bytes, "UTF-8"), c.expected) << c.bytes;
     // Without a mark, the locale's character set.
     EXPECT_EQ(DecodeIgnoreList("caf\xE9.fr\r\n", "ISO-8859-1"), Lines{"caf\xC3\xA9.fr"});
 }
@@ -122,9 +129,14 @@ TEST_F(IgnoreListTest, MembershipIgnoresCaseButNotSubDomains) {
         const char* domain;
         bool ignored;
     } cases[] = {
-        {"example.com", true},  {"EXAMPLE.COM", true},       {"www.example.com", false},
-        {"example.co", false},  {"\xC3\xA9T\xC3\x89.FR", true}, {"ete.fr", false},
-        {"", true},             {"other.com", false},
+        {"example.com", true},
+        {"EXAMPLE.COM", true},
+        {"www.example.com", false},
+        {"example.co", false},
+        {"\xC3\xA9T\xC3\x89.FR", true},
+        {"ete.fr", false},
+        {"", true},
+        {"other.com", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDomainIgnored(c.domain), c.ignored) << c.domain;
     EXPECT_EQ(IgnoredDomains.IndexOf("EXAMPLE.com"), 0);

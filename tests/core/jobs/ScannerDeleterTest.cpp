@@ -63,7 +63,8 @@ TEST_F(ScannerDeleterTest, NoStoresGiveAnEmptyResultAndOneCallback) {
     MakeFolder(SettingsRoot);
     auto folders = AutoScan(&count);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(Paths(*folders), (std::vector<std::string>{SharedRoot + "/x1", SharedRoot, SettingsRoot}));
+    EXPECT_EQ(Paths(*folders),
+              (std::vector<std::string>{SharedRoot + "/x1", SharedRoot, SettingsRoot}));
 
     // An empty list deletes nothing, keeps nothing, and the callback still comes once.
     TestWindowThread window;
@@ -86,11 +87,11 @@ TEST_F(ScannerDeleterTest, ResultsHoldFilesThenFoldersStoreByStore) {
     int32_t count = 0;
     auto list = AutoScan(&count);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(Paths(*list), (std::vector<std::string>{
-                                SharedRoot + "/x1/example.com/a.sol",
-                                SettingsRoot + "/#example.com/settings.sol",
-                                SharedRoot + "/x1/example.com", SharedRoot + "/x1", SharedRoot,
-                                SettingsRoot + "/#example.com", SettingsRoot}));
+    EXPECT_EQ(Paths(*list),
+              (std::vector<std::string>{SharedRoot + "/x1/example.com/a.sol",
+                                        SettingsRoot + "/#example.com/settings.sol",
+                                        SharedRoot + "/x1/example.com", SharedRoot + "/x1",
+                                        SharedRoot, SettingsRoot + "/#example.com", SettingsRoot}));
     EXPECT_EQ(list->Items(0).Domain, "example.com");
     EXPECT_EQ(list->Items(1).Domain, "example.com");
     EXPECT_EQ(list->Items(4).Domain, "#SharedObjects");
@@ -152,9 +153,10 @@ TEST_F(ScannerDeleterTest, DeletionKeepsIgnoredDomainsAndRemovesEmptiedFolders) 
     std::vector<std::string> folders;
     for (const TFDInfo& info : *list)
         if (info.IsDirectory()) folders.push_back(info.FullPath);
-    EXPECT_EQ(folders, (std::vector<std::string>{SharedRoot + "/x1/keep.com", SharedRoot + "/x1/ini.com",
-                                                 SharedRoot + "/x1", SharedRoot,
-                                                 SettingsRoot + "/#keep.com", SettingsRoot}));
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{SharedRoot + "/x1/keep.com", SharedRoot + "/x1/ini.com",
+                                        SharedRoot + "/x1", SharedRoot, SettingsRoot + "/#keep.com",
+                                        SettingsRoot}));
 }
 
 TEST_F(ScannerDeleterTest, EverythingDeletableLeavesNothing) {
@@ -196,8 +198,11 @@ TEST_F(ScannerDeleterTest, LinksAreDeletedThemselvesNeverWhatTheyPointTo) {
     WriteFile(Home + "/outside/keep.sol", "precious");
     WriteFile(Home + "/outside/folder/inner.sol", "precious");
     MakeFolder(SharedRoot + "/x1/site.com");
-    ASSERT_EQ(symlink((Home + "/outside/keep.sol").c_str(), (SharedRoot + "/x1/site.com/l.sol").c_str()), 0);
-    ASSERT_EQ(symlink((Home + "/outside/folder").c_str(), (SharedRoot + "/x1/site.com/dir").c_str()), 0);
+    ASSERT_EQ(
+        symlink((Home + "/outside/keep.sol").c_str(), (SharedRoot + "/x1/site.com/l.sol").c_str()),
+        0);
+    ASSERT_EQ(
+        symlink((Home + "/outside/folder").c_str(), (SharedRoot + "/x1/site.com/dir").c_str()), 0);
     auto list = AutoScan();
     EXPECT_EQ(AutoDelete(list), 0);
     EXPECT_FALSE(Exists(SharedRoot + "/x1/site.com/l.sol"));
@@ -229,7 +234,9 @@ TEST_F(ScannerDeleterTest, NamesThatAreNotUtf8AreDeletedByTheirBytes) {
 
 TEST_F(ScannerDeleterTest, IgnoreListMayChangeWhileAnInteractiveDeletionRuns) {
     for (int i = 0; i < 200; ++i)
-        WriteFile(SharedRoot + "/x1/d" + std::to_string(i % 20) + ".com/f" + std::to_string(i) + ".sol", "x");
+        WriteFile(
+            SharedRoot + "/x1/d" + std::to_string(i % 20) + ".com/f" + std::to_string(i) + ".sol",
+            "x");
     auto list = AutoScan();
     TestWindowThread window;
     std::atomic<bool> done{false};

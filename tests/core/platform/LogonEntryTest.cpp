@@ -21,7 +21,8 @@ TEST_F(LogonEntryTest, AddWritesAnAutostartFileAndRemoveDeletesIt) {
     EXPECT_FALSE(entry.Exists());
 
     unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(platform::LogonEntry::Location(), Home + "/.config/autostart/LorvaneSheduler.desktop");
+    EXPECT_EQ(platform::LogonEntry::Location(),
+              Home + "/.config/autostart/LorvaneSheduler.desktop");
 }
 
 TEST_F(LogonEntryTest, ExecutablePathIsQuotedByTheDesktopEntryRules) {

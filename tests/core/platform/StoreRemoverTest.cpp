@@ -16,8 +16,10 @@ TEST_F(StoreRemoverTest, RefusesEverythingOutsideTheRoots) {
     WriteFile("other/f.sol", "f");
     platform::StoreRemover remover({root});
     const char* refused[] = {
-        "/other/f.sol", "/store-sibling/f.sol", "/store/../other/f.sol", "/store/a/../../other/f.sol",
-        "/store//a/f.sol", "/store/./a/f.sol", "/store/a/f.sol/",
+        "/other/f.sol",          "/store-sibling/f.sol",
+        "/store/../other/f.sol", "/store/a/../../other/f.sol",
+        "/store//a/f.sol",       "/store/./a/f.sol",
+        "/store/a/f.sol/",
     };
     for (const char* path : refused) EXPECT_FALSE(remover.DeleteFile(Home + path)) << path;
     EXPECT_FALSE(remover.RemoveDirectory(Home + "/other"));
@@ -34,9 +36,9 @@ TEST_F(StoreRemoverTest, FilesFoldersAndTheRootItself) {
     WriteFile("store/ro.sol", "r");
     chmod((root + "/ro.sol").c_str(), 0444);
     platform::StoreRemover remover({Home + "/elsewhere", root});
-    EXPECT_FALSE(remover.DeleteFile(root + "/a"));           // a folder is no file
-    EXPECT_FALSE(remover.RemoveDirectory(root + "/a"));      // not empty
-    EXPECT_FALSE(remover.DeleteFile(root + "/ro.sol"));      // read-only
+    EXPECT_FALSE(remover.DeleteFile(root + "/a"));       // a folder is no file
+    EXPECT_FALSE(remover.RemoveDirectory(root + "/a"));  // not empty
+    EXPECT_FALSE(remover.DeleteFile(root + "/ro.sol"));  // read-only
     EXPECT_TRUE(remover.DeleteFile(root + "/a/b/f.sol"));
     EXPECT_TRUE(remover.RemoveDirectory(root + "/a/b"));
     EXPECT_TRUE(remover.RemoveDirectory(root + "/a"));

@@ -22,13 +22,21 @@ TEST(SizeText, Table) {
         int64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "0 bytes"},          {1023, "1,023 bytes"},          {1024, "1.00 KB"},
-        {1100, "1.07 KB"},       {1536, "1.50 KB"},              {1048575, "1,023.99 KB"},
-        {1048576, "1.00 MB"},    {5767168, "5.50 MB"},           {1073741824, "1.00 GB"},
-        {TB, "1.00 TB"},         {1500 * TB + TB / 2, "1,500.50 TB"},
+        {0, "0 bytes"},
+        {1023, "1,023 bytes"},
+        {1024, "1.00 KB"},
+        {1100, "1.07 KB"},
+        {1536, "1.50 KB"},
+        {1048575, "1,023.99 KB"},
+        {1048576, "1.00 MB"},
+        {5767168, "5.50 MB"},
+        {1073741824, "1.00 GB"},
+        {TB, "1.00 TB"},
+        {1500 * TB + TB / 2, "1,500.50 TB"},
         {INT64_MAX, "8,388,607.99 TB"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatSizeText(std::to_string(c.bytes)), c.text) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSizeText(std::to_string(c.bytes)), c.text) << c.bytes;
     EXPECT_EQ(InsertThousandsSeparators("999"), "999");
     EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
     EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");

@@ -85,7 +85,8 @@ TEST_F(ProgramSettingsTest, SettingsAreDefaultLooksAtTheThreeSwitchesOnly) {
     struct Case {
         uint8_t autoClean, updates, splash;
         bool expected;
-    } cases[] = {{0, 1, 1, true}, {1, 1, 1, false}, {0, 0, 1, false}, {0, 1, 0, false}, {0, 1, 2, false}};
+    } cases[] = {
+        {0, 1, 1, true}, {1, 1, 1, false}, {0, 0, 1, false}, {0, 1, 0, false}, {0, 1, 2, false}};
     for (const Case& c : cases) {
         SetDefaultSettings();
         ProgramSettings.CleanFrequency = cfMonthly;

@@ -78,8 +78,8 @@ TEST_F(TFDExtracterTest, DomainsSizesAndOrderFollowTheWalk) {
     // Files in the order met: depth first.
     std::vector<std::string> fileOrder;
     for (const TFDInfo& info : walker.Files) fileOrder.emplace_back(info.FileName());
-    std::vector<std::string> inA = f1BeforeB ? std::vector<std::string>{"f1", "f2"}
-                                             : std::vector<std::string>{"f2", "f1"};
+    std::vector<std::string> inA =
+        f1BeforeB ? std::vector<std::string>{"f1", "f2"} : std::vector<std::string>{"f2", "f1"};
     std::vector<std::string> expected = inA;
     if (aBeforeG)
         expected.push_back("g");
@@ -133,8 +133,11 @@ TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
 TEST_F(TFDExtracterTest, LinksAreOneEntryAndNeverEntered) {
     WriteFile("outside/secret/keep.sol", "do not touch");
     WriteFile("root/site/a.sol", "a");
-    ASSERT_EQ(symlink((Home + "/outside/secret").c_str(), (Root() + "/site/link-to-folder").c_str()), 0);
-    ASSERT_EQ(symlink((Home + "/outside/secret/keep.sol").c_str(), (Root() + "/site/link.sol").c_str()), 0);
+    ASSERT_EQ(
+        symlink((Home + "/outside/secret").c_str(), (Root() + "/site/link-to-folder").c_str()), 0);
+    ASSERT_EQ(
+        symlink((Home + "/outside/secret/keep.sol").c_str(), (Root() + "/site/link.sol").c_str()),
+        0);
     TFDExtracter walker;
     walker.Scan(Root(), Home + "/missing", 0, 0);
     auto files = ByName(walker.Files);

@@ -17,7 +17,7 @@ TEST(TFDInfo, NameKindAndFreshRecord) {
         {"/s/x1/example.com/README", false, "README", ""},
         {"/s/x1/example.com/a.b.c", false, "a.b.c", ".c"},
         {"/s/x1/my.site.com", true, "my.site.com", "Directory"},
-        {"/s/dot.dir/plain", false, "plain", ""},  // a dot in the folder is not an extension
+        {"/s/dot.dir/plain", false, "plain", ""},     // a dot in the folder is not an extension
         {"/s/x1/a:b.sol", false, "a:b.sol", ".sol"},  // a colon is an ordinary character here
         {"/s/.hidden", false, ".hidden", ".hidden"},
     };

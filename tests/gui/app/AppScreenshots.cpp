@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "app/TForm1.h"
-#include "common/TProductSite.h"
 #include "app/TSplashForm.h"
 #include "app/TWebEngineSetup.h"
-#include "settings/ProgramSettings.h"
+#include "common/TProductSite.h"
 #include "jobs/TThread.h"
+#include "settings/ProgramSettings.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 

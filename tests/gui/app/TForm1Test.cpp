@@ -7,8 +7,8 @@
 
 #include "app/TForm1.h"
 #include "settings/ProgramSettings.h"
-#include "tests/gui/app/AppTestSupport.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/app/AppTestSupport.h"
 
 namespace {
 

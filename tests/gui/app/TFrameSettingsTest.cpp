@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "pages/TFrameSettings.h"
 #include "platform/LogonEntry.h"
 #include "settings/ProgramSettings.h"
-#include "pages/TFrameSettings.h"
-#include "tests/gui/app/AppTestSupport.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/app/AppTestSupport.h"
 
 namespace {
 

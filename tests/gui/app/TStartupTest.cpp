@@ -12,15 +12,15 @@
 #include <memory>
 
 #include "app/TForm1.h"
-#include "common/TProductSite.h"
 #include "app/TSplashForm.h"
 #include "app/TStartup.h"
+#include "common/TProductSite.h"
 #include "ignore/IgnoreList.h"
 #include "platform/LogonEntry.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
-#include "tests/gui/app/AppTestSupport.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/app/AppTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace fs = std::filesystem;

@@ -5,12 +5,11 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QThread>
-
 #include <atomic>
 #include <thread>
 
-#include "common/TWindowThreadSynchronizer.h"
 #include "app/TUpdateChecker.h"
+#include "common/TWindowThreadSynchronizer.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -55,12 +54,9 @@ TEST(TUpdateChecker, AnswersOfTheSiteGiveTheirResults) {
         const char* version;
         bool forceClose;
     } cases[] = {
-        {200, "2.0", false, "2.0", false},
-        {200, "1.5,2.0", false, "2.0", false},
-        {200, "2.0,2.1", true, "2.1", false},
-        {200, "2.1", true, "2.1", true},
-        {200, "2.0\r\n", true, "2.0\r\n", false},
-        {200, "", true, "", true},
+        {200, "2.0", false, "2.0", false},        {200, "1.5,2.0", false, "2.0", false},
+        {200, "2.0,2.1", true, "2.1", false},     {200, "2.1", true, "2.1", true},
+        {200, "2.0\r\n", true, "2.0\r\n", false}, {200, "", true, "", true},
         {500, "2.0,3.0", true, "3.0", false},  // a 500 answer counts
     };
     for (const Case& c : cases) {
@@ -80,8 +76,8 @@ TEST(TUpdateChecker, FailuresAreQuietOrOneFalseCallback) {
     server.SetResponse("/version", 404, "2.1");
     server.SetResponse("/big", 200, QByteArray(TUpdateChecker::MaxAnswerBytes + 10, 'x') + ",9.9");
     const QString unreachable = "http://127.0.0.1:1/version";
-    for (const QString& url : {server.BaseUrl() + "/version", server.BaseUrl() + "/big", unreachable,
-                               QString("file:///etc/passwd")}) {
+    for (const QString& url : {server.BaseUrl() + "/version", server.BaseUrl() + "/big",
+                               unreachable, QString("file:///etc/passwd")}) {
         EXPECT_EQ(Check(url, true).Calls, 0) << url.toStdString();
         const Outcome o = Check(url, false);
         EXPECT_EQ(o.Calls, 1) << url.toStdString();

@@ -63,27 +63,50 @@ void Mouse(TImageButton& button, QEvent::Type type, Qt::MouseButton which, QPoin
 // (right), d disable, e enable, h highlight on, u highlight off, n write ImgNormal.
 void Play(TImageButton& button, const Pictures& pictures, const std::string& steps) {
     for (char step : steps) switch (step) {
-            case 'E': Enter(button); break;
-            case 'L': Leave(button); break;
-            case 'P': Mouse(button, QEvent::MouseButtonPress, Qt::LeftButton); break;
-            case 'R': Mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton); break;
-            case 'p': Mouse(button, QEvent::MouseButtonPress, Qt::RightButton); break;
-            case 'r': Mouse(button, QEvent::MouseButtonRelease, Qt::RightButton); break;
-            case 'd': button.SetIsEnabled(false); break;
-            case 'e': button.SetIsEnabled(true); break;
-            case 'h': button.SetHighLighted(true); break;
-            case 'u': button.SetHighLighted(false); break;
-            case 'n': button.SetImgNormal(pictures.N); break;
-            default: FAIL() << "unknown step " << step;
+            case 'E':
+                Enter(button);
+                break;
+            case 'L':
+                Leave(button);
+                break;
+            case 'P':
+                Mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+                break;
+            case 'R':
+                Mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
+                break;
+            case 'p':
+                Mouse(button, QEvent::MouseButtonPress, Qt::RightButton);
+                break;
+            case 'r':
+                Mouse(button, QEvent::MouseButtonRelease, Qt::RightButton);
+                break;
+            case 'd':
+                button.SetIsEnabled(false);
+                break;
+            case 'e':
+                button.SetIsEnabled(true);
+                break;
+            case 'h':
+                button.SetHighLighted(true);
+                break;
+            case 'u':
+                button.SetHighLighted(false);
+                break;
+            case 'n':
+                button.SetImgNormal(pictures.N);
+                break;
+            default:
+                FAIL() << "unknown step " << step;
         }
 }
 
 struct ButtonCase {
     const char* Name;
-    const char* Has;    // which of C, O, D, H the button holds (N always)
+    const char* Has;  // which of C, O, D, H the button holds (N always)
     const char* Steps;
-    char Expected;      // the picture shown afterwards
-    int Clicks;         // OnClick raised
+    char Expected;  // the picture shown afterwards
+    int Clicks;     // OnClick raised
 };
 
 const ButtonCase ButtonCases[] = {
@@ -115,7 +138,9 @@ const ButtonCase ButtonCases[] = {
     {"two clicks", "COD", "EPRPR", 'N', 2},
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.Name << " (" << c.Steps << ")"; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.Name << " (" << c.Steps << ")";
+}
 
 class ImageButtonRules : public ::testing::TestWithParam<ButtonCase> {};
 
@@ -217,7 +242,8 @@ TEST_F(URLLabelTest, HasTheHandCursorFromItsConstructor) {
 }
 
 TEST_F(URLLabelTest, LeftClickOpensItsURLAndNothingElseDoes) {
-    TURLLabel label(QStringLiteral("Learn More"), QStringLiteral("http://www.example.com/help/#use"));
+    TURLLabel label(QStringLiteral("Learn More"),
+                    QStringLiteral("http://www.example.com/help/#use"));
     label.adjustSize();
     auto send = [&](QEvent::Type type, Qt::MouseButton which) {
         QMouseEvent event(type, QPointF(2, 2), label.mapToGlobal(QPointF(2, 2)), which,

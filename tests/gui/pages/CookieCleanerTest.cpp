@@ -43,7 +43,9 @@ protected:
         return !Cleaner->BtScanCookies->IsEnabled() && !Cleaner->BtViewCookies->IsEnabled() &&
                !Cleaner->BtDeleteCookies->IsEnabled();
     }
-    int RowOf(const std::string& domain) { return Cleaner->ReportPage()->Rows().IndexOfDomain(domain); }
+    int RowOf(const std::string& domain) {
+        return Cleaner->ReportPage()->Rows().IndexOfDomain(domain);
+    }
 
     std::unique_ptr<TFrameCookieCleaner> Cleaner;
 };

@@ -16,7 +16,8 @@ namespace {
 
 class DomainListTest : public GuiTest {
 protected:
-    TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed, TDateTime created = 40000) {
+    TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed,
+                 TDateTime created = 40000) {
         TFDInfo info("/x/" + domain + "/a.sol", false, accessed, accessed, created);
         info.Domain = domain;
         info.Size = size;
@@ -24,7 +25,8 @@ protected:
     }
     std::vector<std::string> Captions(const TFrameTarnwickIgnoreBase& page) {
         std::vector<std::string> captions;
-        for (int i = 0; i < page.Rows().Count(); ++i) captions.push_back(page.Rows().Caption(i).toStdString());
+        for (int i = 0; i < page.Rows().Count(); ++i)
+            captions.push_back(page.Rows().Caption(i).toStdString());
         return captions;
     }
 };
@@ -78,8 +80,8 @@ TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
     EXPECT_EQ(page.Label2->text(), "");
     item.CookieCount = 3;
     item.TotalSize = 60;
-    item.FirstCreated = 40000.5;   // noon
-    item.LastAccessed = 40001;     // midnight: the time is left out
+    item.FirstCreated = 40000.5;  // noon
+    item.LastAccessed = 40001;    // midnight: the time is left out
     page.FillDomainDetails(item);
     EXPECT_EQ(page.Label2->text(), "Cookies: 3");
     EXPECT_EQ(page.LbTotalSize->text(), "60 bytes");
@@ -96,7 +98,8 @@ TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
 
 TEST_F(DomainListTest, DateTextsFollowTheLocale) {
     // 40000 is 2009-07-06.
-    EXPECT_EQ(TDateText::ShortDate(40000.75), QLocale::system().toString(QDate(2009, 7, 6), QLocale::ShortFormat));
+    EXPECT_EQ(TDateText::ShortDate(40000.75),
+              QLocale::system().toString(QDate(2009, 7, 6), QLocale::ShortFormat));
     EXPECT_EQ(TDateText::DateAndTime(40000), TDateText::ShortDate(40000));
     EXPECT_NE(TDateText::DateAndTime(40000.75), TDateText::ShortDate(40000.75));
 }
@@ -123,15 +126,17 @@ TEST_F(DomainListTest, SortByDomainStaysSortedAndSortByDateAppends) {
     list.Add(File("charlie.com", 1, 0));
     list.Add(File("bravo.com", 1, 40001));
     page.LoadCookieList(&list);
-    EXPECT_EQ(Captions(page), (std::vector<std::string>{"delta.com", "alpha.com", "charlie.com", "bravo.com"}));
+    EXPECT_EQ(Captions(page),
+              (std::vector<std::string>{"delta.com", "alpha.com", "charlie.com", "bravo.com"}));
 
     page.Button1Click();
-    EXPECT_EQ(Captions(page), (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
+    EXPECT_EQ(Captions(page),
+              (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
     auto item = std::make_unique<TDomainItem>();
     item->DomainName = "beta.com";
     page.Rows().AddRow(std::move(item), "x");
-    EXPECT_EQ(Captions(page),
-              (std::vector<std::string>{"alpha.com", "beta.com", "bravo.com", "charlie.com", "delta.com"}));
+    EXPECT_EQ(Captions(page), (std::vector<std::string>{"alpha.com", "beta.com", "bravo.com",
+                                                        "charlie.com", "delta.com"}));
     page.Button1Click();  // already in text order: nothing changes
     EXPECT_EQ(page.Rows().Caption(1), "beta.com");
 
@@ -149,7 +154,8 @@ TEST_F(DomainListTest, SortByDomainStaysSortedAndSortByDateAppends) {
     // A load keeps the text order once chosen.
     page.Button1Click();
     page.LoadCookieList(&list);
-    EXPECT_EQ(Captions(page), (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
+    EXPECT_EQ(Captions(page),
+              (std::vector<std::string>{"alpha.com", "bravo.com", "charlie.com", "delta.com"}));
 }
 
 TEST_F(DomainListTest, SortingKeepsTheSelectedRowSelected) {

@@ -32,7 +32,8 @@ TEST_F(InfoPagesTest, EveryLinkHasItsCaptionAndAddressAndOpensIt) {
     TFrameCookieCleaner cleaner;
     const LinkCase links[] = {
         {help.URLLabel1, "How to Use Lorvane?", Site(ProductWebSite, "/help/#use")},
-        {help.URLLabel2, "Which cookies should I ignore?", Site(ProductWebSite, "/help/#whattoignore")},
+        {help.URLLabel2, "Which cookies should I ignore?",
+         Site(ProductWebSite, "/help/#whattoignore")},
         {help.URLLabel3, "How often should I clean cookies?", Site(ProductWebSite, "/help/#often")},
         {help.URLLabel4, "What are Flash cookies?", Site(ProductWebSite, "/help/#whatare")},
         {help.URLLabel5, "Visit Online Help", Site(ProductWebSite)},
@@ -40,7 +41,8 @@ TEST_F(InfoPagesTest, EveryLinkHasItsCaptionAndAddressAndOpensIt) {
         {about.URLLabel2, "Quillory ", Site(MakerWebSite, "/products/")},
         {about.URLLabel3, "More Products", Site(ProductWebSite, "/products/")},
         {about.URLLabel4, "EULA", Site(ProductWebSite, "/eula/")},
-        {cleaner.ReportPage()->URLLabel1, "Learn More", Site(ProductWebSite, "/help/#whattoignore")},
+        {cleaner.ReportPage()->URLLabel1, "Learn More",
+         Site(ProductWebSite, "/help/#whattoignore")},
     };
     for (const LinkCase& c : links) {
         EXPECT_EQ(c.Link->text(), QString::fromUtf8(c.Caption));
@@ -92,13 +94,16 @@ TEST_F(InfoPagesTest, DomainListPagesCarryTheirOwnNotes) {
     auto* ignore = cleaner.IgnoreListPage();
     EXPECT_EQ(report->objectName(), "FrameFlashCookieDetailedReport");
     EXPECT_EQ(ignore->objectName(), "FrameFlshCookieIgnoreList");
-    EXPECT_EQ(report->LbNoteLine1->text(),
-              "Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites");
+    EXPECT_EQ(
+        report->LbNoteLine1->text(),
+        "Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites");
     EXPECT_EQ(report->LbNoteLine2->text(), "that you frequently use.");
-    EXPECT_EQ(ignore->LbNoteLine1->text(),
-              QString::fromUtf8("Note: Select a cookie and click \u201Cunignore\u201D to remove a flash "
-                                "cookie from the ignore list."));
-    EXPECT_EQ(ignore->LbNoteLine2->text(), "These cookies will be deleted the next time you run Tarnwick.");
+    EXPECT_EQ(
+        ignore->LbNoteLine1->text(),
+        QString::fromUtf8("Note: Select a cookie and click \u201Cunignore\u201D to remove a flash "
+                          "cookie from the ignore list."));
+    EXPECT_EQ(ignore->LbNoteLine2->text(),
+              "These cookies will be deleted the next time you run Tarnwick.");
     EXPECT_TRUE(report->BtUnignoreCookie->isHidden());
     EXPECT_TRUE(ignore->BtIgnoreCookie->isHidden());
     EXPECT_TRUE(report->Image3->isHidden());

@@ -16,7 +16,8 @@ namespace {
 
 class ReportIgnoreTest : public GuiTest {
 protected:
-    static TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed, TDateTime created) {
+    static TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed,
+                        TDateTime created) {
         TFDInfo info("/store/" + domain + "/f.sol", false, accessed, accessed, created);
         info.Domain = domain;
         info.Size = size;
