@@ -22,6 +22,7 @@
 
 #include "TStoreGenerator.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "report/TDomainReport.h"
@@ -94,10 +95,7 @@ private:
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
             IgnoredSample.push_back(domain);
         }
-        {
-            std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-            IgnoredDomains.Assign(IgnoredSample);
-        }
+        TOperations::IgnoreDomains(IgnoredSample);
 
         auto scanner =
             TThreadFlashCookiesScanner::CreateAuto([this](TThreadFlashCookiesScanner& done) {
@@ -184,9 +182,10 @@ void BM_DeletionPassFilesGone(benchmark::State& state) {
     std::unique_ptr<TFDList> list = std::make_unique<TFDList>(*store.Results);
     const int count = list->Count();
     for (auto _ : state) {
-        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(list);
+        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
         deleter->Resume();
         deleter->WaitFor();
+        list = deleter->TakeList();
         if (list->Count() != count || deleter->KeptCount != store.FileCount) {
             state.SkipWithError("the deletion pass changed a list whose files were gone");
             break;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TOperations.h"
+
 enum CliExitStatus {
     ExitSuccess = 0,
     ExitNotAllDeleted = 1,  // some files could not be deleted (not counting ignored ones)
@@ -25,6 +27,9 @@ public:
     int Auto();
 
 private:
+    // Prints what a clean left (when print) and gives its exit status.
+    int ReportClean(const TCleanOutcome& outcome, bool print, bool json);
+
     std::ostream& FOut;
     std::ostream& FErr;
 };

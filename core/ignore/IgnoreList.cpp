@@ -1,19 +1,87 @@
 #include "ignore/IgnoreList.h"
 
-#include "platform/DataFileError.h"
-#include "platform/Platform.h"
-#include "settings/ProgramSettings.h"
+#include <memory>
+#include <mutex>
 
+#include "ignore/TDomainList.h"
+#include "platform/DataFileError.h"
+#include "platform/FileLock.h"
+#include "platform/Platform.h"
+#include "settings/DataFolder.h"
+
+namespace {
+
+// Changed under IgnoredDomainsLock by the thread that edits the list; the deleter and
+// report threads read it under the same lock.
 TDomainList IgnoredDomains;
+std::string ReadError;
 std::mutex IgnoredDomainsLock;
+
+// The folder's lock, taken around every read-modify-write of the file.
+std::string IgnoreListLockFile() {
+    return IgnoreListFile() + ".lock";
+}
+
+// The file's entries: false when it is missing; throws TDataFileError when it exists and
+// cannot be read (the reason is remembered).
+bool ReadIgnoreListFile(std::vector<std::string>& domains) {
+    const std::string path = IgnoreListFile();
+    std::string bytes, reason;
+    switch (platform::ReadWholeFile(path, bytes, reason)) {
+        case platform::ReadStatus::Missing: {
+            std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+            ReadError.clear();
+            return false;
+        }
+        case platform::ReadStatus::Failed: {
+            std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+            ReadError = reason;
+            throw TDataFileError(path, reason);
+        }
+        case platform::ReadStatus::Ok:
+            break;
+    }
+    domains = DecodeIgnoreList(bytes, platform::LocaleCharset());
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    ReadError.clear();
+    return true;
+}
+
+void ReplaceList(std::vector<std::string> domains) {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    IgnoredDomains.Assign(std::move(domains));
+}
+
+void WriteIgnoreListFile(const std::vector<std::string>& domains) {
+    platform::ReplaceFileAtomically(IgnoreListFile(),
+                                    EncodeIgnoreList(domains, platform::LocaleCharset()));
+}
+
+}  // namespace
 
 bool IsDomainIgnored(std::string_view domain) {
     std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
     return IgnoredDomains.Contains(domain);
 }
 
+std::vector<std::string> IgnoredDomainNames() {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    return IgnoredDomains.Items();
+}
+
 std::string IgnoreListFile() {
     return ProgramDataFolder() + platform::PathSeparator + "fci.lvn";
+}
+
+std::string IgnoreListReadError() {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    return ReadError;
+}
+
+void ResetIgnoreList() {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    IgnoredDomains.Clear();
+    ReadError.clear();
 }
 
 std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset) {
@@ -46,23 +114,95 @@ std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std:
 }
 
 void LoadIgnoreListFile() {
-    const std::string path = IgnoreListFile();
-    std::string bytes, reason;
-    switch (platform::ReadWholeFile(path, bytes, reason)) {
-        case platform::ReadStatus::Missing:
-            return;
-        case platform::ReadStatus::Failed:
-            throw TDataFileError(path, reason);
-        case platform::ReadStatus::Ok:
-            break;
-    }
-    std::vector<std::string> domains = DecodeIgnoreList(bytes, platform::LocaleCharset());
-    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-    IgnoredDomains.Assign(std::move(domains));
+    std::vector<std::string> domains;
+    if (ReadIgnoreListFile(domains)) ReplaceList(std::move(domains));
 }
 
-void SaveIgnoreListFile() {
+std::string DomainNameProblem(std::string_view domain, const std::string& charset) {
+    if (domain.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+        return "a domain name cannot hold a line break or a NUL character";
+    if (domain.substr(0, 3) == "\xEF\xBB\xBF" || domain.substr(0, 2) == "\xFF\xFE" ||
+        domain.substr(0, 2) == "\xFE\xFF")
+        return "a domain name cannot begin with a byte-order mark";
+    const std::vector<std::string> back =
+        DecodeIgnoreList(EncodeIgnoreList({std::string(domain)}, charset), charset);
+    if (back.size() != 1 || back.front() != domain)
+        return "the ignore list file (in the character set " + charset +
+               ") cannot hold this name unchanged";
+    return {};
+}
+
+namespace {
+
+// One change of the list as a read-modify-write of the file under the folder's lock. The
+// change is made to the file's current contents and becomes the process's list before
+// the file is written, so that a change whose save fails still holds for this run. When
+// the lock cannot be taken the change is made to the process's list alone and the error
+// goes on; a file that cannot be read changes nothing.
+template <typename Change>
+void ChangeIgnoreList(Change change) {
     platform::ForceDirectories(ProgramDataFolder());
-    platform::ReplaceFileAtomically(
-        IgnoreListFile(), EncodeIgnoreList(IgnoredDomains.Items(), platform::LocaleCharset()));
+    std::unique_ptr<platform::FileLock> lock;
+    TDomainList list;
+    try {
+        lock = std::make_unique<platform::FileLock>(IgnoreListLockFile());
+    } catch (const TDataFileError&) {
+        list.Assign(IgnoredDomainNames());
+        if (change(list)) ReplaceList(list.Items());
+        throw;
+    }
+    std::vector<std::string> current;
+    if (!ReadIgnoreListFile(current)) current = {};
+    list.Assign(std::move(current));
+    const bool changed = change(list);
+    ReplaceList(list.Items());
+    if (changed) WriteIgnoreListFile(list.Items());
+}
+
+}  // namespace
+
+void AddIgnoredDomains(const std::vector<std::string>& domains) {
+    const std::string charset = platform::LocaleCharset();
+    for (const std::string& domain : domains) {
+        const std::string problem = DomainNameProblem(domain, charset);
+        if (!problem.empty()) throw TDomainNameError(problem);
+    }
+    ChangeIgnoreList([&](TDomainList& list) {
+        bool changed = false;
+        for (const std::string& domain : domains) {
+            if (list.Contains(domain)) continue;
+            list.Add(domain);
+            changed = true;
+        }
+        return changed;
+    });
+}
+
+std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& domains) {
+    std::vector<std::string> missing;
+    ChangeIgnoreList([&](TDomainList& list) {
+        missing.clear();
+        bool changed = false;
+        for (const std::string& domain : domains) {
+            const int index = list.IndexOf(domain);
+            if (index < 0) {
+                missing.push_back(domain);
+                continue;
+            }
+            list.Delete(index);
+            changed = true;
+        }
+        return changed;
+    });
+    return missing;
+}
+
+bool ClearIgnoredDomains(std::string& reason) {
+    const std::string path = IgnoreListFile();
+    if (platform::KindOfPath(path) != platform::PathKind::Missing) {
+        platform::FileLock lock(IgnoreListLockFile());
+        if (!platform::DeleteDataFile(path, reason)) return false;
+    }
+    ResetIgnoreList();
+    return true;
 }

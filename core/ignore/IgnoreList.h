@@ -1,29 +1,53 @@
-// The process-wide list of ignored domains, its lock and its file "fci.lvn".
+// The process's list of ignored domains (`IgnoredDomains`, guarded by `IgnoredDomainsLock`,
+// both private to this unit) and its file "fci.lvn". The list is read and changed only
+// through the functions below. Every change is a read-modify-write of the file under an
+// advisory lock of its folder, applied to the file's current contents, after which the
+// process's list is the file's: two processes never lose each other's change.
 #pragma once
 
-#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ignore/TDomainList.h"
-
-// Changed on the window thread only, each change under IgnoredDomainsLock; the deleter
-// thread reads it under the same lock.
-extern TDomainList IgnoredDomains;
-extern std::mutex IgnoredDomainsLock;
+// A domain name that fci.lvn cannot hold and read back unchanged.
+class TDomainNameError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
 
 // True when the list holds an entry equal to domain without regard to case.
 bool IsDomainIgnored(std::string_view domain);
+// The entries, in list order.
+std::vector<std::string> IgnoredDomainNames();
 
 // ProgramDataFolder + "fci.lvn".
 std::string IgnoreListFile();
 
-// Fills IgnoredDomains from the file when it exists. A file that exists but cannot be
-// read throws TDataFileError and leaves the list as it was.
+// Replaces the list with the file's entries when the file exists (a missing file leaves
+// the list as it is). A file that exists but cannot be read throws TDataFileError, leaves
+// the list as it was, and is remembered: IgnoreListReadError tells why until a later load
+// or change reads the file again.
 void LoadIgnoreListFile();
-// Writes IgnoredDomains to the file, replacing it atomically; throws TDataFileError.
-void SaveIgnoreListFile();
+// Why fci.lvn could not be read when it was last read; empty when it could (or was missing).
+std::string IgnoreListReadError();
+// Empties the list and forgets a read error, as at the start of a process.
+void ResetIgnoreList();
+
+// Appends each domain the file does not hold yet and saves the file. Throws
+// TDomainNameError (nothing saved) for a name the file cannot carry, TDataFileError when
+// the file cannot be read or written.
+void AddIgnoredDomains(const std::vector<std::string>& domains);
+// Takes each domain off the list (its first entry equal without regard to case) and saves
+// the file; returns the domains that were not on it. Throws TDataFileError.
+std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& domains);
+// Deletes the file and empties the list; false, with nothing changed, when the file
+// exists and cannot be deleted (reason then holds the system's text).
+bool ClearIgnoredDomains(std::string& reason);
+
+// Why fci.lvn could not hold domain and read it back unchanged (a line break, a NUL, a
+// leading byte-order mark, text the character set cannot encode); empty when it can.
+std::string DomainNameProblem(std::string_view domain, const std::string& charset);
 
 // The file format: decoding (byte-order marks, the locale's character set otherwise)
 // and splitting into lines at CR LF, CR or LF.

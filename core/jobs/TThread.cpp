@@ -3,50 +3,94 @@
 #include <condition_variable>
 #include <mutex>
 
+// Shared by the thread object and the calls it has handed over, which may run on the
+// window thread after the object is gone.
+struct TThread::THandOver {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool Dropped = false;
+    bool Ran = false;
+};
+
 namespace {
 
 std::mutex RunningLock;
 std::condition_variable RunningChanged;
-int RunningSelfFreeing = 0;
+int Running = 0;
 
 }  // namespace
 
+TThread::TThread() : FHandOver(std::make_shared<THandOver>()) {}
+
 TThread::~TThread() {
-    if (FThread.joinable()) FThread.join();
+    Finish();
 }
 
 void TThread::Resume() {
-    if (!FThread.joinable()) FThread = std::thread([this] { Execute(); });
+    if (FThread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> guard(RunningLock);
+        ++Running;
+    }
+    FThread = std::thread([this] {
+        Execute();
+        std::lock_guard<std::mutex> guard(RunningLock);
+        --Running;
+        RunningChanged.notify_all();
+    });
+}
+
+void TThread::WaitForRunningThreads() {
+    std::unique_lock<std::mutex> lock(RunningLock);
+    RunningChanged.wait(lock, [] { return Running == 0; });
 }
 
 void TThread::WaitFor() {
     if (FThread.joinable()) FThread.join();
 }
 
-void TThread::StartSelfFreeing(TSynchronizer synchronizer) {
-    FFreeOnTerminate = true;
+void TThread::Start(TSynchronizer synchronizer) {
     FSynchronizer = std::move(synchronizer);
+    Resume();
+}
+
+void TThread::Finish() {
     {
-        std::lock_guard<std::mutex> guard(RunningLock);
-        ++RunningSelfFreeing;
+        std::lock_guard<std::mutex> guard(FHandOver->Lock);
+        FHandOver->Dropped = true;
     }
-    std::thread([this] {
-        Execute();
-        delete this;
-        std::lock_guard<std::mutex> guard(RunningLock);
-        --RunningSelfFreeing;
-        RunningChanged.notify_all();
-    }).detach();
+    FHandOver->Changed.notify_all();
+    WaitFor();
 }
 
 void TThread::Synchronize(const std::function<void()>& fn) {
-    if (FSynchronizer)
-        FSynchronizer(fn);
-    else
+    if (!FSynchronizer) {
         fn();
-}
-
-void TThread::WaitForSelfFreeingThreads() {
-    std::unique_lock<std::mutex> lock(RunningLock);
-    RunningChanged.wait(lock, [] { return RunningSelfFreeing == 0; });
+        return;
+    }
+    std::shared_ptr<THandOver> state = FHandOver;
+    {
+        // Taking the lock here and on the window thread orders everything this thread
+        // wrote before the hand-over before what fn reads there.
+        std::lock_guard<std::mutex> guard(state->Lock);
+        if (state->Dropped) return;
+        state->Ran = false;
+    }
+    const std::function<void()>* call = &fn;
+    FSynchronizer([state, call] {
+        {
+            std::lock_guard<std::mutex> guard(state->Lock);
+            // Dropped: the waiting thread has gone on and call points nowhere.
+            if (state->Dropped) return;
+        }
+        // The owner drops the thread only on the window thread, so not while fn runs.
+        (*call)();
+        {
+            std::lock_guard<std::mutex> guard(state->Lock);
+            state->Ran = true;
+        }
+        state->Changed.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(state->Lock);
+    state->Changed.wait(lock, [&] { return state->Ran || state->Dropped; });
 }

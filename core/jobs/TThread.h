@@ -1,12 +1,17 @@
-// A background thread in two forms: one that starts at once and frees itself when done,
-// and one that is created suspended, resumed and waited for by its creator.
+// A background thread in two forms, each owned by the object that made it: the
+// interactive form starts at once and hands its completion to the window thread; the
+// automatic form is created suspended, resumed and waited for by its creator. Destroying
+// the object waits for its thread; a hand-over to the window thread that has not run by
+// then is dropped, so an owner that goes away never waits on itself.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <thread>
 
-// Runs a function on the window thread and returns when it has run there.
-using TSynchronizer = std::function<void(const std::function<void()>&)>;
+// Hands a function over to the window thread and returns at once; the window thread runs
+// it later unless the receiver it was made for is gone.
+using TSynchronizer = std::function<void(std::function<void()>)>;
 
 class TThread {
 public:
@@ -16,23 +21,31 @@ public:
 
     // Starts a suspended thread.
     void Resume();
-    // Waits until Execute has returned (suspended form only).
+    // Waits until Execute has returned.
     void WaitFor();
 
-    // Waits until every self-freeing thread has ended and freed itself.
-    static void WaitForSelfFreeingThreads();
+    // Waits until no thread of any TThread object runs Execute any more (for tests and
+    // tools that must leave nothing running; the window thread must keep running the
+    // calls handed over meanwhile, or use a thread of its own for the wait).
+    static void WaitForRunningThreads();
 
 protected:
-    TThread() = default;
-    // Runs Execute on a new thread that frees this object when it ends.
-    void StartSelfFreeing(TSynchronizer synchronizer);
+    TThread();
+    // Runs Execute on a new thread; Synchronize hands its calls over through synchronizer.
+    void Start(TSynchronizer synchronizer);
+    // Drops a pending hand-over and waits for the thread. Every derived class calls it
+    // first in its destructor, while the object that Execute works on is still whole.
+    void Finish();
 
     virtual void Execute() = 0;
-    // Runs fn on the window thread and waits for it (self-freeing form only).
+    // Runs fn on the window thread and waits until it has run there (at once, on this
+    // thread, without a synchronizer). Returns without running fn when the owner drops
+    // the thread meanwhile.
     void Synchronize(const std::function<void()>& fn);
 
 private:
-    std::thread FThread;
-    bool FFreeOnTerminate = false;
+    struct THandOver;
+    std::shared_ptr<THandOver> FHandOver;
     TSynchronizer FSynchronizer;
+    std::thread FThread;
 };

@@ -1,6 +1,7 @@
 // Deletes, in the background, every file of a scan result that is not of an ignored
 // domain and then every folder that became empty, removing the records of what it
-// deleted from the caller's own list. Nothing outside the two store roots is touched.
+// deleted from the list it was given. Nothing outside the two store roots is touched.
+// Owned by its creator, whose release waits for the thread.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +17,13 @@ using TDeletionDoneEvent = std::function<void(TThreadFlashCookiesDeleter&)>;
 
 class TThreadFlashCookiesDeleter : public TThread {
 public:
-    // The interactive form: works on the list held in listRef, delivers onDeletionDone
-    // on the window thread and frees itself.
-    static TThreadFlashCookiesDeleter* Create(std::unique_ptr<TFDList>& listRef,
-                                              TDeletionDoneEvent onDeletionDone,
-                                              TSynchronizer synchronizer);
+    // The interactive form, running on list; delivers onDeletionDone on the window thread.
+    static std::unique_ptr<TThreadFlashCookiesDeleter> Create(std::unique_ptr<TFDList> list,
+                                                              TDeletionDoneEvent onDeletionDone,
+                                                              TSynchronizer synchronizer);
     // The automatic form, suspended until Resume.
-    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
-        std::unique_ptr<TFDList>& listRef);
+    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(std::unique_ptr<TFDList> list);
+    ~TThreadFlashCookiesDeleter() override;
 
     // File records not deleted: those of ignored domains and those whose deletion failed.
     int32_t KeptCount = 0;
@@ -34,10 +34,13 @@ public:
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
 
+    // Hands the list back as the deletion left it (once the thread is done).
+    std::unique_ptr<TFDList> TakeList();
+
 protected:
     void Execute() override;
 
 private:
-    explicit TThreadFlashCookiesDeleter(std::unique_ptr<TFDList>& listRef) : ListRef(listRef) {}
-    std::unique_ptr<TFDList>& ListRef;
+    explicit TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list) : FList(std::move(list)) {}
+    std::unique_ptr<TFDList> FList;
 };

@@ -5,14 +5,17 @@
 #include "jobs/TFileDeletion.h"
 #include "store/FlashStores.h"
 
-TThreadFlashCookiesScanner* TThreadFlashCookiesScanner::Create(bool deleteAfterwards,
-                                                               TScanDoneEvent onScanDone,
-                                                               TSynchronizer synchronizer) {
-    auto* scanner = new TThreadFlashCookiesScanner();
+std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::Create(
+    bool deleteAfterwards, TScanDoneEvent onScanDone, TSynchronizer synchronizer) {
+    std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
     scanner->DeleteAfterwards = deleteAfterwards;
     scanner->OnScanDone = std::move(onScanDone);
-    scanner->StartSelfFreeing(std::move(synchronizer));
+    scanner->Start(std::move(synchronizer));
     return scanner;
+}
+
+TThreadFlashCookiesScanner::~TThreadFlashCookiesScanner() {
+    Finish();
 }
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::CreateAuto(

@@ -1,6 +1,7 @@
-// Scans both Flash Player stores in the background. The interactive form starts at once,
-// delivers OnScanDone on the window thread and frees itself; the automatic form is created
-// suspended, calls OnAutoScanDone on its own thread and is freed by its creator.
+// Scans both Flash Player stores in the background. The interactive form starts at once and
+// delivers OnScanDone on the window thread; the automatic form is created suspended and
+// calls OnAutoScanDone on its own thread. Either is owned by its creator, whose release
+// waits for the thread.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +18,13 @@ using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
 
 class TThreadFlashCookiesScanner : public TThread {
 public:
-    // The interactive form; returns the running thread, which frees itself.
-    static TThreadFlashCookiesScanner* Create(bool deleteAfterwards, TScanDoneEvent onScanDone,
-                                              TSynchronizer synchronizer);
+    // The interactive form, running.
+    static std::unique_ptr<TThreadFlashCookiesScanner> Create(bool deleteAfterwards,
+                                                              TScanDoneEvent onScanDone,
+                                                              TSynchronizer synchronizer);
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone);
+    ~TThreadFlashCookiesScanner() override;
 
     // All file records, then all folder records; shared-object store before settings store.
     std::unique_ptr<TFDList> Results;

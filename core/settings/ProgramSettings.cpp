@@ -7,12 +7,6 @@
 
 TProgramSettings ProgramSettings{};
 
-std::string ProgramDataFolder() {
-    const char sep = platform::PathSeparator;
-    return platform::GetSpecialFolderPath(platform::CSIDL_LOCAL_APPDATA) + sep + "Quillory" + sep +
-           "Lorvane";
-}
-
 std::string SettingsFile() {
     return ProgramDataFolder() + platform::PathSeparator + "settings.lvn";
 }
@@ -53,4 +47,12 @@ void SaveSettings() {
     platform::ReplaceFileAtomically(
         SettingsFile(),
         std::string_view(reinterpret_cast<const char*>(&ProgramSettings), sizeof ProgramSettings));
+}
+
+void DeleteSettingsFile() {
+    const std::string file = SettingsFile();
+    if (platform::KindOfPath(file) == platform::PathKind::File) {
+        std::string reason;
+        platform::DeleteDataFile(file, reason);  // a file that stays is left silently
+    }
 }

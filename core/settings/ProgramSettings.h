@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "settings/DataFolder.h"
 #include "settings/DateTime.h"
 
 enum TCleanFrequency : uint8_t { cfDaily = 0, cfWeekly = 1, cfMonthly = 2 };
@@ -42,8 +43,6 @@ static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 // The process's settings; all zero bytes until LoadSettings runs.
 extern TProgramSettings ProgramSettings;
 
-// The user's local application data folder + "Quillory/Lorvane", no trailing separator.
-std::string ProgramDataFolder();
 // ProgramDataFolder + "settings.lvn".
 std::string SettingsFile();
 
@@ -54,3 +53,5 @@ bool SettingsAreDefault();
 void LoadSettings();
 // Writes the whole record; throws TDataFileError with the system's reason.
 void SaveSettings();
+// Deletes the settings file when there is one; a file that cannot be deleted stays silently.
+void DeleteSettingsFile();

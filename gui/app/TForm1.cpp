@@ -14,6 +14,7 @@
 #include "common/TTahomaFont.h"
 #include "common/TWindowThreadSynchronizer.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
@@ -170,9 +171,9 @@ void TForm1::FormShow() {
         TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
         return;
     }
-    TUpdateChecker* checker = TUpdateChecker::Create(TProductSite::At(VersionPath).toStdString(),
-                                                     std::string(ProgramVersion));
-    checker->StartCheck(
+    FUpdateChecker = TUpdateChecker::Create(TProductSite::At(VersionPath).toStdString(),
+                                            std::string(ProgramVersion));
+    FUpdateChecker->StartCheck(
         true,
         [this](bool updateAvailable, const std::string& newVersion, bool forceClose) {
             UpdateCheckDone(updateAvailable, newVersion, forceClose);
@@ -192,13 +193,8 @@ void TForm1::ShowHeldMessages() {
 }
 
 void TForm1::RunAutomaticClean() {
-    const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
-    if (!ignoreListError.empty())
-        throw TDataFileError(IgnoreListFile(),
-                             "cannot be read, so nothing is cleaned (" + ignoreListError + ")");
-    ProgramSettings.LastAutoClean = platform::NowLocal();
-    SaveSettings();
-    FCookieCleanerPage->AutoClean();
+    TCleanOutcome outcome;
+    TOperations::LogonClean(platform::NowLocal(), outcome);
 }
 
 void TForm1::ReportSchedulerPrivilegeError(QObject*) {

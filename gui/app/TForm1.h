@@ -19,6 +19,8 @@
 #include "pages/TFrameLearnMore.h"
 #include "pages/TFrameSettings.h"
 
+class TUpdateChecker;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -84,4 +86,6 @@ private:
     // Warnings raised while the window was built, shown once it is first on screen.
     bool FHeldPrivilegeError = false;
     QStringList FHeldErrors;
+    // The weekly check, while it runs and until the window goes.
+    std::unique_ptr<TUpdateChecker> FUpdateChecker;
 };

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <cstdio>
 #include <exception>
-#include <mutex>
 
 #include "app/TForm1.h"
 #include "app/TSplashForm.h"
@@ -21,10 +20,7 @@ TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedule
 int TStartup::Run() {
     // 1. The settings, and the ignore list empty until the ignore list page loads it.
     LoadSettings();
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Clear();
-    }
+    ResetIgnoreList();
     const TStartupDecision decision =
         DecideStartup(FArguments, ProgramSettings, platform::NowLocal());
     // 2. The splash screen, modal.

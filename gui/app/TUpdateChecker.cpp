@@ -4,19 +4,27 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include "settings/VersionAnswer.h"
 
-TUpdateChecker* TUpdateChecker::Create(std::string url, std::string currentVersion) {
-    return new TUpdateChecker(std::move(url), std::move(currentVersion));
+std::unique_ptr<TUpdateChecker> TUpdateChecker::Create(std::string url,
+                                                       std::string currentVersion) {
+    return std::unique_ptr<TUpdateChecker>(
+        new TUpdateChecker(std::move(url), std::move(currentVersion)));
+}
+
+TUpdateChecker::~TUpdateChecker() {
+    FStopping = true;
+    Finish();
 }
 
 void TUpdateChecker::StartCheck(bool notifyOnlyIfNewer, TUpdateCheckEvent onDone,
                                 TSynchronizer synchronizer) {
     FNotifyOnlyIfNewer = notifyOnlyIfNewer;
     FOnDone = std::move(onDone);
-    StartSelfFreeing(std::move(synchronizer));
+    Start(std::move(synchronizer));
 }
 
 bool TUpdateChecker::Fetch(std::string& body) const {
@@ -42,6 +50,12 @@ bool TUpdateChecker::Fetch(std::string& body) const {
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The owner may go away while the site is slow to answer: look now and then.
+    QTimer stopping;
+    QObject::connect(&stopping, &QTimer::timeout, &loop, [&] {
+        if (FStopping) reply->abort();
+    });
+    stopping.start(50);
     if (!reply->isFinished()) loop.exec();
     if (reply->isOpen()) data += reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -1,10 +1,12 @@
 // Asks the product web site for the current version on a thread of its own and hands the
-// result to the window thread. Created suspended, started once by StartCheck, and freed
-// by itself when done.
+// result to the window thread. Created suspended and started once by StartCheck; its
+// owner's release waits for the thread.
 #pragma once
 
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "jobs/TThread.h"
@@ -18,7 +20,8 @@ public:
     static constexpr qint64 MaxAnswerBytes = 64 * 1024;
     static constexpr int TimeoutMilliseconds = 15000;
 
-    static TUpdateChecker* Create(std::string url, std::string currentVersion);
+    static std::unique_ptr<TUpdateChecker> Create(std::string url, std::string currentVersion);
+    ~TUpdateChecker() override;
     // Starts the check; onDone runs on the window thread through synchronizer.
     void StartCheck(bool notifyOnlyIfNewer, TUpdateCheckEvent onDone, TSynchronizer synchronizer);
 
@@ -37,5 +40,6 @@ private:
     bool FForceClose = false;
     std::string FCurrentVersion;
     TUpdateCheckEvent FOnDone;
-    TSynchronizer FSynchronizer;
+    // Set by the owner's release: a check still waiting for the site gives up.
+    std::atomic<bool> FStopping{false};
 };

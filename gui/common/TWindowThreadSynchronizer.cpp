@@ -37,23 +37,6 @@ extern "C" const char* __tsan_default_suppressions() {
 #define TAKE_OVER(token) ((void)(token))
 #endif
 
-namespace {
-
-// One call in flight, on the stack of the background thread that waits for it.
-struct TCall {
-    const std::function<void()>* Fn;
-    const QPointer<QObject>* Guard;
-};
-
-}  // namespace
-
-void TWindowThreadSynchronizer::RunPending() {
-    TAKE_OVER(this);
-    auto* pending = static_cast<TCall*>(FPending);
-    if (*pending->Guard) (*pending->Fn)();
-    HAND_OVER(this);
-}
-
 TSynchronizer TWindowThreadSynchronizer::For(QObject* receiver) {
     // One dispatcher per application, made on the window thread and living as long as
     // the application object.
@@ -62,17 +45,14 @@ TSynchronizer TWindowThreadSynchronizer::For(QObject* receiver) {
     TWindowThreadSynchronizer* target = dispatcher;
     // The guard is made here, on the window thread, and only looked at there.
     auto guard = std::make_shared<QPointer<QObject>>(receiver);
-    return [guard, target](const std::function<void()>& fn) {
-        if (QThread::currentThread() == target->thread()) {
-            if (*guard) fn();
-            return;
-        }
-        TCall call{&fn, guard.get()};
-        std::lock_guard<std::mutex> one(target->FCallLock);
-        target->FPending = &call;
+    return [guard, target](std::function<void()> fn) {
         HAND_OVER(target);
-        QMetaObject::invokeMethod(target, "RunPending", Qt::BlockingQueuedConnection);
-        TAKE_OVER(target);
-        target->FPending = nullptr;
+        QMetaObject::invokeMethod(
+            target,
+            [guard, target, fn = std::move(fn)] {
+                TAKE_OVER(target);
+                if (*guard) fn();
+            },
+            Qt::QueuedConnection);
     };
 }

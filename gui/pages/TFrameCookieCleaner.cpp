@@ -7,8 +7,8 @@
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
 #include "common/TWindowThreadSynchronizer.h"
-#include "jobs/TThreadFlashCookiesDeleter.h"
-#include "jobs/TThreadFlashCookiesScanner.h"
+#include "jobs/TOperations.h"
+#include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "store/FlashStores.h"
 
@@ -44,8 +44,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width,
 
 }  // namespace
 
-TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner)
-    : QWidget(owner), FCookieList(std::make_shared<std::unique_ptr<TFDList>>()) {
+TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     setFixedSize(684, 371);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PageBackground);
@@ -92,8 +91,10 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner)
 }
 
 TFrameCookieCleaner::~TFrameCookieCleaner() {
-    // A thread still running delivers nothing to this page any more (the synchronizer's
-    // guard sees it gone); the list it may edit lives on in the shared holder.
+    // A scan or deletion still running is waited for as its owner goes (FScanner,
+    // FDeleter); what it had handed over to the window thread is dropped.
+    FScanner.reset();
+    FDeleter.reset();
     FReportPage->OnDomainIgnoreChanged = nullptr;
     FIgnoreListPage->OnDomainIgnoreChanged = nullptr;
 }
@@ -114,7 +115,7 @@ void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     SetLabel(LbFlashCookiesCount, QStringLiteral("Flash Cookies: Scanning"));
     SetLabel(LbDomainCount, QStringLiteral("Domain: Scanning"));
     SetButtonsEnabled(false);
-    TThreadFlashCookiesScanner::Create(
+    FScanner = TOperations::StartScan(
         deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
         TWindowThreadSynchronizer::For(this));
 }
@@ -123,8 +124,8 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
     SetButtonsEnabled(true);
     try {
         // This page is the last to look at the scanner's result: it takes the list over.
-        *FCookieList = scanner.TakeResults();
-        FReportPage->LoadCookieList(FCookieList->get(), scanner.Report.get());
+        FCookieList = scanner.TakeResults();
+        FReportPage->LoadCookieList(FCookieList.get(), scanner.Report.get());
         SetLabel(LbFlashCookiesCount,
                  QStringLiteral("Flash Cookies: ") + QString::number(scanner.FileCount));
         SetLabel(LbDomainCount,
@@ -137,45 +138,37 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
 }
 
 void TFrameCookieCleaner::DeleteCookies() {
-    if (!*FCookieList || Busy()) return;
+    if (!FCookieList || Busy()) return;
+    try {
+        FDeleter = TOperations::StartDeletion(
+            std::move(FCookieList),
+            [this](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
+            TWindowThreadSynchronizer::For(this));
+    } catch (const TDataFileError& error) {
+        // The ignore list cannot be read: nothing is deleted, the list stays shown.
+        TMessageBox::Warning(this, QString::fromLocal8Bit(error.what()), QMessageBox::Warning);
+        return;
+    }
     SetButtonsEnabled(false);
-    // The deletion's callback keeps the list's holder alive until the thread is done.
-    std::shared_ptr<std::unique_ptr<TFDList>> holder = FCookieList;
-    TThreadFlashCookiesDeleter::Create(
-        *holder, [this, holder](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
-        TWindowThreadSynchronizer::For(this));
 }
 
 void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     SetButtonsEnabled(true);
+    FCookieList = deleter.TakeList();
     SetLabel(LbFlashCookiesCount,
              QStringLiteral("Flash Cookies: ") + QString::number(deleter.KeptCount));
-    FReportPage->LoadCookieList(FCookieList->get(), deleter.Report.get());
+    FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount,
              QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
     emit DeletionFinished();
 }
 
 void TFrameCookieCleaner::AutoClean() {
-    std::unique_ptr<TThreadFlashCookiesScanner> scanner = TThreadFlashCookiesScanner::CreateAuto(
-        [this](TThreadFlashCookiesScanner& done) { AutoScanDone(done); });
-    scanner->Resume();
-    scanner->WaitFor();
-    std::unique_ptr<TThreadFlashCookiesDeleter> deleter;
-    if (*FCookieList) {
-        deleter = TThreadFlashCookiesDeleter::CreateAuto(*FCookieList);
-        deleter->Resume();
-        deleter->WaitFor();
-    }
-}
-
-void TFrameCookieCleaner::AutoScanDone(TThreadFlashCookiesScanner& scanner) {
-    // On the scanner's thread, while the window thread waits in AutoClean.
-    *FCookieList = scanner.TakeResults();
+    FCookieList = TOperations::Clean().Left;
 }
 
 void TFrameCookieCleaner::ViewCookies() {
-    const TFDList* list = FCookieList->get();
+    const TFDList* list = FCookieList.get();
     if (!list || Busy()) return;
     const int selected = FReportPage->ItemIndex();
     if (selected < 0) {

@@ -9,12 +9,11 @@
 #include <memory>
 
 #include "common/TImageButton.h"
+#include "jobs/TThreadFlashCookiesDeleter.h"
+#include "jobs/TThreadFlashCookiesScanner.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "pages/TFrameFlashCookieIgnoreList.h"
 #include "store/TFDList.h"
-
-class TThreadFlashCookiesScanner;
-class TThreadFlashCookiesDeleter;
 
 class TFrameCookieCleaner : public QWidget {
     Q_OBJECT
@@ -28,15 +27,17 @@ public:
     void DeleteCookies();
     // Opens the folders of the selected domain's files, or the settings store.
     void ViewCookies();
-    // Scans and deletes, blocking the calling (window) thread until both have finished.
+    // Scans and deletes, blocking the calling (window) thread until both have finished;
+    // throws TDataFileError, deleting nothing, when the ignore list cannot be read.
     void AutoClean();
     // Clears the ignore list; refuses while busy and reports a failure.
     void ClearProgramData();
 
     // A scan or a deletion of this page is running.
     bool Busy() const { return !BtScanCookies->IsEnabled(); }
-    // The records of the last scan; null until the first scan has completed.
-    const TFDList* CookieList() const { return FCookieList->get(); }
+    // The records of the last scan; null until the first scan has completed and while a
+    // deletion works on them.
+    const TFDList* CookieList() const { return FCookieList.get(); }
     TFrameFlashCookieDetailedReport* ReportPage() const { return FReportPage; }
     TFrameFlashCookieIgnoreList* IgnoreListPage() const { return FIgnoreListPage; }
 
@@ -65,14 +66,15 @@ signals:
 
 private:
     void ScanDone(TThreadFlashCookiesScanner& scanner);
-    void AutoScanDone(TThreadFlashCookiesScanner& scanner);
     void DeletionDone(TThreadFlashCookiesDeleter& deleter);
     void SetButtonsEnabled(bool enabled);
     void SetLabel(QLabel* label, const QString& text);
 
     TFrameFlashCookieDetailedReport* FReportPage;
     TFrameFlashCookieIgnoreList* FIgnoreListPage;
-    // Shared with a running deletion thread, which edits the list in place through it:
-    // the holder outlives the page if the page is destroyed first.
-    std::shared_ptr<std::unique_ptr<TFDList>> FCookieList;
+    // The last scan's records; handed to the deletion while it runs and back after it.
+    std::unique_ptr<TFDList> FCookieList;
+    // The running (or last) scan and deletion; releasing one waits for its thread.
+    std::unique_ptr<TThreadFlashCookiesScanner> FScanner;
+    std::unique_ptr<TThreadFlashCookiesDeleter> FDeleter;
 };

@@ -1,8 +1,8 @@
 #include "pages/TFrameFlashCookieIgnoreList.h"
 
-#include <mutex>
-
 #include "ignore/IgnoreList.h"
+#include "ignore/TDomainList.h"
+#include "jobs/TOperations.h"
 #include "pages/TDateText.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
@@ -42,18 +42,9 @@ void TFrameFlashCookieIgnoreList::showEvent(QShowEvent* event) {
     }
 }
 
-void TFrameFlashCookieIgnoreList::Save() {
-    if (!FLoadError.empty())
-        throw TDataFileError(IgnoreListFile(),
-                             "the file could not be read when Lorvane started, so it is left "
-                             "unchanged (" +
-                                 FLoadError + ")");
-    SaveIgnoreListFile();
-}
-
 void TFrameFlashCookieIgnoreList::LoadIgnoredDomains() {
     const QString unknown = QStringLiteral("Unknown");
-    for (const std::string& domain : IgnoredDomains.Items()) {
+    for (const std::string& domain : IgnoredDomainNames()) {
         auto item = std::make_unique<TDomainItem>();
         item->DomainName = domain;
         Rows().AddRow(std::move(item), unknown);
@@ -65,6 +56,10 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
         FLoaded = true;
         LoadIgnoredDomains();
     }
+    // The list and its file change first: a name the file cannot carry, or a file that
+    // cannot be read or written, leaves the page as it was.
+    const bool added = !IsDomainIgnored(item.DomainName);
+    if (added) TOperations::IgnoreDomains({item.DomainName});
     const int row = Rows().IndexOfDomain(item.DomainName);
     if (row < 0) {
         auto copy = std::make_unique<TDomainItem>();
@@ -83,25 +78,38 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
         Rows().SetDateText(row, TDateText::ShortDate(item.LastAccessed));
     }
     ShowDomainDetails();
-    if (IsDomainIgnored(item.DomainName)) return;
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Add(item.DomainName);
+    if (added) ShowMergedList();
+}
+
+void TFrameFlashCookieIgnoreList::ShowMergedList() {
+    // The file may hold what another copy of the program changed meanwhile: the rows
+    // follow the list as the last change left it.
+    const std::vector<std::string> names = IgnoredDomainNames();
+    TDomainList listed;
+    listed.Assign(names);
+    for (int row = Rows().Count() - 1; row >= 0; --row) {
+        if (listed.Contains(Rows().Item(row).DomainName)) continue;
+        if (OnDomainIgnoreChanged) {
+            TDomainItem& item = Rows().Item(row);
+            item.Ignored = false;
+            OnDomainIgnoreChanged(item);
+        }
+        if (ItemIndex() == row) ClearDomainDetails();
+        Rows().RemoveRow(row);
     }
-    Save();
+    const QString unknown = QStringLiteral("Unknown");
+    for (const std::string& domain : names) {
+        if (Rows().IndexOfDomain(domain) >= 0) continue;
+        auto item = std::make_unique<TDomainItem>();
+        item->DomainName = domain;
+        Rows().AddRow(std::move(item), unknown);
+    }
 }
 
 void TFrameFlashCookieIgnoreList::UnignoreDomainAt(int index) {
     if (index < 0 || index >= Rows().Count()) return;
     const std::string domain = Rows().Item(index).DomainName;
-    const int entry = IgnoredDomains.IndexOf(domain);
-    if (entry >= 0) {
-        {
-            std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-            IgnoredDomains.Delete(entry);
-        }
-        Save();
-    }
+    if (IsDomainIgnored(domain)) TOperations::UnignoreDomains({domain});
     if (OnDomainIgnoreChanged) {
         TDomainItem& item = Rows().Item(index);
         item.Ignored = false;
@@ -125,10 +133,9 @@ void TFrameFlashCookieIgnoreList::ShowDomainDetails() {
 }
 
 bool TFrameFlashCookieIgnoreList::ClearIgnoreList() {
-    const std::string path = IgnoreListFile();
-    if (platform::KindOfPath(path) == platform::PathKind::Missing) return true;
+    if (platform::KindOfPath(IgnoreListFile()) == platform::PathKind::Missing) return true;
     std::string reason;
-    if (!platform::DeleteDataFile(path, reason)) return false;
+    if (!TOperations::ClearIgnoredDomains(reason)) return false;
     ClearDomainDetails();
     while (Rows().Count() > 0) {
         if (OnDomainIgnoreChanged) {
@@ -138,11 +145,6 @@ bool TFrameFlashCookieIgnoreList::ClearIgnoreList() {
         }
         Rows().RemoveRow(0);
     }
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Clear();
-    }
-    // With the list cleared and the file gone, later saves may write a new file.
     FLoadError.clear();
     return true;
 }

@@ -37,7 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Save();
+    // Brings the rows in line with the ignore list after a change (which may have taken
+    // in the changes of another copy of the program).
+    void ShowMergedList();
 
     bool FLoaded = false;
     std::string FLoadError;

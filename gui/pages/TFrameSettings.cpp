@@ -8,6 +8,7 @@
 #include "common/TMessageBox.h"
 #include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
+#include "jobs/TOperations.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SiteAddresses.h"
@@ -118,23 +119,10 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     AttachHandlers(false);
     // 3. A start with "e" switches automatic cleaning once, following the stored setting.
     if (FStartedWithE) try {
-            if (ProgramSettings.AutoCleanEnabled) {
-                if (RemoveRunValue()) {
-                    ProgramSettings.AutoCleanEnabled = 0;
-                    SaveSettings();
-                    if (SettingsAreDefault()) DeleteSettingsFile();
-                } else {
-                    FConstructionPrivilegeError = true;
-                    Raise(OnSchedulerPrivilegeError);
-                }
-            } else {
-                if (AddRunValue()) {
-                    ProgramSettings.AutoCleanEnabled = 1;
-                    SaveSettings();
-                } else {
-                    FConstructionPrivilegeError = true;
-                    Raise(OnSchedulerPrivilegeError);
-                }
+            if (TOperations::SwitchAutoClean(*FPlatform, true) ==
+                TAutoCleanSwitch::PrivilegeError) {
+                FConstructionPrivilegeError = true;
+                Raise(OnSchedulerPrivilegeError);
             }
         } catch (const std::exception& error) {
             // The entry changed but the setting could not be saved: held for the window.
@@ -170,27 +158,11 @@ void TFrameSettings::Raise(const TNotifyEvent& event) {
     if (event) event(nullptr);
 }
 
-bool TFrameSettings::AddRunValue() {
-    try {
-        return FPlatform->AddRunValue();
-    } catch (...) {
-        return false;
-    }
-}
-
 bool TFrameSettings::RemoveRunValue() {
     try {
         return FPlatform->RemoveRunValue();
     } catch (...) {
         return false;
-    }
-}
-
-void TFrameSettings::DeleteSettingsFile() {
-    const std::string file = SettingsFile();
-    if (platform::KindOfPath(file) == platform::PathKind::File) {
-        std::string reason;
-        platform::DeleteDataFile(file, reason);  // a file that stays is left silently
     }
 }
 
@@ -233,24 +205,12 @@ void TFrameSettings::ChbAutoCleanClick() {
         return;
     }
     // Direct: the stored setting decides, not the box.
-    if (ProgramSettings.AutoCleanEnabled) {
-        if (RemoveRunValue()) {
-            ProgramSettings.AutoCleanEnabled = 0;
-            SaveSettings();
-            SetRadioButtonsEnabled(false);
-        } else {
-            ChbAutoClean->setChecked(true);
-            Raise(OnSchedulerPrivilegeError);
-        }
+    const bool wasOn = ProgramSettings.AutoCleanEnabled != 0;
+    if (TOperations::SwitchAutoClean(*FPlatform, false) == TAutoCleanSwitch::Switched) {
+        SetRadioButtonsEnabled(!wasOn);
     } else {
-        if (AddRunValue()) {
-            ProgramSettings.AutoCleanEnabled = 1;
-            SaveSettings();
-            SetRadioButtonsEnabled(true);
-        } else {
-            ChbAutoClean->setChecked(false);
-            Raise(OnSchedulerPrivilegeError);
-        }
+        ChbAutoClean->setChecked(wasOn);
+        Raise(OnSchedulerPrivilegeError);
     }
 }
 

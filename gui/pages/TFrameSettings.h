@@ -75,12 +75,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool AddRunValue();
     bool RemoveRunValue();
     void ShowSettings();
     void SetRadioButtonsEnabled(bool enabled);
     void AttachHandlers(bool attached) { FHandlersAttached = attached; }
-    static void DeleteSettingsFile();
     void Guarded(void (TFrameSettings::*handler)());
     static void Raise(const TNotifyEvent& event);
 

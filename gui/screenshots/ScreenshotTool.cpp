@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     // Leave nothing running in the temporary home.
     std::atomic<bool> finished{false};
     std::thread waiter([&] {
-        TThread::WaitForSelfFreeingThreads();
+        TThread::WaitForRunningThreads();
         finished = true;
         if (auto* dispatcher = QAbstractEventDispatcher::instance(app.thread()))
             dispatcher->wakeUp();

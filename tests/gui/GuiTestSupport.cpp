@@ -52,7 +52,7 @@ void GuiTest::MakeStore() const {
 void GuiTest::DrainThreads() {
     std::atomic<bool> finished{false};
     std::thread waiter([&finished] {
-        TThread::WaitForSelfFreeingThreads();
+        TThread::WaitForRunningThreads();
         finished = true;
         if (auto* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
             dispatcher->wakeUp();

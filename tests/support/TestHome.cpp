@@ -31,7 +31,7 @@ void TestHome::SetUp() {
     SharedRoot = SharedObjectStoreRoot();
     SettingsRoot = SettingsStoreRoot();
     ProgramSettings = TProgramSettings{};
-    IgnoredDomains.Clear();
+    ResetIgnoreList();
 }
 
 void TestHome::TearDown() {
@@ -48,7 +48,7 @@ void TestHome::TearDown() {
         else
             unsetenv(Variables[i]);
     }
-    IgnoredDomains.Clear();
+    ResetIgnoreList();
 }
 
 void TestHome::WriteFile(const std::string& relative, const std::string& contents) const {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "ignore/IgnoreList.h"
 #include "ignore/TAppliedFilters.h"
+#include "ignore/TDomainList.h"
 #include "platform/DataFileError.h"
 #include "store/TFDInfo.h"
 #include "tests/support/FileSizeLimit.h"
@@ -13,9 +16,17 @@ namespace {
 
 class IgnoreListTest : public TestHome {
 protected:
-    void Add(const std::string& domain) {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Add(domain);
+    void Add(const std::string& domain) { AddIgnoredDomains({domain}); }
+    static int Count() { return static_cast<int>(IgnoredDomainNames().size()); }
+    static int IndexOf(const std::string& domain) {
+        TDomainList list;
+        list.Assign(IgnoredDomainNames());
+        return list.IndexOf(domain);
+    }
+    // Writes the list again as it stands (an edit that changes nothing in the end).
+    static void SaveAgain() {
+        AddIgnoredDomains({"zz-save-again.invalid"});
+        RemoveIgnoredDomains({"zz-save-again.invalid"});
     }
 };
 
@@ -63,7 +74,7 @@ TEST(IgnoreListFormat, EncodesEveryLineWithCrLfInTheLocaleCharacterSet) {
 
 TEST_F(IgnoreListTest, MissingFileLeavesTheListAndCreatesNothing) {
     LoadIgnoreListFile();
-    EXPECT_EQ(IgnoredDomains.Count(), 0);
+    EXPECT_EQ(Count(), 0);
     EXPECT_FALSE(Exists(IgnoreListFile()));
     EXPECT_EQ(IgnoreListFile(), DataFolder + "/fci.lvn");
 }
@@ -71,54 +82,54 @@ TEST_F(IgnoreListTest, MissingFileLeavesTheListAndCreatesNothing) {
 TEST_F(IgnoreListTest, SavesInOrderAndLoadsBack) {
     Add("b.com");
     Add("a.com");
-    SaveIgnoreListFile();
     EXPECT_EQ(ReadFile(IgnoreListFile()), "b.com\r\na.com\r\n");
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Delete(IgnoredDomains.IndexOf("B.COM"));
-    }
+    RemoveIgnoredDomains({"B.COM"});
     Add("b.com");  // re-added: goes to the end
-    SaveIgnoreListFile();
     EXPECT_EQ(ReadFile(IgnoreListFile()), "a.com\r\nb.com\r\n");
 
     WriteFile(IgnoreListFile(), "\xEF\xBB\xBFx.com\ry.com");
     LoadIgnoreListFile();
-    EXPECT_EQ(IgnoredDomains.Items(), (Lines{"x.com", "y.com"}));
-    SaveIgnoreListFile();
+    EXPECT_EQ(IgnoredDomainNames(), (Lines{"x.com", "y.com"}));
+    SaveAgain();
     EXPECT_EQ(ReadFile(IgnoreListFile()), "x.com\r\ny.com\r\n");
 
     // The last domain taken off leaves an empty file, which loads as an empty list.
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Clear();
-    }
-    SaveIgnoreListFile();
+    RemoveIgnoredDomains({"x.com", "y.com"});
     EXPECT_EQ(ReadFile(IgnoreListFile()), "");
-    Add("stale.com");
     LoadIgnoreListFile();
-    EXPECT_EQ(IgnoredDomains.Count(), 0);
+    EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(IgnoreListTest, UnreadableFileRaisesAndLeavesTheList) {
     Add("kept.com");
+    std::filesystem::remove(IgnoreListFile());
     MakeFolder(IgnoreListFile());
     EXPECT_THROW(LoadIgnoreListFile(), TDataFileError);
-    EXPECT_EQ(IgnoredDomains.Items(), Lines{"kept.com"});
+    EXPECT_EQ(IgnoredDomainNames(), Lines{"kept.com"});
+    // No edit writes over a file that cannot be read.
+    EXPECT_THROW(Add("new.com"), TDataFileError);
+    EXPECT_THROW(RemoveIgnoredDomains({"kept.com"}), TDataFileError);
+    EXPECT_EQ(IgnoredDomainNames(), Lines{"kept.com"});
+    EXPECT_TRUE(std::filesystem::is_directory(IgnoreListFile()));
+    EXPECT_FALSE(IgnoreListReadError().empty());
 }
 
 TEST_F(IgnoreListTest, FailedSaveKeepsTheOldFileWhole) {
     Add("one.com");
     Add("two.com");
-    SaveIgnoreListFile();
-    for (int i = 0; i < 100; ++i) Add("more" + std::to_string(i) + ".com");
+    std::vector<std::string> more;
+    for (int i = 0; i < 100; ++i) more.push_back("more" + std::to_string(i) + ".com");
     {
         FileSizeLimit limit(64);
-        EXPECT_THROW(SaveIgnoreListFile(), TDataFileError);
+        EXPECT_THROW(AddIgnoredDomains(more), TDataFileError);
     }
     EXPECT_EQ(ReadFile(IgnoreListFile()), "one.com\r\ntwo.com\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder),
-                            std::filesystem::directory_iterator()),
-              1);
+    // Nothing but the file and its lock file is left in the folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Lines{"fci.lvn", "fci.lvn.lock"}));
 }
 
 TEST_F(IgnoreListTest, MembershipIgnoresCaseButNotSubDomains) {
@@ -139,8 +150,8 @@ TEST_F(IgnoreListTest, MembershipIgnoresCaseButNotSubDomains) {
         {"other.com", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDomainIgnored(c.domain), c.ignored) << c.domain;
-    EXPECT_EQ(IgnoredDomains.IndexOf("EXAMPLE.com"), 0);
-    EXPECT_EQ(IgnoredDomains.IndexOf("nowhere"), -1);
+    EXPECT_EQ(IndexOf("EXAMPLE.com"), 0);
+    EXPECT_EQ(IndexOf("nowhere"), -1);
 }
 
 TEST(TDomainList, DuplicatesAndFirstMatch) {
@@ -168,6 +179,52 @@ TEST_F(IgnoreListTest, PlainCLocaleReadsAndWritesUtf8) {
     WriteFile(IgnoreListFile(), "\xC3\xA9t\xC3\xA9.fr\r\n");
     LoadIgnoreListFile();
     EXPECT_TRUE(IsDomainIgnored("\xC3\x89T\xC3\x89.FR"));
-    SaveIgnoreListFile();
+    SaveAgain();
     EXPECT_EQ(ReadFile(IgnoreListFile()), "\xC3\xA9t\xC3\xA9.fr\r\n");
+}
+
+TEST_F(IgnoreListTest, ConcurrentEditsLoseNothing) {
+    // Each writer reads the file afresh under the folder's lock; none overwrites another.
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([w] {
+            for (int i = 0; i < 25; ++i)
+                AddIgnoredDomains({"w" + std::to_string(w) + "-" + std::to_string(i) + ".com"});
+        });
+    for (auto& writer : writers) writer.join();
+    ResetIgnoreList();
+    LoadIgnoreListFile();
+    EXPECT_EQ(Count(), 100);
+    // A change made by someone else meanwhile is taken in by the next edit.
+    WriteFile(IgnoreListFile(), "other.com\r\n");
+    Add("mine.com");
+    EXPECT_EQ(IgnoredDomainNames(), (Lines{"other.com", "mine.com"}));
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "other.com\r\nmine.com\r\n");
+}
+
+TEST_F(IgnoreListTest, NamesTheFileCannotCarryAreRefused) {
+    Add("keep.org");
+    const std::string before = ReadFile(IgnoreListFile());
+    struct Case {
+        std::string name;
+        std::string charset;
+    } cases[] = {
+        {"two\r\nlines.com", "UTF-8"},
+        {"line\nbreak.com", "UTF-8"},
+        {std::string("nul\0.com", 8), "UTF-8"},
+        {"\xFF\xFEweird.com", "UTF-8"},
+        {"\xEF\xBB\xBF"
+         "bom.com",
+         "UTF-8"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.jp", "ISO-8859-1"},  // not in the character set
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(DomainNameProblem(c.name, c.charset).empty()) << c.name;
+        if (c.charset == "UTF-8")
+            EXPECT_THROW(AddIgnoredDomains({"fine.com", c.name}), TDomainNameError) << c.name;
+    }
+    EXPECT_TRUE(DomainNameProblem("\xC3\xA9t\xC3\xA9.fr", "ISO-8859-1").empty());
+    EXPECT_TRUE(DomainNameProblem("", "UTF-8").empty());
+    EXPECT_EQ(ReadFile(IgnoreListFile()), before);
+    EXPECT_EQ(IgnoredDomainNames(), Lines{"keep.org"});
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "tests/support/TestHome.h"
@@ -31,16 +32,14 @@ protected:
     }
 
     int32_t AutoDelete(std::unique_ptr<TFDList>& list) {
-        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(list);
+        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
         deleter->Resume();
         deleter->WaitFor();
+        list = deleter->TakeList();
         return deleter->KeptCount;
     }
 
-    void Ignore(const std::string& domain) {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Add(domain);
-    }
+    void Ignore(const std::string& domain) { TOperations::IgnoreDomains({domain}); }
 
     static std::vector<std::string> Paths(const TFDList& list) {
         std::vector<std::string> paths;
@@ -70,15 +69,15 @@ TEST_F(ScannerDeleterTest, NoStoresGiveAnEmptyResultAndOneCallback) {
     TestWindowThread window;
     std::unique_ptr<TFDList> empty = std::make_unique<TFDList>();
     int calls = 0;
-    TThreadFlashCookiesDeleter::Create(
-        empty,
+    auto deleter = TThreadFlashCookiesDeleter::Create(
+        std::move(empty),
         [&](TThreadFlashCookiesDeleter& d) {
             ++calls;
             EXPECT_EQ(d.KeptCount, 0);
         },
         window.Synchronizer());
     window.RunUntil([&] { return calls == 1; });
-    TThread::WaitForSelfFreeingThreads();
+    TThread::WaitForRunningThreads();
 }
 
 TEST_F(ScannerDeleterTest, ResultsHoldFilesThenFoldersStoreByStore) {
@@ -106,7 +105,7 @@ TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOut
     const auto windowId = std::this_thread::get_id();
     std::unique_ptr<TFDList> copy;
     bool done = false;
-    TThreadFlashCookiesScanner::Create(
+    auto scanner = TThreadFlashCookiesScanner::Create(
         true,
         [&](TThreadFlashCookiesScanner& scanner) {
             EXPECT_EQ(std::this_thread::get_id(), windowId);
@@ -119,7 +118,7 @@ TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOut
         },
         window.Synchronizer());
     window.RunUntil([&] { return done; });
-    TThread::WaitForSelfFreeingThreads();  // the thread and its Results are gone now
+    scanner.reset();  // the thread and its Results are gone now
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Count(), 5);
     EXPECT_EQ(copy->Items(4).FullPath, SharedRoot);
@@ -179,9 +178,10 @@ TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
     auto list = AutoScan();
     unlink((SharedRoot + "/x1/a.com/vanished.sol").c_str());  // gone since the scan
 
-    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(list);
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
     deleter->Resume();
     deleter->WaitFor();
+    list = deleter->TakeList();
     EXPECT_EQ(deleter->KeptCount, 2);
     EXPECT_EQ(deleter->FailedCount, 2);
     EXPECT_TRUE(Exists(SharedRoot + "/x1/a.com/readonly.sol"));
@@ -241,20 +241,18 @@ TEST_F(ScannerDeleterTest, IgnoreListMayChangeWhileAnInteractiveDeletionRuns) {
     TestWindowThread window;
     std::atomic<bool> done{false};
     int32_t kept = -1;
-    TThreadFlashCookiesDeleter::Create(
-        list,
+    auto deleter = TThreadFlashCookiesDeleter::Create(
+        std::move(list),
         [&](TThreadFlashCookiesDeleter& d) {
             kept = d.KeptCount;
             done = true;
         },
         window.Synchronizer());
-    // The window thread edits the list meanwhile, under the lock, as the pages do.
-    for (int i = 0; i < 50 && !done; ++i) {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Add("d" + std::to_string(i % 20) + ".com");
-    }
+    // The window thread edits the list meanwhile, as the pages do.
+    for (int i = 0; i < 50 && !done; ++i) Ignore("d" + std::to_string(i % 20) + ".com");
     window.RunUntil([&] { return done.load(); });
-    TThread::WaitForSelfFreeingThreads();
+    deleter->WaitFor();
+    list = deleter->TakeList();
     int files = 0;
     for (const TFDInfo& info : *list) files += !info.IsDirectory();
     EXPECT_EQ(kept, files);

@@ -3,6 +3,7 @@
 #include "ignore/IgnoreList.h"
 #include "report/SizeText.h"
 #include "report/TDomainReport.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ TEST(SizeText, Table) {
     EXPECT_EQ(InsertThousandsSeparators("abcdef"), "abc,def");
 }
 
-TEST(TDomainReport, GroupsInFirstOccurrenceOrder) {
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Clear();
-        IgnoredDomains.Add("B.COM");
-    }
+// The ignore list's file lives in a temporary home.
+class TDomainReportTest : public TestHome {};
+
+TEST_F(TDomainReportTest, GroupsInFirstOccurrenceOrder) {
+    ResetIgnoreList();
+    AddIgnoredDomains({"B.COM"});
     TFDList list;
     list.Add(Record("b.com", 10, 5.0, 7.0));
     list.Add(Record("a.com", 1, 3.0, 3.0));
@@ -72,6 +73,5 @@ TEST(TDomainReport, GroupsInFirstOccurrenceOrder) {
     EXPECT_EQ(report.IndexOf("B.com"), 2);
     EXPECT_EQ(report.IndexOf("folder.com"), -1);
     EXPECT_EQ(TDomainReport(TFDList()).Count(), 0);
-    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-    IgnoredDomains.Clear();
+    ResetIgnoreList();
 }

@@ -27,7 +27,7 @@ struct Outcome {
 Outcome Check(const QString& url, bool notifyOnlyIfNewer) {
     Outcome outcome;
     QObject receiver;
-    TUpdateChecker* checker = TUpdateChecker::Create(url.toStdString(), "2.0");
+    auto checker = TUpdateChecker::Create(url.toStdString(), "2.0");
     checker->StartCheck(
         notifyOnlyIfNewer,
         [&](bool update, const std::string& version, bool forceClose) {

@@ -211,3 +211,25 @@ TEST_F(CookieCleanerTest, APageDestroyedDuringADeletionIsLeftAlone) {
     DrainThreads();
     EXPECT_FALSE(Exists(SharedRoot + "/x1/games.example/score.sol"));
 }
+
+TEST_F(CookieCleanerTest, DeleteRefusesWhileTheIgnoreListCannotBeRead) {
+    MakeStore();
+    AddIgnoredDomains({"games.example"});
+    // fci.lvn exists but cannot be read (a folder cannot be opened as a file).
+    std::filesystem::remove(IgnoreListFile());
+    MakeFolder(IgnoreListFile());
+    Cleaner = std::make_unique<TFrameCookieCleaner>();
+    Cleaner->show();
+    EXPECT_FALSE(Cleaner->IgnoreListPage()->LoadError().empty());
+    ScanAndWait();
+    const QString text = MessageBoxTextOf([&] { Cleaner->BtDeleteCookiesClick(); });
+    EXPECT_TRUE(text.contains(QString::fromStdString(IgnoreListFile()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nothing is deleted"))) << text.toStdString();
+    EXPECT_TRUE(ButtonsEnabled());
+    ASSERT_NE(Cleaner->CookieList(), nullptr);
+    EXPECT_EQ(Cleaner->CookieList()->Count(), 12);
+    for (const char* file :
+         {"/x1/example.com/a/one.sol", "/x1/example.com/b/two.sol", "/x1/games.example/score.sol"})
+        EXPECT_TRUE(Exists(SharedRoot + file)) << file;
+    EXPECT_TRUE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+}

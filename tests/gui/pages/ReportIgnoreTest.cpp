@@ -67,16 +67,10 @@ TEST_F(ReportIgnoreTest, AReportGroupedEarlierIsShownWithTodaysIgnoredMarks) {
     TFDList list;
     list.Add(File("early.com", 1, 40000, 40000));
     list.Add(File("late.com", 2, 40000, 40000));
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Add("early.com");
-    }
+    AddIgnoredDomains({"early.com"});
     const TDomainReport grouped(list);
-    {
-        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
-        IgnoredDomains.Clear();
-        IgnoredDomains.Add("LATE.com");
-    }
+    RemoveIgnoredDomains({"early.com"});
+    AddIgnoredDomains({"LATE.com"});
     report.LoadCookieList(&list, &grouped);
     ASSERT_EQ(report.Rows().Count(), 2);
     EXPECT_FALSE(report.Rows().Item(0).Ignored);
@@ -148,7 +142,7 @@ TEST_F(ReportIgnoreTest, IgnoredDomainsAreMarkedWithoutRegardToCase) {
     Select(ignore, 1);
     EXPECT_EQ(ignore.LbTotalSize->text(), "300 bytes");
     EXPECT_EQ(ignore.Label2->text(), "Cookies: 2");
-    EXPECT_EQ(IgnoredDomains.Count(), 1);
+    EXPECT_EQ(static_cast<int>(IgnoredDomainNames().size()), 1);
     EXPECT_EQ(IgnoreFile(), "BANK.example\r\n");
 }
 
@@ -251,7 +245,7 @@ TEST_F(ReportIgnoreTest, ClearEmptiesBothPagesTheListAndTheFile) {
     EXPECT_TRUE(ignore.ClearIgnoreList());
     EXPECT_FALSE(report.Rows().Item(0).Ignored);
     EXPECT_EQ(ignore.Rows().Count(), 0);
-    EXPECT_EQ(IgnoredDomains.Count(), 0);
+    EXPECT_EQ(static_cast<int>(IgnoredDomainNames().size()), 0);
     EXPECT_FALSE(Exists(IgnoreListFile()));
     // No file: true, and nothing changes.
     EXPECT_TRUE(ignore.ClearIgnoreList());
@@ -270,7 +264,7 @@ TEST_F(ReportIgnoreTest, ClearThatCannotDeleteTheFileChangesNothing) {
     report.LoadCookieList(&list);
     Select(report, 0);
     report.ActOnSelectedDomain();
-    ASSERT_EQ(IgnoredDomains.Count(), 1);
+    ASSERT_EQ(static_cast<int>(IgnoredDomainNames().size()), 1);
     // Something that cannot be deleted as a file stands where the file should be.
     std::filesystem::remove(IgnoreListFile());
     MakeFolder(IgnoreListFile() + "/busy");
@@ -281,7 +275,7 @@ TEST_F(ReportIgnoreTest, ClearThatCannotDeleteTheFileChangesNothing) {
               "Cannot clear program data because the configuration file for ignored cookie list is "
               "being used. Please try again later.");
     EXPECT_EQ(ignore.Rows().Count(), 1);
-    EXPECT_EQ(IgnoredDomains.Count(), 1);
+    EXPECT_EQ(static_cast<int>(IgnoredDomainNames().size()), 1);
     EXPECT_TRUE(report.Rows().Item(0).Ignored);
 }
 

@@ -1,0 +1,114 @@
+#include "jobs/TOperations.h"
+
+#include "ignore/IgnoreList.h"
+#include "platform/DataFileError.h"
+#include "settings/ProgramSettings.h"
+#include "settings/StartupDecision.h"
+
+namespace {
+
+TCleanOutcome DeleteAndWait(std::unique_ptr<TFDList> list) {
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
+    deleter->Resume();
+    deleter->WaitFor();
+    TCleanOutcome outcome;
+    outcome.KeptCount = deleter->KeptCount;
+    outcome.FailedCount = deleter->FailedCount;
+    outcome.Left = deleter->TakeList();
+    if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    return outcome;
+}
+
+bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
+    try {
+        return add ? scheduler.AddRunValue() : scheduler.RemoveRunValue();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+TScanOutcome TOperations::Scan() {
+    TScanOutcome outcome;
+    auto scanner = TThreadFlashCookiesScanner::CreateAuto([&](TThreadFlashCookiesScanner& done) {
+        outcome.FileCount = done.FileCount;
+        outcome.Error = done.ErrorMessage;
+        outcome.List = done.TakeResults();
+    });
+    scanner->Resume();
+    scanner->WaitFor();
+    if (!outcome.List) outcome.List = std::make_unique<TFDList>();
+    return outcome;
+}
+
+std::unique_ptr<TThreadFlashCookiesScanner> TOperations::StartScan(bool deleteAfterwards,
+                                                                   TScanDoneEvent onScanDone,
+                                                                   TSynchronizer synchronizer) {
+    return TThreadFlashCookiesScanner::Create(deleteAfterwards, std::move(onScanDone),
+                                              std::move(synchronizer));
+}
+
+void TOperations::ReadIgnoreListBeforeDeleting() {
+    try {
+        LoadIgnoreListFile();
+    } catch (const TDataFileError& error) {
+        throw TDataFileError(error.Path, error.Reason +
+                                             "; nothing is deleted while the ignore list "
+                                             "cannot be read");
+    }
+}
+
+std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
+    std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone,
+    TSynchronizer synchronizer) {
+    ReadIgnoreListBeforeDeleting();
+    return TThreadFlashCookiesDeleter::Create(std::move(list), std::move(onDeletionDone),
+                                              std::move(synchronizer));
+}
+
+TCleanOutcome TOperations::Clean() {
+    ReadIgnoreListBeforeDeleting();
+    TScanOutcome scan = Scan();
+    if (!scan.Error.empty()) {
+        TCleanOutcome outcome;
+        outcome.ScanError = scan.Error;
+        outcome.Left = std::make_unique<TFDList>();
+        return outcome;
+    }
+    return DeleteAndWait(std::move(scan.List));
+}
+
+bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome) {
+    if (ProgramSettings.AutoCleanEnabled == 0 || !IsAutoCleanDue(ProgramSettings, now))
+        return false;
+    // The list is read before the start of the clean is recorded, so that a list that
+    // cannot be read stops the run before anything changes.
+    ReadIgnoreListBeforeDeleting();
+    ProgramSettings.LastAutoClean = now;
+    SaveSettings();
+    outcome = Clean();
+    return true;
+}
+
+void TOperations::IgnoreDomains(const std::vector<std::string>& domains) {
+    AddIgnoredDomains(domains);
+}
+
+std::vector<std::string> TOperations::UnignoreDomains(const std::vector<std::string>& domains) {
+    return RemoveIgnoredDomains(domains);
+}
+
+bool TOperations::ClearIgnoredDomains(std::string& reason) {
+    return ::ClearIgnoredDomains(reason);
+}
+
+TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
+                                              bool deleteDefaultFile) {
+    const bool turnOn = ProgramSettings.AutoCleanEnabled == 0;
+    if (!ChangeLogonEntry(scheduler, turnOn)) return TAutoCleanSwitch::PrivilegeError;
+    ProgramSettings.AutoCleanEnabled = turnOn ? 1 : 0;
+    SaveSettings();
+    if (!turnOn && deleteDefaultFile && SettingsAreDefault()) DeleteSettingsFile();
+    return TAutoCleanSwitch::Switched;
+}

@@ -1,0 +1,9 @@
+#include "settings/DataFolder.h"
+
+#include "platform/Platform.h"
+
+std::string ProgramDataFolder() {
+    const char sep = platform::PathSeparator;
+    return platform::GetSpecialFolderPath(platform::CSIDL_LOCAL_APPDATA) + sep + "Quillory" + sep +
+           "Lorvane";
+}
