@@ -84,26 +84,42 @@ void ResetIgnoreList() {
     ReadError.clear();
 }
 
-std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset) {
-    std::string text;
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        text = platform::ConvertText(bytes.substr(2), "UTF-16LE", "UTF-8");
-    else if (bytes.substr(0, 2) == "\xFE\xFF")
-        text = platform::ConvertText(bytes.substr(2), "UTF-16BE", "UTF-8");
-    else if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        text = std::string(bytes.substr(3));
-    else
-        text = platform::ConvertText(bytes, charset, "UTF-8");
+namespace {
 
-    std::vector<std::string> lines;
+// Calls take for each line of text, split at CR LF, CR or LF; a last line without its
+// line end counts as well.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text, start, i - start);
+        take(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines.emplace_back(text, start);
+    if (start < text.size()) take(text.substr(start));
+}
+
+}  // namespace
+
+std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset) {
+    std::string converted;
+    std::string_view text;
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        text = converted = platform::ConvertText(bytes.substr(2), "UTF-16LE", "UTF-8");
+    else if (bytes.substr(0, 2) == "\xFE\xFF")
+        text = converted = platform::ConvertText(bytes.substr(2), "UTF-16BE", "UTF-8");
+    else if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        text = bytes.substr(3);
+    else
+        text = converted = platform::ConvertText(bytes, charset, "UTF-8");
+
+    // Counted first, so that the list is allocated once at its size, however many lines.
+    size_t count = 0;
+    ForEachLine(text, [&](std::string_view) { ++count; });
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

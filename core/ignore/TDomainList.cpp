@@ -32,6 +32,8 @@ void TDomainList::Clear() {
 }
 
 void TDomainList::Assign(std::vector<std::string> domains) {
-    Clear();
-    for (auto& domain : domains) Add(std::move(domain));
+    // Taken over whole rather than added one by one: no second list while it grows.
+    FFoldedCounts.clear();
+    FItems = std::move(domains);
+    for (const auto& domain : FItems) ++FFoldedCounts[platform::FoldCase(domain)];
 }

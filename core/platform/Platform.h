@@ -4,6 +4,7 @@
 // surrogates), converted to UTF-16 at each system call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,15 +67,27 @@ PathKind KindOfPath(const std::string& path);
 // Creates a folder with every missing folder above it; true when it exists afterwards.
 bool ForceDirectories(const std::string& path);
 
+// Data files (settings, ignore list) are read up to this size; a larger one is hostile or
+// broken, and is a read failure rather than a reason to fill the memory.
+inline constexpr size_t DataFileSizeLimit = size_t{4} << 20;
+// A temporary file of a save that was killed is removed by a later save once it is this
+// old, so that a save running in another process at that moment is never disturbed.
+inline constexpr int StaleTemporarySeconds = 60;
+
 // Outcome of reading a whole data file.
 enum class ReadStatus { Ok, Missing, Failed };
 // Reads a file, at most limit bytes from its start; on Failed, reason holds the
-// system's error text. A folder at path is a failure, not a missing file.
+// system's error text. Links are followed; a dangling link is a missing file. Only a
+// regular file of at most DataFileSizeLimit bytes is read: anything else (a folder, a
+// FIFO, a device) is a failure, and opening it never waits.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
                          size_t limit = SIZE_MAX);
 
-// Replaces the file at path with bytes atomically: a temporary file in the same
-// folder is written, flushed and renamed over the old one. Throws TDataFileError.
+// Replaces the file at path with bytes atomically: a temporary file "<name>.XXXXXX" is
+// written, flushed and renamed over the old one. When path is a link, the file it finally
+// names is replaced (a dangling link's target is created) and the link stays. The new
+// file keeps the old one's permissions (owner-only for a new file). Stale temporary files
+// of earlier saves of the same file are removed first. Throws TDataFileError.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Deletes one data file (not a store entry). False with the system's reason on failure;

@@ -1,4 +1,5 @@
 // POSIX implementation of the plain functions of the platform layer.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <iconv.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #include <wctype.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -115,42 +117,111 @@ bool ForceDirectories(const std::string& path) {
     return errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+namespace {
+
+std::string TooLargeText() {
+    return "larger than " + std::to_string(DataFileSizeLimit >> 20) + " MiB";
+}
+
+// The file path finally names: links followed one by one, a relative link read from the
+// link's own folder. A dangling link gives the missing file it names. 0, or the error.
+int FinalTarget(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+        if (hops == 40) return ELOOP;  // the kernel's own limit
+        std::string link(256, '\0');
+        ssize_t length;
+        while ((length = readlink(target.c_str(), link.data(), link.size())) ==
+               static_cast<ssize_t>(link.size()))
+            link.resize(link.size() * 2);
+        if (length <= 0) return length < 0 ? errno : ENOENT;
+        link.resize(static_cast<size_t>(length));
+        target = link.front() == '/' ? link : std::string(FolderPart(target)) + link;
+    }
+}
+
+// "<name>." and six characters of mkstemp's alphabet: the temporary files of our saves.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + 7 || entry.substr(0, name.size()) != name ||
+        entry[name.size()] != '.')
+        return false;
+    for (char c : entry.substr(name.size() + 1))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Removes the temporary files a killed save of folder/name left behind: regular files of
+// exactly our naming that have not been written to for StaleTemporarySeconds.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const time_t now = time(nullptr);
+    while (dirent* entry = readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, name)) continue;
+        struct stat info {};
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && now - info.st_mtime > StaleTemporarySeconds)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
                          size_t limit) {
     bytes.clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO or a device put at the path must never hold the program up.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         int error = errno;
         if (error == ENOENT || error == ENOTDIR) return ReadStatus::Missing;
         reason = ErrorText(error);
         return ReadStatus::Failed;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? ErrorText(EISDIR) : "not a regular file";
+    auto fail = [&](std::string text) {
+        reason = std::move(text);
         close(fd);
+        bytes.clear();
         return ReadStatus::Failed;
-    }
+    };
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return fail(ErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(S_ISDIR(info.st_mode) ? ErrorText(EISDIR) : "not a regular file");
+    if (static_cast<uintmax_t>(info.st_size) > DataFileSizeLimit) return fail(TooLargeText());
+    // One byte past the limit shows a file that grew after the check.
+    const size_t want = std::min(limit, DataFileSizeLimit + 1);
+    bytes.reserve(std::min(want, static_cast<size_t>(info.st_size)));
     char buffer[65536];
-    while (bytes.size() < limit) {
-        ssize_t got = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    while (bytes.size() < want) {
+        ssize_t got = read(fd, buffer, std::min(sizeof buffer, want - bytes.size()));
         if (got < 0) {
             if (errno == EINTR) continue;
-            reason = ErrorText(errno);
-            close(fd);
-            bytes.clear();
-            return ReadStatus::Failed;
+            return fail(ErrorText(errno));
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<size_t>(got));
     }
+    if (bytes.size() > DataFileSizeLimit) return fail(TooLargeText());
     close(fd);
     return ReadStatus::Ok;
 }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string folder(FolderPart(path));
-    std::string temporary = path + ".XXXXXX";
+    // The link stays; the file it names is replaced, from a temporary in its own folder
+    // (a rename cannot cross file systems).
+    std::string target;
+    if (int error = FinalTarget(path, target)) throw TDataFileError(path, ErrorText(error));
+    std::string folder(FolderPart(target));
+    RemoveStaleTemporaries(folder, NamePart(target));
+    mode_t mode = 0600;
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 0777;
+    std::string temporary = target + ".XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) throw TDataFileError(path, ErrorText(errno));
     auto fail = [&](int error) {
@@ -158,6 +229,8 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw TDataFileError(path, ErrorText(error));
     };
+    // A file system without permissions refuses this; the file then stays owner-only.
+    if (mode != 0600) fchmod(fd, mode);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
@@ -173,7 +246,7 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw TDataFileError(path, ErrorText(error));
     }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
         unlink(temporary.c_str());
         throw TDataFileError(path, ErrorText(error));

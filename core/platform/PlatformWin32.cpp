@@ -189,6 +189,77 @@ bool IsLink(const std::wstring& widePath) {
            IsReparseTagNameSurrogate(data.dwReserved0);
 }
 
+std::string TooLargeText() {
+    return "larger than " + std::to_string(DataFileSizeLimit >> 20) + " MiB";
+}
+
+uint64_t Ticks(const FILETIME& time) {
+    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// The characters of mkstemp, so that temporary files are named alike on every system.
+bool IsTemporaryChar(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9');
+}
+
+// The file a link at path finally names (in the \\?\ form); path itself when it is no
+// link. A link whose target cannot be opened (dangling) is given as itself and replaced.
+std::wstring FinalTarget(const std::string& path) {
+    std::wstring wide = LongPath(path);
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+        !IsLink(wide))
+        return wide;
+    HANDLE file =
+        CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return wide;
+    std::wstring target(MAX_PATH, L'\0');
+    const DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    DWORD length =
+        GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()), flags);
+    if (length >= target.size()) {  // too small: length is the size it needs
+        target.resize(length);
+        length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                           flags);
+    }
+    CloseHandle(file);
+    if (length == 0 || length >= target.size()) return wide;
+    target.resize(length);
+    return target;
+}
+
+// Removes the temporary files a killed save of target left behind: files (not folders,
+// not links) named "<name>." and six characters of mkstemp's alphabet that have not been
+// written to for StaleTemporarySeconds.
+void RemoveStaleTemporaries(const std::wstring& target) {
+    const size_t cut = target.find_last_of(L"\\/");
+    const std::wstring folder =
+        cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
+    const std::wstring name = target.substr(cut == std::wstring::npos ? 0 : cut + 1);
+    WIN32_FIND_DATAW data{};
+    HANDLE find = FindFirstFileExW((folder + name + L".*").c_str(), FindExInfoBasic, &data,
+                                   FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) return;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const uint64_t stale = static_cast<uint64_t>(StaleTemporarySeconds) * 10000000u;
+    do {
+        const std::wstring found = data.cFileName;
+        if (found.size() != name.size() + 7 || found[name.size()] != L'.' ||
+            CompareStringOrdinal(found.data(), static_cast<int>(name.size()), name.data(),
+                                 static_cast<int>(name.size()), TRUE) != CSTR_EQUAL ||
+            !std::all_of(found.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1, found.end(),
+                         IsTemporaryChar) ||
+            (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        const uint64_t written = Ticks(data.ftLastWriteTime);
+        if (Ticks(now) > written && Ticks(now) - written > stale)
+            DeleteFileW((folder + found).c_str());
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+}
+
 }  // namespace
 
 std::string_view NamePart(std::string_view path) {
@@ -295,9 +366,18 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
         CloseHandle(file);
         return ReadStatus::Failed;
     }
+    const uint64_t size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (size > DataFileSizeLimit) {
+        reason = TooLargeText();
+        CloseHandle(file);
+        return ReadStatus::Failed;
+    }
+    // One byte past the limit shows a file that grew after the check.
+    const size_t total = std::min(limit, DataFileSizeLimit + 1);
+    bytes.reserve(std::min(total, static_cast<size_t>(size)));
     std::vector<char> buffer(65536);
-    while (bytes.size() < limit) {
-        DWORD want = static_cast<DWORD>(std::min(buffer.size(), limit - bytes.size()));
+    while (bytes.size() < total) {
+        DWORD want = static_cast<DWORD>(std::min(buffer.size(), total - bytes.size()));
         DWORD got = 0;
         if (!ReadFile(file, buffer.data(), want, &got, nullptr)) {
             reason = ErrorText(GetLastError());
@@ -309,20 +389,35 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
         bytes.append(buffer.data(), got);
     }
     CloseHandle(file);
+    if (bytes.size() > DataFileSizeLimit) {
+        reason = TooLargeText();
+        bytes.clear();
+        return ReadStatus::Failed;
+    }
     return ReadStatus::Ok;
 }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    // The temporary file sits next to the old one (same folder, same volume), so that
-    // MoveFileExW replaces it with a rename and never with a copy.
-    static std::atomic<unsigned> counter{0};
+    // A link stays; the file it names is replaced. The temporary file sits next to that
+    // file (same folder, same volume), so that the replacement is a rename, never a copy.
+    const std::wstring target = FinalTarget(path);
+    RemoveStaleTemporaries(target);
+    static std::atomic<uint64_t> counter{0};
+    uint64_t state = (GetTickCount64() << 20) ^
+                     (static_cast<uint64_t>(GetCurrentProcessId()) << 40) ^
+                     counter.fetch_add(0x9E3779B97F4A7C15u);
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        char suffix[40];
-        snprintf(suffix, sizeof suffix, ".%lx%x", static_cast<unsigned long>(GetCurrentProcessId()),
-                 (static_cast<unsigned>(GetTickCount64()) << 8) + counter.fetch_add(1));
-        temporary = LongPath(path + suffix);
+        // "<name>." and six characters of mkstemp's alphabet, from a SplitMix64 step.
+        uint64_t z = (state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        static const char alphabet[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        temporary = target + L'.';
+        for (int i = 0; i < 6; ++i, z /= 62) temporary += static_cast<wchar_t>(alphabet[z % 62]);
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
@@ -344,7 +439,15 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     }
     if (!FlushFileBuffers(file)) fail(GetLastError());
     CloseHandle(file);
-    if (!MoveFileExW(temporary.c_str(), LongPath(path).c_str(),
+    // Over an existing file, ReplaceFileW gives the new one the old one's security and
+    // attributes (what permissions are here); where it cannot, a plain rename does.
+    DWORD old = GetFileAttributesW(target.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES &&
+        !(old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+        ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr))
+        return;
+    if (!MoveFileExW(temporary.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());

@@ -27,13 +27,9 @@ bool SettingsAreDefault() {
 }
 
 void LoadSettings() {
-    const std::string path = SettingsFile();
-    if (platform::KindOfPath(path) != platform::PathKind::File) {
-        SetDefaultSettings();
-        return;
-    }
+    // Read through a link like any data file; missing or unreadable gives the defaults.
     std::string bytes, reason;
-    if (platform::ReadWholeFile(path, bytes, reason, sizeof ProgramSettings) !=
+    if (platform::ReadWholeFile(SettingsFile(), bytes, reason, sizeof ProgramSettings) !=
         platform::ReadStatus::Ok) {
         SetDefaultSettings();
         return;

@@ -76,6 +76,12 @@ check "unreadable ignore list: auto deleted nothing" [ -f "$SO/#localWithNet/app
 check "unreadable ignore list: auto did not record a clean" \
   [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" = 0000000000000000 ]
 rmdir "$DATA/fci.lvn"
+# A FIFO in its place is no file either, and is never waited on.
+mkfifo "$DATA/fci.lvn"
+timeout 60 "$CLI" ignore list >/dev/null 2>"$T/err"
+check "FIFO ignore list: status 3 without waiting" [ $? -eq 3 ]
+check "FIFO ignore list: not a regular file" grep -q 'fci.lvn: not a regular file' "$T/err"
+rm -f "$DATA/fci.lvn"
 
 # Automatic clean: off or not due changes nothing; on and due cleans and records the time.
 rm -f "$DATA/settings.lvn"
