@@ -291,6 +291,15 @@ void TFrameSettings::LbClearProgramDataClick() {
 
 void TFrameSettings::BtResetSettingsClick() {
     AttachHandlers(false);
+    // Even when a save below fails, the page shows the record as it is now and takes the
+    // user's clicks again; the error still goes on to the caller.
+    struct ShowAndAttach {
+        TFrameSettings* Page;
+        ~ShowAndAttach() {
+            Page->ShowSettings();
+            Page->AttachHandlers(true);
+        }
+    } showAndAttach{this};
     if (ChbAutoClean->isChecked()) {
         if (FStartedWithE) {
             SetDefaultSettings();
@@ -308,6 +317,4 @@ void TFrameSettings::BtResetSettingsClick() {
         SetDefaultSettings();
         DeleteSettingsFile();
     }
-    ShowSettings();
-    AttachHandlers(true);
 }

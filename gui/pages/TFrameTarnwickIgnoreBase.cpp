@@ -80,12 +80,12 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListView1->setFont(TTahomaFont::Make(12));
+    ListView1->setFont(ListFont());
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(0, 130);
-    ListView1->setColumnWidth(1, 70);
+    ListView1->setColumnWidth(1, DateColumnWidth);
     QPalette listPalette = ListView1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         listPalette.setColor(group, QPalette::Highlight, QColor(43, 110, 190));
@@ -132,6 +132,10 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     }
     URLLabel1->move(147, 317);
     URLLabel1->adjustSize();
+}
+
+QFont TFrameTarnwickIgnoreBase::ListFont() {
+    return TTahomaFont::Make(12);
 }
 
 TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
