@@ -23,11 +23,7 @@
 namespace {
 
 TImageButton* MakeNavButton(QWidget* parent, const QString& name, int x, bool highLighted) {
-    auto* button = new TImageButton(parent);
-    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
-    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
-    button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
-    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
+    auto* button = TImageButton::FromArtwork(parent, name, TImageButton::WithHighLight);
     button->setGeometry(x, 52, 165, 36);
     button->SetHighLighted(highLighted);
     return button;

@@ -34,10 +34,7 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
     Label1->setWordWrap(true);
     Label1->setFont(TTahomaFont::Make(13));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    ImageButton1 = new TImageButton(this);
-    ImageButton1->SetImgOver(TArtwork::Picture(QStringLiteral("splash_continue_over")));
-    ImageButton1->SetImgOnClick(TArtwork::Picture(QStringLiteral("splash_continue_pressed")));
-    ImageButton1->SetImgNormal(TArtwork::Picture(QStringLiteral("splash_continue_normal")));
+    ImageButton1 = TImageButton::FromArtwork(this, QStringLiteral("splash_continue"));
     ImageButton1->setGeometry(439, 92, 227, 42);
     connect(ImageButton1, &TImageButton::OnClick, this, [this] { ImageButton1Click(); });
     WebBrowser1 = new QWebEngineView(this);

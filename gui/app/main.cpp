@@ -3,17 +3,16 @@
 //   lorvane a    the log-on clean: cleans without a window when the interval has passed
 //   lorvane e    opens on the settings page after switching automatic cleaning
 #include <QApplication>
-#include <string>
-#include <vector>
 
+#include "app/TProgramArguments.h"
 #include "app/TStartup.h"
 #include "app/TWebEngineSetup.h"
 
 int main(int argc, char** argv) {
+    // Before QApplication takes its own options (such as -reverse) out of argv.
+    const TProgramArguments arguments(argc, argv);
     TWebEngineSetup::BeforeApplication();
     QApplication application(argc, argv);
-    // What is left after Qt has taken its own options (such as -platform).
-    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     QApplication::setQuitOnLastWindowClosed(false);
-    return TStartup(std::move(arguments)).Run();
+    return TStartup(arguments.List()).Run();
 }

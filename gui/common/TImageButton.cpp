@@ -4,12 +4,27 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "common/TArtwork.h"
+
 TImageButton::TImageButton(QWidget* owner) : QWidget(owner) {
     // The button draws its whole rectangle; nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TImageButton::~TImageButton() = default;
+
+TImageButton* TImageButton::FromArtwork(QWidget* owner, const QString& name, int looks) {
+    const auto picture = [&name](const char* look) {
+        return TArtwork::Picture(name + QLatin1Char('_') + QLatin1String(look));
+    };
+    auto* button = new TImageButton(owner);
+    button->SetImgOnClick(picture("pressed"));
+    button->SetImgOver(picture("over"));
+    if (looks & WithHighLight) button->SetImgHighLight(picture("highlight"));
+    if (looks & WithDisabled) button->SetImgDisabled(picture("disabled"));
+    button->SetImgNormal(picture("normal"));  // last: shows the picture and sizes the button
+    return button;
+}
 
 const QPixmap& TImageButton::RestingPicture() const {
     return FHighLighted && !FImgHighLight.isNull() ? FImgHighLight : FImgNormal;

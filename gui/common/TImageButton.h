@@ -13,6 +13,12 @@ public:
     explicit TImageButton(QWidget* owner = nullptr);
     ~TImageButton() override;
 
+    // The pictures a button made from artwork has besides name_normal, name_over and
+    // name_pressed: name_highlight and name_disabled, as flags.
+    enum Looks { BasicLooks = 0, WithHighLight = 1, WithDisabled = 2 };
+    // A button showing the artwork name_normal, sized to it, with the pictures of looks.
+    static TImageButton* FromArtwork(QWidget* owner, const QString& name, int looks = BasicLooks);
+
     bool IsEnabled() const { return FIsEnabled; }
     // Also sets the widget's own enabled state; shows ImgDisabled (or ImgNormal when
     // there is none) while false, the resting picture when true.

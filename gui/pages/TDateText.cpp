@@ -1,8 +1,48 @@
 #include "pages/TDateText.h"
 
-#include <QLocale>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "pages/TFrameTarnwickIgnoreBase.h"
+
+namespace {
+
+// The locale's short date format followed by its shorter forms, each narrower than the one
+// before. (Leading zeros are kept: the widest dates have two-digit days and months anyway.)
+QStringList ShorterForms(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QStringList forms{format};
+    static const QRegularExpression fullYear(QStringLiteral("y{3,}"));
+    static const QRegularExpression monthName(QStringLiteral("M{3,}"));
+    static const QRegularExpression blanks(QStringLiteral("[\\s.,]+"));
+    format.replace(fullYear, QStringLiteral("yy"));
+    if (format != forms.last()) forms << format;
+    if (format.contains(monthName)) {
+        // A numeric month between blanks would read as three loose numbers.
+        format.replace(monthName, QStringLiteral("M"));
+        format.replace(blanks, QStringLiteral("/"));
+        forms << format;
+    }
+    return forms;
+}
+
+// The widest text of the format over a year's dates (every month and weekday name, one-
+// and two-digit days and months).
+qreal WidestText(const QLocale& locale, const QString& format, const QFontMetricsF& metrics) {
+    qreal widest = 0;
+    for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(1))
+        widest = std::max(widest, metrics.horizontalAdvance(locale.toString(date, format)));
+    return widest;
+}
+
+}  // namespace
 
 bool TDateText::Split(TDateTime value, QDate& date, QTime& time) {
     // Years 1 to 9999.
@@ -20,11 +60,41 @@ bool TDateText::Split(TDateTime value, QDate& date, QTime& time) {
     return date.isValid() && time.isValid();
 }
 
+QString TDateText::FittingDateFormat(const QLocale& locale, const QFont& font, int room) {
+    const QFontMetricsF metrics(font);
+    const QStringList forms = ShorterForms(locale);
+    for (const QString& form : forms)
+        if (WidestText(locale, form, metrics) <= room) return form;
+    return forms.last();
+}
+
+QString TDateText::ColumnDateFormat(const QLocale& locale) {
+    // Measured once per locale: every row of a list asks.
+    static std::mutex lock;
+    static QHash<QString, QString> formats;
+    const std::lock_guard<std::mutex> guard(lock);
+    const QString key = locale.name();
+    auto found = formats.constFind(key);
+    if (found != formats.constEnd()) return *found;
+    // The view's delegate keeps a margin on each side of the text (the focus frame's and
+    // one pixel).
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const QString format =
+        FittingDateFormat(locale, TFrameTarnwickIgnoreBase::ListFont(),
+                          TFrameTarnwickIgnoreBase::DateColumnWidth - 2 * margin);
+    formats.insert(key, format);
+    return format;
+}
+
 QString TDateText::ShortDate(TDateTime value) {
+    return ShortDate(value, QLocale::system());
+}
+
+QString TDateText::ShortDate(TDateTime value, const QLocale& locale) {
     QDate date;
     QTime time;
     if (!Split(value, date, time)) return {};
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return locale.toString(date, ColumnDateFormat(locale));
 }
 
 QString TDateText::DateAndTime(TDateTime value) {
@@ -32,7 +102,8 @@ QString TDateText::DateAndTime(TDateTime value) {
     QTime time;
     if (!Split(value, date, time)) return {};
     const QLocale locale = QLocale::system();
-    QString text = locale.toString(date, QLocale::ShortFormat);
+    // The same date text as the list's row, so the panel and the row agree.
+    QString text = ShortDate(value, locale);
     if (time.msecsSinceStartOfDay() != 0) {
         // The times are the file system's own, shown without a zone: the zone name that
         // some locales put into their long format is left out.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDate>
+#include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -12,9 +14,19 @@ public:
     // The calendar date and time of day that a day count since 1899-12-30 stands for,
     // taken as they are (no time-zone shift). False when the value is no usable date.
     static bool Split(TDateTime value, QDate& date, QTime& time);
-    // The date alone, in the user's short date format.
+    // The date alone, in the short date format of the lists' Date column for the user's
+    // locale (or the given one): see ColumnDateFormat.
     static QString ShortDate(TDateTime value);
+    static QString ShortDate(TDateTime value, const QLocale& locale);
     // The short date, a blank and the time in the user's long time format; the time is
     // left out when it is exactly midnight.
     static QString DateAndTime(TDateTime value);
+
+    // The locale's short date format when the text of every date fits room pixels in
+    // font; else the first of the locale's shorter forms (two-digit year, then a numeric
+    // month) that fits, or the shortest of them.
+    static QString FittingDateFormat(const QLocale& locale, const QFont& font, int room);
+    // FittingDateFormat for the Date column of the domain lists (its font and the width
+    // its text gets).
+    static QString ColumnDateFormat(const QLocale& locale);
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/TArtwork.h"
+#include "common/TColouredLabel.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -18,25 +19,16 @@ const QColor PageBackground(34, 39, 43);
 const QColor LabelBackground(73, 72, 77);
 
 TImageButton* MakeButton(QWidget* parent, const QString& name, int x, int y, bool withHighLight) {
-    auto* button = new TImageButton(parent);
-    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
-    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
-    if (withHighLight)
-        button->SetImgHighLight(TArtwork::Picture(name + QStringLiteral("_highlight")));
-    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
+    auto* button = TImageButton::FromArtwork(
+        parent, name, withHighLight ? TImageButton::WithHighLight : TImageButton::BasicLooks);
     button->move(x, y);
     return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,
                   int pixelHeight, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(TTahomaFont::Make(pixelHeight, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, LabelBackground);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    auto* label = TColouredLabel::Make(parent, text, TTahomaFont::Make(pixelHeight, bold),
+                                       LabelBackground, Qt::white);
     label->setGeometry(x, y, width, height);
     label->setMinimumSize(width, height);
     return label;

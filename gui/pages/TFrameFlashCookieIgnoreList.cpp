@@ -17,7 +17,7 @@ TFrameFlashCookieIgnoreList::TFrameFlashCookieIgnoreList(QWidget* owner)
         "ignore list."));
     LbNoteLine1->adjustSize();
     LbNoteLine2->setText(
-        QStringLiteral("These cookies will be deleted the next time you run Tarnwick."));
+        QStringLiteral("These cookies will be deleted the next time you run Lorvane."));
     LbNoteLine2->adjustSize();
     Image2->hide();
     BtUnignoreCookie->SetPicture(BtUnignoreCookie->ImgNormal());

@@ -32,10 +32,7 @@ TFrameGetHelp::TFrameGetHelp(QWidget* owner) : QWidget(owner) {
     URLLabel5 = TInfoPageText::MakeLink(this, QStringLiteral("Visit Online Help"), ProductWebSite,
                                         {}, 13, 192, 220, 93, 16);
 
-    BtOnlineHelp = new TImageButton(this);
-    BtOnlineHelp->SetImgOnClick(TArtwork::Picture(QStringLiteral("onlinehelp_pressed")));
-    BtOnlineHelp->SetImgOver(TArtwork::Picture(QStringLiteral("onlinehelp_over")));
-    BtOnlineHelp->SetImgNormal(TArtwork::Picture(QStringLiteral("onlinehelp_normal")));
+    BtOnlineHelp = TImageButton::FromArtwork(this, QStringLiteral("onlinehelp"));
     BtOnlineHelp->move(9, 317);
     BtOnlineHelp->SetPicture(BtOnlineHelp->ImgNormal());
     connect(BtOnlineHelp, &TImageButton::OnClick, this, [this] { BtOnlineHelpClick(); });

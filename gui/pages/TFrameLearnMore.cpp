@@ -51,10 +51,7 @@ TFrameLearnMore::TFrameLearnMore(QWidget* owner) : QWidget(owner) {
     URLLabel3 = TInfoPageText::MakeLink(this, QStringLiteral("More Products"), ProductWebSite,
                                         ProductsPath, 12, 37, 214, 79, 14);
 
-    BtVisitWebSite = new TImageButton(this);
-    BtVisitWebSite->SetImgOnClick(TArtwork::Picture(QStringLiteral("visitwebsite_pressed")));
-    BtVisitWebSite->SetImgOver(TArtwork::Picture(QStringLiteral("visitwebsite_over")));
-    BtVisitWebSite->SetImgNormal(TArtwork::Picture(QStringLiteral("visitwebsite_normal")));
+    BtVisitWebSite = TImageButton::FromArtwork(this, QStringLiteral("visitwebsite"));
     BtVisitWebSite->move(9, 317);
     BtVisitWebSite->SetPicture(BtVisitWebSite->ImgNormal());
     connect(BtVisitWebSite, &TImageButton::OnClick, this, [this] { BtVisitWebSiteClick(); });

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "common/TArtwork.h"
+#include "common/TColouredLabel.h"
 #include "common/TMessageBox.h"
 #include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
@@ -17,20 +18,10 @@ namespace {
 
 const QColor PageBackground(241, 241, 249);
 
-void Paint(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, PageBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,
                   const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
+    auto* label = TColouredLabel::Make(parent, text, font, PageBackground);
     label->setGeometry(x, y, width, height);
-    Paint(label);
     return label;
 }
 
@@ -60,7 +51,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
       FPlatform(platform ? std::move(platform) : std::make_shared<TSchedulerPlatform>()) {
     setObjectName(QStringLiteral("FrameSettings"));
     setFixedSize(682, 367);
-    Paint(this);
+    TColouredLabel::Paint(this, PageBackground);
     Confirm = AskOkCancel;
 
     // 1. The layout.
@@ -69,20 +60,19 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     Image1->setPixmap(TArtwork::Picture(QStringLiteral("settings_background")));
     LbTitle =
         MakeLabel(this, QStringLiteral("Lorvane"), 32, 29, 131, 16, TTahomaFont::Make(13, true));
-    LbVersion =
-        MakeLabel(this, QStringLiteral("Version 2.0"), 32, 48, 65, 16, TTahomaFont::Make(13));
+    LbVersion = MakeLabel(this,
+                          QStringLiteral("Version ") +
+                              QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size()),
+                          32, 48, 65, 16, TTahomaFont::Make(13));
     LbAbout = new TURLLabel(QStringLiteral("About Lorvane"), TProductSite::At(HomePath), this);
     LbAbout->setFont(TTahomaFont::Make(13, false, true));
     LbAbout->setGeometry(32, 70, 157, 16);
-    Paint(LbAbout);
+    TColouredLabel::Paint(LbAbout, PageBackground);
     LbClearProgramData = MakeLabel(this, QStringLiteral("Clear Program Data"), 32, 88, 113, 16,
                                    TTahomaFont::Make(13, false, true));
     LbClearProgramData->setCursor(Qt::PointingHandCursor);
     LbClearProgramData->installEventFilter(this);
-    BtResetSettings = new TImageButton(this);
-    BtResetSettings->SetImgOver(TArtwork::Picture(QStringLiteral("reset_over")));
-    BtResetSettings->SetImgOnClick(TArtwork::Picture(QStringLiteral("reset_pressed")));
-    BtResetSettings->SetImgNormal(TArtwork::Picture(QStringLiteral("reset_normal")));
+    BtResetSettings = TImageButton::FromArtwork(this, QStringLiteral("reset"));
     BtResetSettings->setGeometry(9, 317, 220, 42);
     ChbCheckUpdate =
         MakeBox<QCheckBox>(this, QStringLiteral("Check for Updates"), 278, 72, 129, 17, 12);
@@ -224,22 +214,22 @@ void TFrameSettings::ChbShowSplashScreenClick() {
     SaveSettings();
 }
 
-void TFrameSettings::RadioButton1Click() {
-    if (!RadioButton1->isChecked()) return;
-    ProgramSettings.CleanFrequency = cfDaily;
+void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {
+    if (!button->isChecked()) return;
+    ProgramSettings.CleanFrequency = frequency;
     SaveSettings();
+}
+
+void TFrameSettings::RadioButton1Click() {
+    FrequencyClick(RadioButton1, cfDaily);
 }
 
 void TFrameSettings::RadioButton2Click() {
-    if (!RadioButton2->isChecked()) return;
-    ProgramSettings.CleanFrequency = cfWeekly;
-    SaveSettings();
+    FrequencyClick(RadioButton2, cfWeekly);
 }
 
 void TFrameSettings::RadioButton3Click() {
-    if (!RadioButton3->isChecked()) return;
-    ProgramSettings.CleanFrequency = cfMonthly;
-    SaveSettings();
+    FrequencyClick(RadioButton3, cfMonthly);
 }
 
 void TFrameSettings::LbClearProgramDataClick() {
@@ -251,6 +241,15 @@ void TFrameSettings::LbClearProgramDataClick() {
 
 void TFrameSettings::BtResetSettingsClick() {
     AttachHandlers(false);
+    // Even when a save below fails, the page shows the record as it is now and takes the
+    // user's clicks again; the error still goes on to the caller.
+    struct ShowAndAttach {
+        TFrameSettings* Page;
+        ~ShowAndAttach() {
+            Page->ShowSettings();
+            Page->AttachHandlers(true);
+        }
+    } showAndAttach{this};
     if (ChbAutoClean->isChecked()) {
         if (FStartedWithE) {
             SetDefaultSettings();
@@ -268,6 +267,4 @@ void TFrameSettings::BtResetSettingsClick() {
         SetDefaultSettings();
         DeleteSettingsFile();
     }
-    ShowSettings();
-    AttachHandlers(true);
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,8 @@ private:
     bool RemoveRunValue();
     void ShowSettings();
     void SetRadioButtonsEnabled(bool enabled);
+    // The work of the three interval buttons: the button's interval, saved, once checked.
+    void FrequencyClick(const QRadioButton* button, uint8_t frequency);
     void AttachHandlers(bool attached) { FHandlersAttached = attached; }
     void Guarded(void (TFrameSettings::*handler)());
     static void Raise(const TNotifyEvent& event);

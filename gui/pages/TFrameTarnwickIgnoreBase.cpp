@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/TArtwork.h"
+#include "common/TColouredLabel.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -19,13 +20,8 @@ const QColor LightBackground(241, 242, 247);  // the colour value 16249585
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int pixelHeight, bool bold,
                   bool underline, const QColor& background) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(TTahomaFont::Make(pixelHeight, bold, underline));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    auto* label = TColouredLabel::Make(parent, text,
+                                       TTahomaFont::Make(pixelHeight, bold, underline), background);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -36,16 +32,6 @@ QLabel* MakePicture(QWidget* parent, const QString& name, int x, int y, int widt
     picture->setPixmap(TArtwork::Picture(name));
     picture->setGeometry(x, y, width, height);
     return picture;
-}
-
-TImageButton* MakeButton(QWidget* parent, const QString& name, int x, int y) {
-    auto* button = new TImageButton(parent);
-    button->SetImgOnClick(TArtwork::Picture(name + QStringLiteral("_pressed")));
-    button->SetImgOver(TArtwork::Picture(name + QStringLiteral("_over")));
-    button->SetImgDisabled(TArtwork::Picture(name + QStringLiteral("_disabled")));
-    button->SetImgNormal(TArtwork::Picture(name + QStringLiteral("_normal")));
-    button->move(x, y);
-    return button;
 }
 
 }  // namespace
@@ -80,12 +66,12 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListView1->setFont(TTahomaFont::Make(12));
+    ListView1->setFont(ListFont());
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(0, 130);
-    ListView1->setColumnWidth(1, 70);
+    ListView1->setColumnWidth(1, DateColumnWidth);
     QPalette listPalette = ListView1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         listPalette.setColor(group, QPalette::Highlight, QColor(43, 110, 190));
@@ -107,10 +93,14 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     Label5 = MakeLabel(this, QStringLiteral("Accessed:"), 252, 193, 13, true, false, white);
     LbAccessDate = MakeLabel(this, QStringLiteral("NA"), 322, 193, 13, false, false, white);
 
-    BtIgnoreCookie = MakeButton(this, QStringLiteral("ignore"), 247, 237);
+    BtIgnoreCookie =
+        TImageButton::FromArtwork(this, QStringLiteral("ignore"), TImageButton::WithDisabled);
+    BtIgnoreCookie->move(247, 237);
     connect(BtIgnoreCookie, &TImageButton::OnClick, this,
             [this] { RunHandler(&TFrameTarnwickIgnoreBase::BtIgnoreCookieClick); });
-    BtUnignoreCookie = MakeButton(this, QStringLiteral("unignore"), 247, 237);
+    BtUnignoreCookie =
+        TImageButton::FromArtwork(this, QStringLiteral("unignore"), TImageButton::WithDisabled);
+    BtUnignoreCookie->move(247, 237);
     connect(BtUnignoreCookie, &TImageButton::OnClick, this,
             [this] { RunHandler(&TFrameTarnwickIgnoreBase::BtUnignoreCookieClick); });
 
@@ -123,15 +113,13 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     URLLabel1 = new TURLLabel(QStringLiteral("Learn More"),
                               TShellOpen::SiteAddress(ProductWebSite, HelpWhatToIgnorePath), this);
     URLLabel1->setFont(TTahomaFont::Make(12, false, true));
-    {
-        QPalette linkPalette = URLLabel1->palette();
-        linkPalette.setColor(QPalette::Window, LightBackground);
-        linkPalette.setColor(QPalette::WindowText, Qt::black);
-        URLLabel1->setPalette(linkPalette);
-        URLLabel1->setAutoFillBackground(true);
-    }
+    TColouredLabel::Paint(URLLabel1, LightBackground);
     URLLabel1->move(147, 317);
     URLLabel1->adjustSize();
+}
+
+QFont TFrameTarnwickIgnoreBase::ListFont() {
+    return TTahomaFont::Make(12);
 }
 
 TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {

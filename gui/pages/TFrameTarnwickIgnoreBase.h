@@ -19,6 +19,10 @@ public:
     explicit TFrameTarnwickIgnoreBase(QWidget* owner = nullptr);
     ~TFrameTarnwickIgnoreBase() override;
 
+    // The list's font and the width of its Date column, whose texts TDateText fits to it.
+    static QFont ListFont();
+    static constexpr int DateColumnWidth = 70;
+
     // The page's link to its sibling page; skipped while unassigned.
     TDomainItemEvent OnDomainIgnoreChanged;
 

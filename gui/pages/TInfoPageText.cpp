@@ -1,19 +1,15 @@
 #include "pages/TInfoPageText.h"
 
 #include <QLabel>
-#include <QPalette>
 
+#include "common/TColouredLabel.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
 #include "common/TURLLabel.h"
 
 void TInfoPageText::Paint(QLabel* label, int x, int y, int width, int height) {
     static const QColor PanelBackground(248, 248, 248);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, PanelBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    TColouredLabel::Paint(label, PanelBackground);
     label->setGeometry(x, y, width, height);
 }
 

@@ -3,13 +3,16 @@
 // switch while the page is built, reset and clearing the program data.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <memory>
 
 #include "pages/TFrameSettings.h"
 #include "platform/LogonEntry.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SiteAddresses.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/app/AppTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -87,6 +90,11 @@ TEST_F(FrameSettingsTest, ShowsTheSettingsWithoutSavingAnything) {
     EXPECT_FALSE(EntryExists());
     EXPECT_TRUE(Platform->Calls.isEmpty());
     EXPECT_TRUE(Events.isEmpty());
+}
+
+TEST_F(FrameSettingsTest, ShowsTheVersionOfTheBuild) {
+    auto page = MakePage(false);
+    EXPECT_EQ(page->LbVersion->text().toStdString(), "Version " + std::string(ProgramVersion));
 }
 
 TEST_F(FrameSettingsTest, TogglingTheBoxWritesAndRemovesTheAutostartFile) {
@@ -247,6 +255,31 @@ TEST_F(FrameSettingsTest, ResetRestoresTheDefaults) {
     EXPECT_FALSE(page->ChbAutoClean->isChecked());
     EXPECT_TRUE(page->RadioButton1->isChecked());
     EXPECT_TRUE(RadiosDisabled(*page));
+}
+
+TEST_F(FrameSettingsTest, AResetWhoseSaveFailsShowsTheErrorAndKeepsThePageWorking) {
+    auto page = MakePage(false);
+    page->ChbAutoClean->click();
+    page->ChbCheckUpdate->click();
+    ASSERT_FALSE(Saved().CheckForUpdates);
+    QString text;
+    {
+        FileSizeLimit limit(16);  // the reset's save fails
+        text = MessageBoxTextOf(
+            [&] { QTest::mouseClick(page->BtResetSettings, Qt::LeftButton, {}, QPoint(10, 10)); });
+    }
+    EXPECT_NE(text.indexOf(QString::fromStdString(SettingsFile())), -1) << text.toStdString();
+    // The boxes show the record as the reset left it before the save failed.
+    EXPECT_TRUE(ProgramSettings.CheckForUpdates);
+    EXPECT_TRUE(page->ChbCheckUpdate->isChecked());
+    EXPECT_TRUE(page->ChbShowSplashScreen->isChecked());
+    EXPECT_TRUE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosEnabled(*page));
+    // The handlers are attached again: a click is saved.
+    page->ChbCheckUpdate->click();
+    EXPECT_FALSE(Saved().CheckForUpdates);
+    page->RadioButton3->click();
+    EXPECT_EQ(Saved().CleanFrequency, cfMonthly);
 }
 
 TEST_F(FrameSettingsTest, ClearProgramDataAsksFirst) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/TForm1.h"
+#include "app/TProgramArguments.h"
 #include "app/TSplashForm.h"
 #include "app/TStartup.h"
 #include "common/TProductSite.h"
@@ -169,6 +170,24 @@ TEST_F(StartupTest, TheUpdateCheckRunsOnceAWeekAndOnlyWithoutArguments) {
             EXPECT_EQ(Saved().LastUpdateCheck, c.lastCheck);
     }
     EXPECT_EQ(Server.RequestCount("/splash/"), 0);
+}
+
+TEST_F(StartupTest, QtsOwnOptionsCountAsArguments) {
+    // As the program receives "lorvane -reverse -platform offscreen": the copy is taken
+    // before QApplication would take these options out of argv.
+    const char* const argv[] = {"lorvane", "-reverse", "-platform", "offscreen"};
+    const TProgramArguments arguments(4, argv);
+    EXPECT_EQ(arguments.List(), std::vector<std::string>({"-reverse", "-platform", "offscreen"}));
+    EXPECT_TRUE(TProgramArguments(1, argv).List().empty());
+    EXPECT_TRUE(TProgramArguments(0, argv).List().empty());
+    // So the start shows no splash screen and checks for no update.
+    LoadSettings();  // no file: splash and update check on, never checked
+    const Run run = Start(arguments.List(), false);
+    EXPECT_FALSE(run.SplashShown);
+    EXPECT_TRUE(run.OnCookieCleanerPage);
+    DrainThreads();
+    EXPECT_EQ(Server.RequestCount("/splash/"), 0);
+    EXPECT_EQ(Server.RequestCount("/version"), 0);
 }
 
 TEST_F(StartupTest, AnAnswerWithoutTheRunningVersionClosesTheWindowAfterTheNotice) {

@@ -1,8 +1,12 @@
 // The domain-list frame: size texts in the details panel, sorting and the keyboard rule.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,9 +103,67 @@ TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
 TEST_F(DomainListTest, DateTextsFollowTheLocale) {
     // 40000 is 2009-07-06.
     EXPECT_EQ(TDateText::ShortDate(40000.75),
-              QLocale::system().toString(QDate(2009, 7, 6), QLocale::ShortFormat));
+              QLocale::system().toString(QDate(2009, 7, 6),
+                                         TDateText::ColumnDateFormat(QLocale::system())));
     EXPECT_EQ(TDateText::DateAndTime(40000), TDateText::ShortDate(40000));
     EXPECT_NE(TDateText::DateAndTime(40000.75), TDateText::ShortDate(40000.75));
+}
+
+TEST_F(DomainListTest, TheDateColumnHoldsTheShortDateOfCommonLocales) {
+    TFrameFlashCookieDetailedReport page;
+    const QFontMetricsF metrics(page.ListView1->font());
+    // The delegate's margin on each side of a cell's text.
+    const int margin = page.ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                            page.ListView1) +
+                       1;
+    const int room = page.ListView1->columnWidth(1) - 2 * margin;
+    // Every month name with the widest days.
+    std::vector<QDate> wideDates;
+    for (int month = 1; month <= 12; ++month)
+        for (int day : {28, 30})
+            if (QDate::isValid(2026, month, day)) wideDates.emplace_back(2026, month, day);
+    for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        bool localeDefaultFits = true;
+        for (const QDate& date : wideDates)
+            localeDefaultFits = localeDefaultFits && metrics.horizontalAdvance(locale.toString(
+                                                         date, QLocale::ShortFormat)) <= room;
+        for (const QDate& date : wideDates) {
+            const QString text =
+                TDateText::ShortDate(QDate(1899, 12, 30).daysTo(date) + 0.5, locale);
+            EXPECT_LE(metrics.horizontalAdvance(text), room) << name << " " << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::number(date.day()))) << text.toStdString();
+            // Shortened only where the locale's own form does not fit.
+            if (localeDefaultFits)
+                EXPECT_EQ(text, locale.toString(date, QLocale::ShortFormat)) << name;
+        }
+    }
+}
+
+TEST_F(DomainListTest, ANarrowerColumnGetsTheLocalesShorterForms) {
+    const QFont font = TFrameTarnwickIgnoreBase::ListFont();
+    const QFontMetricsF metrics(font);
+    const auto widest = [&](const QLocale& locale, const QString& format) {
+        qreal width = 0;
+        for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(1))
+            width = std::max(width, metrics.horizontalAdvance(locale.toString(date, format)));
+        return static_cast<int>(std::ceil(width));
+    };
+    const struct {
+        const char* locale;
+        const char* roomOf;  // the room is this format's widest text; null: one pixel
+        const char* expected;
+    } cases[] = {
+        {"C", "d MMM yyyy", "d MMM yyyy"}, {"C", "d MMM yy", "d MMM yy"},
+        {"C", nullptr, "d/M/yy"},          {"en_GB", "dd/MM/yy", "dd/MM/yy"},
+        {"en_GB", nullptr, "dd/MM/yy"},    {"ja_JP", "yy/MM/dd", "yy/MM/dd"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        const int room = c.roomOf ? widest(locale, QString::fromLatin1(c.roomOf)) : 1;
+        EXPECT_EQ(TDateText::FittingDateFormat(locale, font, room).toStdString(), c.expected)
+            << c.locale << " " << room;
+    }
 }
 
 TEST_F(DomainListTest, CompareByAccessDate) {

@@ -103,7 +103,7 @@ TEST_F(InfoPagesTest, DomainListPagesCarryTheirOwnNotes) {
         QString::fromUtf8("Note: Select a cookie and click \u201Cunignore\u201D to remove a flash "
                           "cookie from the ignore list."));
     EXPECT_EQ(ignore->LbNoteLine2->text(),
-              "These cookies will be deleted the next time you run Tarnwick.");
+              "These cookies will be deleted the next time you run Lorvane.");
     EXPECT_TRUE(report->BtUnignoreCookie->isHidden());
     EXPECT_TRUE(ignore->BtIgnoreCookie->isHidden());
     EXPECT_TRUE(report->Image3->isHidden());

@@ -1,0 +1,20 @@
+#include "common/TColouredLabel.h"
+
+#include <QLabel>
+#include <QPalette>
+
+void TColouredLabel::Paint(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* TColouredLabel::Make(QWidget* parent, const QString& text, const QFont& font,
+                             const QColor& background, const QColor& textColour) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    Paint(label, background, textColour);
+    return label;
+}
