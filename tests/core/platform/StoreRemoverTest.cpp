@@ -27,7 +27,10 @@ TEST_F(StoreRemoverTest, RefusesEverythingOutsideTheRoots) {
     EXPECT_TRUE(Exists(Home + "/other/f.sol"));
     EXPECT_TRUE(Exists(Home + "/store-sibling/f.sol"));
     EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
-    EXPECT_FALSE(remover.DeleteFile(root + "/a/f.sol"));  // a missing file is a failure
+    // Already gone, with or without its folder: not left behind.
+    EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
+    EXPECT_TRUE(remover.DeleteFile(root + "/gone/f.sol"));
+    EXPECT_TRUE(remover.RemoveDirectory(root + "/gone"));
 }
 
 TEST_F(StoreRemoverTest, FilesFoldersAndTheRootItself) {
