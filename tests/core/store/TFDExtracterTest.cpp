@@ -221,14 +221,38 @@ TEST_F(TFDExtracterTest, TimesThatAreNoCalendarDateAreUnknown) {
 
 namespace {
 
+// Mounts made by a test (as root), undone whatever happens to it.
+class MountTest : public TFDExtracterTest {
+protected:
+    void TearDown() override {
+        for (auto it = FMounts.rbegin(); it != FMounts.rend(); ++it)
+            umount2(it->c_str(), MNT_DETACH);
+        TFDExtracterTest::TearDown();
+    }
+    bool Mount(const char* source, const std::string& target, const char* type,
+               unsigned long flags) {
+        if (geteuid() != 0 || mount(source, target.c_str(), type, flags, nullptr) != 0)
+            return false;
+        FMounts.push_back(target);
+        return true;
+    }
+    bool Mounted() const { return !FMounts.empty(); }
+
+private:
+    std::vector<std::string> FMounts;
+};
+
 // A store as deep as Depth folders "d", with a file "f" beside the "d" of every 100th.
-class DeepStoreTest : public TFDExtracterTest {
+// On a tmpfs where one can be mounted: removing 20,000 folders from a disk can take a
+// minute.
+class DeepStoreTest : public MountTest {
 protected:
     static constexpr int Depth = 20000;
 
     void SetUp() override {
-        TFDExtracterTest::SetUp();
+        MountTest::SetUp();
         MakeFolder("root");
+        Mount("tmpfs", Root(), "tmpfs", 0);
         int fd = open(Root().c_str(), O_RDONLY | O_DIRECTORY);
         for (int level = 0; level < Depth && fd >= 0; ++level) {
             if (level % 100 == 0) close(openat(fd, "f", O_WRONLY | O_CREAT, 0644));
@@ -244,7 +268,7 @@ protected:
     // Paths this long are past what the system takes whole: the tree is taken down from
     // the top, each folder's sub-folder moved up in its place.
     void TearDown() override {
-        int fd = open(Root().c_str(), O_RDONLY | O_DIRECTORY);
+        int fd = Mounted() ? -1 : open(Root().c_str(), O_RDONLY | O_DIRECTORY);
         for (bool more = true; more && fd >= 0;) {
             unlinkat(fd, "d/f", 0);
             more = renameat(fd, "d/d", fd, "next") == 0;
@@ -252,7 +276,7 @@ protected:
             if (more) renameat(fd, "next", fd, "d");
         }
         if (fd >= 0) close(fd);
-        TFDExtracterTest::TearDown();
+        MountTest::TearDown();
     }
 };
 
@@ -272,36 +296,10 @@ TEST_F(DeepStoreTest, WalksEveryLevel) {
     for (const TFDInfo& file : walker.Files) EXPECT_EQ(file.FileName(), "f");
 }
 
-namespace {
-
-// Mounts made by a test, undone whatever happens to it.
-class MountTest : public TFDExtracterTest {
-protected:
-    void SetUp() override {
-        TFDExtracterTest::SetUp();
-        if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
-    }
-    void TearDown() override {
-        for (auto it = FMounts.rbegin(); it != FMounts.rend(); ++it)
-            umount2(it->c_str(), MNT_DETACH);
-        TFDExtracterTest::TearDown();
-    }
-    bool Mount(const char* source, const std::string& target, const char* type,
-               unsigned long flags) {
-        if (mount(source, target.c_str(), type, flags, nullptr) != 0) return false;
-        FMounts.push_back(target);
-        return true;
-    }
-
-private:
-    std::vector<std::string> FMounts;
-};
-
-}  // namespace
-
 TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     MakeFolder("root");
-    if (!Mount("tmpfs", Root(), "tmpfs", 0)) GTEST_SKIP() << "mounting is not allowed here";
+    if (!Mount("tmpfs", Root(), "tmpfs", 0))
+        GTEST_SKIP() << "mounting needs root and the right to mount";
     WriteFile("outside/keep.sol", "precious");
     MakeFolder("root/site/mnt");
     ASSERT_TRUE(Mount((Home + "/outside").c_str(), Root() + "/site/mnt", nullptr, MS_BIND));
