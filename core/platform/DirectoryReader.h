@@ -16,8 +16,7 @@ class DirectoryReader {
 public:
     // Opens the folder at path.
     explicit DirectoryReader(const std::string& path);
-    // Opens the sub-folder name of an open reader's folder; a link there, or a mount
-    // point, is never followed.
+    // Opens the sub-folder name of an open reader's folder; a link there is never followed.
     DirectoryReader(const DirectoryReader& parent, const std::string& name);
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader&) = delete;

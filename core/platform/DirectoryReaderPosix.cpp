@@ -1,6 +1,6 @@
 // POSIX directory enumeration: getdents64 straight on the folder's own descriptor, plus
 // one statx per entry relative to it, so that no path is resolved twice and no folder
-// costs more than its open, one statx of its own, its reads and its close.
+// costs more than its open, its reads and its close.
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -40,21 +40,22 @@ struct DirectoryReader::State {
     // Allocated while the folder is read, released while it is suspended; not zeroed.
     std::unique_ptr<char[]> Buffer;
 
-    // Takes the open descriptor fd as the folder's; refuses it when it is not exactly
-    // the folder expected (a mount point below parent, or another folder on Resume).
-    void Adopt(int fd, const State* parent, bool again) {
+    // Takes the open descriptor fd as the folder's; on Resume only when it is the same
+    // folder again.
+    void Adopt(int fd, bool again) {
         struct statx info {};
         if (statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &info) != 0 ||
-            (parent &&
-             (IsMountRoot(info) || !SameDevice(info, parent->DevMajor, parent->DevMinor))) ||
             (again && (info.stx_ino != Inode || !SameDevice(info, DevMajor, DevMinor)))) {
             close(fd);
             return;
         }
-        Fd = fd;
         DevMajor = info.stx_dev_major;
         DevMinor = info.stx_dev_minor;
         Inode = info.stx_ino;
+        Open(fd);
+    }
+    void Open(int fd) {
+        Fd = fd;
         Pos = End = 0;
         Buffer.reset(new char[BufferSize]);
     }
@@ -62,7 +63,7 @@ struct DirectoryReader::State {
 
 DirectoryReader::DirectoryReader(const std::string& path) : FState(std::make_unique<State>()) {
     int fd = openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) FState->Adopt(fd, nullptr, false);
+    if (fd >= 0) FState->Adopt(fd, false);
 }
 
 DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::string& name)
@@ -70,7 +71,13 @@ DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::strin
     if (parent.FState->Fd < 0) return;
     int fd =
         openat(parent.FState->Fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0) FState->Adopt(fd, parent.FState.get(), false);
+    if (fd < 0) return;
+    // Entered only when listed as a folder on the parent's device, so no look-up of its
+    // own: should a mount be swapped in meanwhile, every folder in it differs from the
+    // parent's device and is not entered, and the remover refuses all of it anyway.
+    FState->DevMajor = parent.FState->DevMajor;
+    FState->DevMinor = parent.FState->DevMinor;
+    FState->Open(fd);
 }
 
 DirectoryReader::~DirectoryReader() {
@@ -116,6 +123,15 @@ bool DirectoryReader::Next(FileEntry& entry) {
 void DirectoryReader::Suspend() {
     State& s = *FState;
     if (s.Fd < 0) return;
+    // Who the folder is, to know it again on Resume.
+    struct statx info {};
+    if (statx(s.Fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &info) == 0) {
+        s.DevMajor = info.stx_dev_major;
+        s.DevMinor = info.stx_dev_minor;
+        s.Inode = info.stx_ino;
+    } else {
+        s.Done = true;
+    }
     close(s.Fd);
     s.Fd = -1;
     s.Buffer.reset();
@@ -129,7 +145,10 @@ bool DirectoryReader::Resume(const DirectoryReader& child) {
     int fd = child.FState->Fd >= 0
                  ? openat(child.FState->Fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                  : -1;
-    if (fd >= 0) s.Adopt(fd, nullptr, true);
+    if (fd >= 0 && s.Done)
+        close(fd);  // not known well enough to be known again
+    else if (fd >= 0)
+        s.Adopt(fd, true);
     if (s.Fd >= 0 && lseek(s.Fd, s.Resume, SEEK_SET) == s.Resume) return true;
     if (s.Fd >= 0) close(s.Fd);
     s.Fd = -1;
