@@ -23,11 +23,46 @@ std::string TimeText(TDateTime value) {
     return text.substr(0, text.size() - 5);  // seconds, without milliseconds and "Z"
 }
 
-// Width on a terminal, counting each UTF-8 character once.
+// Columns a character takes on a terminal: none for a combining mark or a zero-width
+// character, two for a wide East Asian character or an emoji, else one.
+size_t CharacterWidth(char32_t code) {
+    struct Range {
+        char32_t First, Last;
+    };
+    static const Range Zero[] = {
+        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD},  {0x0610, 0x061A}, {0x064B, 0x065F},
+        {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F},  {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+        {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0000, 0xE0FFF}};
+    static const Range Wide[] = {{0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},
+                                 {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
+                                 {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},
+                                 {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
+                                 {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
+    for (const Range& range : Zero)
+        if (code >= range.First && code <= range.Last) return 0;
+    for (const Range& range : Wide)
+        if (code >= range.First && code <= range.Last) return 2;
+    return 1;
+}
+
+// Width of displayable text on a terminal.
 size_t TextWidth(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    size_t width = 0;
+    for (size_t i = 0; i < text.size();) {
+        char32_t code;
+        const size_t length = platform::DecodeUtf8(text, i, code);
+        width += length ? CharacterWidth(code) : 1;
+        i += length ? length : 1;
+    }
+    return width;
+}
+
+// Characters a terminal acts on rather than shows: C0 and C1 controls, and the marks
+// that reorder text or break lines (bidirectional embeddings, overrides and isolates,
+// line and paragraph separators).
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
 }
 
 // One value as indented JSON at the given nesting level. Names that are not valid UTF-8
@@ -51,7 +86,7 @@ std::string ReportPrinter::Displayable(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         char32_t code;
         const size_t length = platform::DecodeUtf8(text, i, code);
-        if (length == 0 || code < 0x20 || code == 0x7F) {
+        if (length == 0 || IsControl(code)) {
             out += Replacement;
             i += length ? length : 1;
             continue;

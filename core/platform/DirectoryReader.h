@@ -1,5 +1,8 @@
 // Enumerates the entries of one folder, "." and ".." left out, in the order the file
-// system returns them. Each entry is looked up once, links not followed.
+// system returns them. Each entry is looked up once, links not followed. A folder where
+// another file system is mounted (or, on POSIX, one on another device than its parent)
+// is reported with AttrReparsePoint, as Windows reports a mounted folder: like a link,
+// it is one entry and never entered.
 #pragma once
 
 #include <memory>
@@ -22,6 +25,14 @@ public:
     bool IsOpen() const;
     // The next entry; false at the end (or when the folder is not open).
     bool Next(FileEntry& entry);
+
+    // Lets go of what an open folder holds (its descriptor, its buffered entries) while a
+    // walk is busy below it, so that a deep walk holds only a few folders at a time.
+    void Suspend();
+    // Takes a suspended folder up again through child, its sub-folder opened by the
+    // constructor above and still open, and goes on after the last entry returned. False,
+    // and no further entries, when it cannot be reached again as the same folder.
+    bool Resume(const DirectoryReader& child);
 
 private:
     struct State;

@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <string.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/DirectoryReader.h"
@@ -12,23 +13,71 @@
 
 namespace platform {
 
+namespace {
+
+constexpr size_t BufferSize = 32768;
+
+bool IsMountRoot(const struct statx& info) {
+    return (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+           (info.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
+bool SameDevice(const struct statx& info, unsigned major, unsigned minor) {
+    return info.stx_dev_major == major && info.stx_dev_minor == minor;
+}
+
+}  // namespace
+
 struct DirectoryReader::State {
     int Fd = -1;
+    unsigned DevMajor = 0, DevMinor = 0;  // the folder's own device
+    uint64_t Inode = 0;                   // and inode, to know it again on Resume
     size_t Pos = 0;
     size_t End = 0;
     bool Done = false;
-    alignas(dirent64) char Buffer[32768];
+    bool Suspended = false;
+    off_t Resume = 0;  // where the entry after the last one returned starts
+    // Allocated while the folder is read, released while it is suspended; not zeroed.
+    std::unique_ptr<char[]> Buffer;
+
+    // Takes the open descriptor fd as the folder's; on Resume only when it is the same
+    // folder again.
+    void Adopt(int fd, bool again) {
+        struct statx info {};
+        if (statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &info) != 0 ||
+            (again && (info.stx_ino != Inode || !SameDevice(info, DevMajor, DevMinor)))) {
+            close(fd);
+            return;
+        }
+        DevMajor = info.stx_dev_major;
+        DevMinor = info.stx_dev_minor;
+        Inode = info.stx_ino;
+        Open(fd);
+    }
+    void Open(int fd) {
+        Fd = fd;
+        Pos = End = 0;
+        Buffer.reset(new char[BufferSize]);
+    }
 };
 
 DirectoryReader::DirectoryReader(const std::string& path) : FState(std::make_unique<State>()) {
-    FState->Fd = openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) FState->Adopt(fd, false);
 }
 
 DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::string& name)
     : FState(std::make_unique<State>()) {
-    if (parent.FState->Fd >= 0)
-        FState->Fd = openat(parent.FState->Fd, name.c_str(),
-                            O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (parent.FState->Fd < 0) return;
+    int fd =
+        openat(parent.FState->Fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    // Entered only when listed as a folder on the parent's device, so no look-up of its
+    // own: should a mount be swapped in meanwhile, every folder in it differs from the
+    // parent's device and is not entered, and the remover refuses all of it anyway.
+    FState->DevMajor = parent.FState->DevMajor;
+    FState->DevMinor = parent.FState->DevMinor;
+    FState->Open(fd);
 }
 
 DirectoryReader::~DirectoryReader() {
@@ -45,7 +94,7 @@ bool DirectoryReader::Next(FileEntry& entry) {
     for (;;) {
         if (s.Pos >= s.End) {
             if (s.Done) return false;
-            ssize_t got = getdents64(s.Fd, s.Buffer, sizeof s.Buffer);
+            ssize_t got = getdents64(s.Fd, s.Buffer.get(), BufferSize);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 s.Done = true;
@@ -54,16 +103,57 @@ bool DirectoryReader::Next(FileEntry& entry) {
             s.Pos = 0;
             s.End = static_cast<size_t>(got);
         }
-        const auto* found = reinterpret_cast<const dirent64*>(s.Buffer + s.Pos);
+        // Records are 8-byte aligned in a buffer from new, which is aligned for any type.
+        const auto* found = reinterpret_cast<const dirent64*>(s.Buffer.get() + s.Pos);
         s.Pos += found->d_reclen;
+        s.Resume = found->d_off;
         const char* name = found->d_name;
         if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
         struct statx info {};
         // An entry that vanished since the folder was read is passed over.
         if (statx(s.Fd, name, AT_SYMLINK_NOFOLLOW, StatxMask, &info) != 0) continue;
         FillEntry(info, name, entry);
+        if (S_ISDIR(info.stx_mode) &&
+            (IsMountRoot(info) || !SameDevice(info, s.DevMajor, s.DevMinor)))
+            entry.Attributes |= AttrReparsePoint;
         return true;
     }
+}
+
+void DirectoryReader::Suspend() {
+    State& s = *FState;
+    if (s.Fd < 0) return;
+    // Who the folder is, to know it again on Resume.
+    struct statx info {};
+    if (statx(s.Fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &info) == 0) {
+        s.DevMajor = info.stx_dev_major;
+        s.DevMinor = info.stx_dev_minor;
+        s.Inode = info.stx_ino;
+    } else {
+        s.Done = true;
+    }
+    close(s.Fd);
+    s.Fd = -1;
+    s.Buffer.reset();
+    s.Suspended = true;
+}
+
+bool DirectoryReader::Resume(const DirectoryReader& child) {
+    State& s = *FState;
+    if (!s.Suspended) return s.Fd >= 0;
+    s.Suspended = false;
+    int fd = child.FState->Fd >= 0
+                 ? openat(child.FState->Fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                 : -1;
+    if (fd >= 0 && s.Done)
+        close(fd);  // not known well enough to be known again
+    else if (fd >= 0)
+        s.Adopt(fd, true);
+    if (s.Fd >= 0 && lseek(s.Fd, s.Resume, SEEK_SET) == s.Resume) return true;
+    if (s.Fd >= 0) close(s.Fd);
+    s.Fd = -1;
+    s.Buffer.reset();
+    return false;
 }
 
 }  // namespace platform

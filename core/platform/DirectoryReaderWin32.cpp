@@ -81,6 +81,23 @@ bool DirectoryReader::IsOpen() const {
     return FState->Find != INVALID_HANDLE_VALUE || FState->Empty;
 }
 
+// Handles are no scarce resource on Windows; what a suspended folder lets go of is its
+// path, which its sub-folder's path holds again.
+void DirectoryReader::Suspend() {
+    std::string().swap(FState->Path);
+}
+
+bool DirectoryReader::Resume(const DirectoryReader& child) {
+    if (!IsOpen()) return false;
+    if (FState->Path.empty()) {
+        const std::string& below = child.FState->Path;
+        const size_t cut = below.rfind('\\');
+        if (cut == std::string::npos) return false;
+        FState->Path.assign(below, 0, cut);
+    }
+    return true;
+}
+
 bool DirectoryReader::Next(FileEntry& entry) {
     State& state = *FState;
     if (state.Find == INVALID_HANDLE_VALUE) return false;

@@ -47,6 +47,16 @@ std::string_view NamePart(std::string_view path);
 // The folder part of a path up to and including the last separator.
 std::string_view FolderPart(std::string_view path);
 
+// The offset in path of its first component below folder (folder with or without a
+// trailing separator); npos when path is not strictly below folder.
+size_t StartBelow(std::string_view path, std::string_view folder);
+
+// True when a component of path below base, path's own last one included, is a symbolic
+// link (on Windows any reparse point: junction, mounted folder). base itself may be one.
+// A path not below base cannot be vouched for and counts as true; the check ends at the
+// first component that does not exist.
+bool LinkBelow(const std::string& base, const std::string& path);
+
 // Looks up the entry at path itself; a link is reported as the link, never followed.
 // False when nothing can be found there.
 bool LookUpEntry(const std::string& path, FileEntry& entry);

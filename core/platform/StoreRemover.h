@@ -1,8 +1,10 @@
 // Deletes files and removes folders inside a fixed set of root folders, and nowhere else.
-// Every path is resolved from the folder above its root, one component at a time,
-// without following a link at the root or below it; a path outside the roots, with an
-// empty, "." or ".." component, is refused. Consecutive paths in the same folder reuse
-// the folders already opened, so a deletion in walk order opens each folder once.
+// Every path is resolved from the user's home (on Windows the application-data folder),
+// one component at a time, without following a link anywhere below the home and without
+// passing into another file system mounted below a root (StorePathChain). A path outside
+// the roots, with an empty, "." or ".." component, is refused, and so is a root below
+// a link. Consecutive paths in the same folder reuse the folders already opened, so a
+// deletion in walk order opens each folder once.
 #pragma once
 
 #include <memory>
@@ -18,10 +20,12 @@ public:
     StoreRemover(const StoreRemover&) = delete;
     StoreRemover& operator=(const StoreRemover&) = delete;
 
-    // Deletes one file (or the link itself). Refused for a read-only entry and a folder;
-    // a missing file is a failure. True when the entry was deleted.
+    // Deletes one file (or the link itself). Refused for a read-only entry, a folder and
+    // a mount point. True when the entry was deleted or was already gone (with or without
+    // its folder): someone else deleted it first, and it is not left behind.
     bool DeleteFile(const std::string& path);
-    // Removes one empty folder; a link is not a folder. True when it was removed.
+    // Removes one empty folder; a link or a mount point is not one. True when it was
+    // removed or was already gone.
     bool RemoveDirectory(const std::string& path);
 
 private:

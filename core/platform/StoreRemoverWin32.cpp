@@ -1,17 +1,16 @@
-// Win32 deletion confined to the store roots. Every folder from the root down to the
-// entry's own folder is opened with FILE_FLAG_OPEN_REPARSE_POINT and refused when it is
-// a reparse point (junction, symbolic link) or no folder; the handles stay open, without
-// delete sharing, so that none of those folders can be renamed away or replaced by a
-// link while the entry below is deleted. Consecutive paths in the same folder reuse the
-// handles already opened, so a deletion in walk order opens each folder once.
+// Win32 deletion confined to the store roots. Every folder below the application-data
+// folder down to the entry's own folder is opened with FILE_FLAG_OPEN_REPARSE_POINT and
+// refused when it is a reparse point (junction, symbolic link, mounted folder) or no
+// folder; the handles stay open, without delete sharing, so that none of those folders
+// can be renamed away or replaced by a link while the entry below is deleted.
 //
 // The entry itself is never followed either: DeleteFileW and RemoveDirectoryW act on a
 // link, not on what it points to.
 
 // StoreRemover.h comes before <windows.h>, whose DeleteFile and RemoveDirectory macros
 // are undone below so that the member functions keep their names.
-#include <string_view>
-
+#include "platform/Platform.h"
+#include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
 #include "platform/Win32Text.h"
 
@@ -22,6 +21,8 @@ namespace platform {
 
 namespace {
 
+using Outcome = StorePathChain::Outcome;
+
 // A root must be fully qualified: "X:\..." or "\\server\share\...". A relative root
 // (a special folder Windows could not tell) would depend on the current folder.
 bool IsFullyQualified(std::string_view path) {
@@ -31,134 +32,102 @@ bool IsFullyQualified(std::string_view path) {
     return path.size() > 2 && path[0] == '\\' && path[1] == '\\';
 }
 
-// A path component that names exactly one entry of its folder: not empty, not "." or
-// "..", no '/' (another separator to Windows) and no ':' (an alternate data stream).
-bool IsPlainComponent(std::string_view part) {
-    return !part.empty() && part != "." && part != ".." &&
-           part.find_first_of("/:") == std::string_view::npos;
+bool IsGoneError(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Folders are opened by their whole path, so the home needs no handle of its own.
+Outcome OpenHome(const std::string&, StorePathChain::Folder& folder) {
+    folder = {};
+    return Outcome::Open;
+}
+
+Outcome OpenFolder(const StorePathChain::Folder&, const std::string&, std::string_view path,
+                   StorePathChain::Folder& folder) {
+    HANDLE handle = CreateFileW(win32::LongPath(path).c_str(),
+                                FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return IsGoneError(GetLastError()) ? Outcome::Gone : Outcome::Refused;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(handle);
+        return Outcome::Refused;
+    }
+    folder = {reinterpret_cast<StorePathChain::Handle>(handle), info.dwVolumeSerialNumber, false};
+    return Outcome::Open;
+}
+
+void Close(StorePathChain::Handle handle) {
+    if (handle) CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+std::vector<std::string> FullyQualified(std::vector<std::string> roots) {
+    for (std::string& root : roots)
+        if (!IsFullyQualified(root)) root.clear();  // matches no path
+    return roots;
 }
 
 }  // namespace
 
 struct StoreRemover::State {
-    std::vector<std::string> Roots;
-    int RootIndex = -1;                                 // root whose folders the chain holds
-    std::vector<std::pair<std::string, HANDLE>> Chain;  // verified folders from the root down
+    StorePathChain Chain;
 
-    void CloseChainFrom(size_t keep) {
-        while (Chain.size() > keep) {
-            CloseHandle(Chain.back().second);
-            Chain.pop_back();
-        }
-    }
-    void CloseAll() {
-        CloseChainFrom(0);
-        RootIndex = -1;
-    }
+    explicit State(std::vector<std::string> roots)
+        : Chain(FullyQualified(std::move(roots)), GetSpecialFolderPath(CSIDL_APPDATA),
+                {OpenHome, OpenFolder, Close}) {}
 
-    // Verifies every folder above path's last component, from the root down, and gives
-    // the whole path in its Win32 form.
-    bool Resolve(const std::string& path, std::wstring& full) {
-        int index = -1;
-        for (size_t i = 0; i < Roots.size(); ++i) {
-            const std::string& root = Roots[i];
-            if (root.empty() || !IsFullyQualified(root)) continue;
-            if (path == root ||
-                (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                 path[root.size()] == '\\')) {
-                index = static_cast<int>(i);
-                break;
-            }
-        }
-        if (index < 0) return false;
-        const std::string& root = Roots[index];
-        size_t cut = root.rfind('\\');
-        if (cut == std::string::npos) return false;
-
-        // The components from the root's own name down; path up to ends[i] names parts[i].
-        std::vector<std::string_view> parts;
-        std::vector<size_t> ends;
-        parts.emplace_back(std::string_view(root).substr(cut + 1));
-        ends.push_back(root.size());
-        std::string_view rest = std::string_view(path).substr(root.size());
-        size_t offset = root.size();
-        while (!rest.empty()) {
-            rest.remove_prefix(1);  // the separator
-            ++offset;
-            size_t next = rest.find('\\');
-            std::string_view part = rest.substr(0, next);
-            if (!IsPlainComponent(part)) return false;
-            parts.push_back(part);
-            offset += part.size();
-            ends.push_back(offset);
-            rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
-        }
-        if (!IsPlainComponent(parts.front())) return false;
-
-        if (index != RootIndex) {
-            CloseAll();
-            RootIndex = index;
-        }
-        size_t folders = parts.size() - 1;
-        size_t same = 0;
-        while (same < Chain.size() && same < folders && Chain[same].first == parts[same]) ++same;
-        CloseChainFrom(same);
-        for (size_t i = same; i < folders; ++i) {
-            std::wstring folder = win32::LongPath(std::string_view(path).substr(0, ends[i]));
-            HANDLE handle = CreateFileW(
-                folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-            if (handle == INVALID_HANDLE_VALUE) return false;
-            BY_HANDLE_FILE_INFORMATION info{};
-            if (!GetFileInformationByHandle(handle, &info) ||
-                !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-                (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-                CloseHandle(handle);
-                return false;
-            }
-            Chain.emplace_back(std::string(parts[i]), handle);
-        }
+    // Resolves path to its Win32 form and the entry's own attributes (a link's own).
+    Outcome Find(const std::string& path, std::wstring& full, DWORD& attributes) {
+        StorePathChain::Target target;
+        Outcome outcome = Chain.Resolve(path, target);
+        if (outcome != Outcome::Open) return outcome;
         full = win32::LongPath(path);
-        return true;
+        attributes = GetFileAttributesW(full.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return IsGoneError(GetLastError()) ? Outcome::Gone : Outcome::Refused;
+        return Outcome::Open;
     }
 };
 
-StoreRemover::StoreRemover(std::vector<std::string> roots) : FState(std::make_unique<State>()) {
-    FState->Roots = std::move(roots);
-}
+StoreRemover::StoreRemover(std::vector<std::string> roots)
+    : FState(std::make_unique<State>(std::move(roots))) {}
 
-StoreRemover::~StoreRemover() {
-    FState->CloseAll();
-}
+StoreRemover::~StoreRemover() = default;
 
 bool StoreRemover::DeleteFile(const std::string& path) {
     std::wstring full;
-    if (!FState->Resolve(path, full)) return false;
-    // GetFileAttributesW reports a link's own attributes.
-    DWORD attributes = GetFileAttributesW(full.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return false;  // missing: a failure
+    DWORD attributes = 0;
+    Outcome outcome = FState->Find(path, full, attributes);
+    if (outcome != Outcome::Open) return outcome == Outcome::Gone;
     if (attributes & FILE_ATTRIBUTE_READONLY) return false;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // The link itself goes, never what it points to. A directory junction or
         // directory symbolic link can only be removed as a folder: RemoveDirectoryW
-        // removes the link alone, whatever the target holds.
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return RemoveDirectoryW(full.c_str()) != 0;
-        return DeleteFileW(full.c_str()) != 0;
+        // removes the link alone, whatever the target holds. A mounted volume stays.
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            wchar_t volume[64];
+            if (GetVolumeNameForVolumeMountPointW((full + L'\\').c_str(), volume, 64)) return false;
+            return RemoveDirectoryW(full.c_str()) != 0 || IsGoneError(GetLastError());
+        }
+        return DeleteFileW(full.c_str()) != 0 || IsGoneError(GetLastError());
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder is no file
-    return DeleteFileW(full.c_str()) != 0;
+    return DeleteFileW(full.c_str()) != 0 || IsGoneError(GetLastError());
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {
     std::wstring full;
-    if (!FState->Resolve(path, full)) return false;
-    DWORD attributes = GetFileAttributesW(full.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    // A link (junction or symbolic link) is not a folder.
+    DWORD attributes = 0;
+    Outcome outcome = FState->Find(path, full, attributes);
+    if (outcome != Outcome::Open) return outcome == Outcome::Gone;
+    // A link (junction or symbolic link) or a mounted folder is not a folder here.
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return false;
-    return RemoveDirectoryW(full.c_str()) != 0;
+    return RemoveDirectoryW(full.c_str()) != 0 || IsGoneError(GetLastError());
 }
 
 }  // namespace platform

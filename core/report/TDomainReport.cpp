@@ -35,7 +35,7 @@ void TDomainReport::Merge(TDomainItem& item, const TFDInfo& record) {
     if (record.Created < item.FirstCreated) item.FirstCreated = record.Created;
     if (record.Accessed > item.LastAccessed) item.LastAccessed = record.Accessed;
     ++item.CookieCount;
-    item.TotalSize += record.Size;
+    item.TotalSize = AddSizes(item.TotalSize, record.Size);
 }
 
 int TDomainReport::IndexOf(const std::string& domain) const {

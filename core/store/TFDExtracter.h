@@ -8,11 +8,6 @@
 #include "settings/DateTime.h"
 #include "store/TFDList.h"
 
-namespace platform {
-class DirectoryReader;
-struct FileEntry;
-}  // namespace platform
-
 class TFDExtracter {
 public:
     TFDList Files;    // file records in the order the walk meets them
@@ -22,11 +17,12 @@ public:
     // Walks root1 then root2, each with its own domain level, from an empty domain.
     void Scan(const std::string& root1, const std::string& root2, int level1, int level2);
 
-    // File-time ticks (100 ns since 1601) to a day count, without a time-zone shift.
+    // File-time ticks (100 ns since 1601) to a day count, without a time-zone shift;
+    // 0 (unknown) for a time that is no calendar date from year 1601 to 9999.
     static TDateTime FileTimeToDateTime(int64_t ticks);
 
 private:
+    // Walks one store without recursion: the folders from the root down to the current
+    // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
     void WalkRoot(const std::string& root, int domainLevel);
-    int64_t Walk(platform::DirectoryReader& reader, const std::string& path,
-                 const platform::FileEntry& self, int depth, int domainLevel, std::string domain);
 };

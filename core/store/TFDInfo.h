@@ -9,6 +9,13 @@
 
 inline constexpr std::string_view DirectoryKind = "Directory";
 
+// Sizes add up without overflow: a total past the largest size stays at it.
+inline int64_t AddSizes(int64_t a, int64_t b) {
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
 class TFDInfo {
 public:
     TFDInfo() = default;

@@ -182,16 +182,15 @@ TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
     deleter->Resume();
     deleter->WaitFor();
     list = deleter->TakeList();
-    EXPECT_EQ(deleter->KeptCount, 2);
-    EXPECT_EQ(deleter->FailedCount, 2);
+    // A file someone else deleted first counts as deleted: it is not left behind.
+    EXPECT_EQ(deleter->KeptCount, 1);
+    EXPECT_EQ(deleter->FailedCount, 1);
     EXPECT_TRUE(Exists(SharedRoot + "/x1/a.com/readonly.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/a.com/fine.sol"));
     std::vector<std::string> files;
     for (const TFDInfo& info : *list)
         if (!info.IsDirectory()) files.emplace_back(info.FileName());
-    EXPECT_EQ(files.size(), 2u);
-    EXPECT_TRUE(std::find(files.begin(), files.end(), "readonly.sol") != files.end());
-    EXPECT_TRUE(std::find(files.begin(), files.end(), "vanished.sol") != files.end());
+    EXPECT_EQ(files, std::vector<std::string>{"readonly.sol"});
 }
 
 TEST_F(ScannerDeleterTest, LinksAreDeletedThemselvesNeverWhatTheyPointTo) {

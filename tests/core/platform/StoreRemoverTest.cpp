@@ -27,7 +27,10 @@ TEST_F(StoreRemoverTest, RefusesEverythingOutsideTheRoots) {
     EXPECT_TRUE(Exists(Home + "/other/f.sol"));
     EXPECT_TRUE(Exists(Home + "/store-sibling/f.sol"));
     EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
-    EXPECT_FALSE(remover.DeleteFile(root + "/a/f.sol"));  // a missing file is a failure
+    // Already gone, with or without its folder: not left behind.
+    EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
+    EXPECT_TRUE(remover.DeleteFile(root + "/gone/f.sol"));
+    EXPECT_TRUE(remover.RemoveDirectory(root + "/gone"));
 }
 
 TEST_F(StoreRemoverTest, FilesFoldersAndTheRootItself) {
@@ -67,4 +70,20 @@ TEST_F(StoreRemoverTest, NeverPassesThroughALink) {
     platform::StoreRemover linked({Home + "/linked-store"});
     EXPECT_FALSE(linked.DeleteFile(Home + "/linked-store/f.sol"));
     EXPECT_TRUE(Exists(Home + "/outside/f.sol"));
+}
+
+TEST_F(StoreRemoverTest, RefusesAStoreBelowALinkInTheHome) {
+    WriteFile("real/store/f.sol", "precious");
+    ASSERT_EQ(symlink((Home + "/real").c_str(), (Home + "/linked").c_str()), 0);
+    platform::StoreRemover remover({Home + "/linked/store"});
+    EXPECT_FALSE(remover.DeleteFile(Home + "/linked/store/f.sol"));
+    EXPECT_FALSE(remover.RemoveDirectory(Home + "/linked/store"));
+    EXPECT_TRUE(Exists(Home + "/real/store/f.sol"));
+
+    // The home itself may be a link.
+    ASSERT_EQ(symlink(Home.c_str(), (Home + "/home-link").c_str()), 0);
+    setenv("HOME", (Home + "/home-link").c_str(), 1);
+    platform::StoreRemover throughHome({Home + "/home-link/real/store"});
+    EXPECT_TRUE(throughHome.DeleteFile(Home + "/home-link/real/store/f.sol"));
+    EXPECT_FALSE(Exists(Home + "/real/store/f.sol"));
 }

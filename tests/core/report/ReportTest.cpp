@@ -38,10 +38,20 @@ TEST(SizeText, Table) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatSizeText(std::to_string(c.bytes)), c.text) << c.bytes;
+    EXPECT_EQ(FormatSizeText("99999999999999999999"), "8,388,607.99 TB");  // past the largest
     EXPECT_EQ(InsertThousandsSeparators("999"), "999");
     EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
     EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");
     EXPECT_EQ(InsertThousandsSeparators("abcdef"), "abc,def");
+}
+
+TEST(TDomainReport, DomainTotalsSaturate) {
+    TFDList list;
+    for (int i = 0; i < 3; ++i) list.Add(Record("big.com", INT64_MAX, 1, 1));
+    TDomainReport report(list);
+    ASSERT_EQ(report.Count(), 1);
+    EXPECT_EQ(report.Items()[0].TotalSize, INT64_MAX);
+    EXPECT_EQ(report.Items()[0].CookieCount, 3);
 }
 
 // The ignore list's file lives in a temporary home.

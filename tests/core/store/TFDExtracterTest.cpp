@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -6,6 +8,8 @@
 #include <map>
 
 #include "platform/DirectoryReader.h"
+#include "platform/PosixFileTimes.h"
+#include "platform/StoreRemover.h"
 #include "store/TFDExtracter.h"
 #include "tests/support/TestHome.h"
 
@@ -187,4 +191,140 @@ TEST_F(TFDExtracterTest, UnreadableSubFolderGivesAnEmptyRecord) {
     auto folders = ByName(walker.Folders);
     ASSERT_EQ(folders.count("closed"), 1u);
     EXPECT_EQ(folders["closed"]->Size, 0);
+}
+
+TEST_F(TFDExtracterTest, AStoreBelowALinkInTheHomeIsAbsent) {
+    WriteFile("real/root/site/a.sol", "a");
+    ASSERT_EQ(symlink((Home + "/real").c_str(), (Home + "/linked").c_str()), 0);
+    TFDExtracter linked;
+    linked.Scan(Home + "/linked/root", Home + "/missing", 0, 0);
+    EXPECT_EQ(linked.Files.Count() + linked.Folders.Count(), 0);
+
+    // The home itself may be a link.
+    ASSERT_EQ(symlink(Home.c_str(), (Home + "/home-link").c_str()), 0);
+    setenv("HOME", (Home + "/home-link").c_str(), 1);
+    TFDExtracter throughHome;
+    throughHome.Scan(Home + "/home-link/real/root", Home + "/missing", 0, 0);
+    EXPECT_EQ(throughHome.Files.Count(), 1);
+}
+
+TEST_F(TFDExtracterTest, TimesThatAreNoCalendarDateAreUnknown) {
+    constexpr int64_t TicksPerDay = 864000000000LL;
+    const int64_t seconds[] = {int64_t{1} << 62, -(int64_t{1} << 62), -100000000000000LL};
+    for (int64_t s : seconds)
+        EXPECT_EQ(TFDExtracter::FileTimeToDateTime(platform::TicksOf({s, 0, 0})), 0) << s;
+    const int64_t unknown[] = {-1, 3067671 * TicksPerDay, INT64_MAX, INT64_MIN};
+    for (int64_t ticks : unknown) EXPECT_EQ(TFDExtracter::FileTimeToDateTime(ticks), 0) << ticks;
+    EXPECT_DOUBLE_EQ(TFDExtracter::FileTimeToDateTime(0), -109205);  // 1601-01-01
+    EXPECT_NEAR(TFDExtracter::FileTimeToDateTime(3067671 * TicksPerDay - 1), 2958466, 1e-6);
+}
+
+namespace {
+
+// Mounts made by a test (as root), undone whatever happens to it.
+class MountTest : public TFDExtracterTest {
+protected:
+    void TearDown() override {
+        for (auto it = FMounts.rbegin(); it != FMounts.rend(); ++it)
+            umount2(it->c_str(), MNT_DETACH);
+        TFDExtracterTest::TearDown();
+    }
+    bool Mount(const char* source, const std::string& target, const char* type,
+               unsigned long flags) {
+        if (geteuid() != 0 || mount(source, target.c_str(), type, flags, nullptr) != 0)
+            return false;
+        FMounts.push_back(target);
+        return true;
+    }
+    bool Mounted() const { return !FMounts.empty(); }
+
+private:
+    std::vector<std::string> FMounts;
+};
+
+// A store as deep as Depth folders "d", with a file "f" beside the "d" of every 100th.
+// On a tmpfs where one can be mounted: removing 20,000 folders from a disk can take a
+// minute.
+class DeepStoreTest : public MountTest {
+protected:
+    static constexpr int Depth = 20000;
+
+    void SetUp() override {
+        MountTest::SetUp();
+        MakeFolder("root");
+        Mount("tmpfs", Root(), "tmpfs", 0);
+        int fd = open(Root().c_str(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < Depth && fd >= 0; ++level) {
+            if (level % 100 == 0) close(openat(fd, "f", O_WRONLY | O_CREAT, 0644));
+            mkdirat(fd, "d", 0755);
+            int below = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            close(fd);
+            fd = below;
+        }
+        ASSERT_GE(fd, 0);
+        close(fd);
+    }
+
+    // Paths this long are past what the system takes whole: the tree is taken down from
+    // the top, each folder's sub-folder moved up in its place.
+    void TearDown() override {
+        int fd = Mounted() ? -1 : open(Root().c_str(), O_RDONLY | O_DIRECTORY);
+        for (bool more = true; more && fd >= 0;) {
+            unlinkat(fd, "d/f", 0);
+            more = renameat(fd, "d/d", fd, "next") == 0;
+            unlinkat(fd, "d", AT_REMOVEDIR);
+            if (more) renameat(fd, "next", fd, "d");
+        }
+        if (fd >= 0) close(fd);
+        MountTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(DeepStoreTest, WalksEveryLevel) {
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    ASSERT_EQ(walker.Folders.Count(), Depth + 1);
+    EXPECT_EQ(walker.Files.Count(), Depth / 100);
+    // Innermost first, the root last, each folder one level above the one before.
+    const TFDList& folders = walker.Folders;
+    EXPECT_EQ(folders.Items(0).FullPath.size(), Root().size() + 2 * Depth);
+    EXPECT_EQ(folders.Items(Depth).FullPath, Root());
+    for (int i = 1; i <= Depth; ++i)
+        ASSERT_EQ(folders.Items(i).FullPath.size() + 2, folders.Items(i - 1).FullPath.size());
+    for (const TFDInfo& file : walker.Files) EXPECT_EQ(file.FileName(), "f");
+}
+
+TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
+    MakeFolder("root");
+    if (!Mount("tmpfs", Root(), "tmpfs", 0))
+        GTEST_SKIP() << "mounting needs root and the right to mount";
+    WriteFile("outside/keep.sol", "precious");
+    MakeFolder("root/site/mnt");
+    ASSERT_TRUE(Mount((Home + "/outside").c_str(), Root() + "/site/mnt", nullptr, MS_BIND));
+    // A store that is itself a mount is walked; three files of the largest size fit a
+    // tmpfs as holes, and their folder totals stop at the largest size.
+    for (const char* name : {"big1.sol", "big2.sol", "big3.sol"}) {
+        WriteFile("root/site/" + std::string(name), "");
+        ASSERT_EQ(truncate((Root() + "/site/" + name).c_str(), INT64_MAX), 0);
+    }
+
+    TFDExtracter walker;
+    walker.Scan(Root(), Home + "/missing", 0, 0);
+    auto files = ByName(walker.Files);
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files.count("keep.sol"), 0u);
+    EXPECT_TRUE(files["mnt"]->Attributes & 0x400);
+    EXPECT_EQ(files["big1.sol"]->Size, INT64_MAX);
+    auto folders = ByName(walker.Folders);
+    EXPECT_EQ(folders["site"]->Size, INT64_MAX);
+    EXPECT_EQ(folders["root"]->Size, INT64_MAX);
+
+    platform::StoreRemover remover({Root()});
+    EXPECT_FALSE(remover.DeleteFile(Root() + "/site/mnt"));
+    EXPECT_FALSE(remover.RemoveDirectory(Root() + "/site/mnt"));
+    EXPECT_FALSE(remover.DeleteFile(Root() + "/site/mnt/keep.sol"));  // never passed through
+    EXPECT_TRUE(Exists(Home + "/outside/keep.sol"));
+    EXPECT_TRUE(remover.DeleteFile(Root() + "/site/big1.sol"));
 }
