@@ -167,8 +167,8 @@ void BM_CopyResultList(benchmark::State& state) {
 }
 
 // The deleter's two passes over a list whose files and folders are already gone (the
-// store roots still exist, empty): every deletion fails, so the list is left as it was
-// and can serve every iteration.
+// store roots still exist, empty): each is looked up and found gone, which is no failure.
+// Every iteration works on a fresh copy of the list, made outside the timing.
 void BM_DeletionPassFilesGone(benchmark::State& state) {
     TStore& store = TStore::Get();
     const fs::path kept = store.Folder / "kept";
@@ -179,15 +179,16 @@ void BM_DeletionPassFilesGone(benchmark::State& state) {
         std::FILE* marker = std::fopen((fs::path(root) / "marker").c_str(), "wb");
         if (marker) std::fclose(marker);
     }
-    std::unique_ptr<TFDList> list = std::make_unique<TFDList>(*store.Results);
-    const int count = list->Count();
+    const int count = store.Results->Count();
     for (auto _ : state) {
-        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
+        state.PauseTiming();
+        auto deleter =
+            TThreadFlashCookiesDeleter::CreateAuto(std::make_unique<TFDList>(*store.Results));
+        state.ResumeTiming();
         deleter->Resume();
         deleter->WaitFor();
-        list = deleter->TakeList();
-        if (list->Count() != count || deleter->KeptCount != store.FileCount) {
-            state.SkipWithError("the deletion pass changed a list whose files were gone");
+        if (deleter->FailedCount != 0) {
+            state.SkipWithError("a file that was gone counted as a failure");
             break;
         }
     }
