@@ -12,8 +12,7 @@ namespace {
 
 std::vector<TStoreState> StoreStates() {
     std::vector<TStoreState> states;
-    for (const std::string& root : StoreRoots())
-        states.push_back({root, platform::KindOfPath(root) == platform::PathKind::Folder});
+    for (const std::string& root : StoreRoots()) states.push_back({root, StoreRootUsable(root)});
     return states;
 }
 

@@ -27,3 +27,8 @@ std::string ViewSettingsStoreFolder() {
 std::vector<std::string> StoreRoots() {
     return {SharedObjectStoreRoot(), SettingsStoreRoot()};
 }
+
+bool StoreRootUsable(const std::string& root) {
+    return !platform::LinkBelow(platform::GetSpecialFolderPath(platform::CSIDL_APPDATA), root) &&
+           platform::KindOfPath(root) == platform::PathKind::Folder;
+}

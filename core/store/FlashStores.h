@@ -17,3 +17,8 @@ std::string ViewSettingsStoreFolder();
 
 // Both roots, shared-object store first.
 std::vector<std::string> StoreRoots();
+
+// True when root is a folder that the walk and the deletion use: no link (and, on
+// Windows, no other reparse point) between the user's home or application-data folder
+// and the root, the root itself included.
+bool StoreRootUsable(const std::string& root);

@@ -5,6 +5,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "store/FlashStores.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int 
 
 void TFDExtracter::WalkRoot(const std::string& root, int domainLevel) {
     // A store below a link in the home is not the store: it counts as absent.
-    if (platform::LinkBelow(platform::GetSpecialFolderPath(platform::CSIDL_APPDATA), root)) return;
+    if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
     // A root that is missing, unreadable or a link contributes nothing.
     if (!platform::LookUpEntry(root, self) || !IsFolder(self)) return;
