@@ -61,7 +61,13 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     if (!OnDomainIgnoreChanged || selected < 0) return;
     TDomainItem& item = Rows().Item(selected);
     item.Ignored = true;
-    OnDomainIgnoreChanged(item);
+    try {
+        OnDomainIgnoreChanged(item);
+    } catch (const TDomainNameError&) {
+        // A name the ignore list cannot hold was not put on it: the row stays as it was.
+        item.Ignored = false;
+        throw;
+    }
     BtIgnoreCookie->SetIsEnabled(false);
 }
 

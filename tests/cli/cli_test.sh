@@ -131,5 +131,16 @@ chmod a-w "$SO/#localWithNet/app.swf/local.sol"
 check "undeletable file: status 1" status_is 1 "$CLI" clean
 check "undeletable file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
 
+# Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
+"$CLI" ignore clear
+for i in $(seq 1 20); do "$CLI" ignore add "one$i.example"; done &
+for i in $(seq 1 20); do "$CLI" ignore add "two$i.example"; done &
+wait
+check "concurrent adds keep every name" [ "$("$CLI" ignore list | wc -l)" -eq 40 ]
+before=$(od -An -tx1 "$DATA/fci.lvn")
+check "a name with a byte-order mark is refused" status_is 2 "$CLI" ignore add $'\xff\xfeweird.com' keep.org
+check "a name with a line break is refused" status_is 2 "$CLI" ignore add $'two\nlines.com'
+check "nothing saved by a refused add" [ "$(od -An -tx1 "$DATA/fci.lvn")" = "$before" ]
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

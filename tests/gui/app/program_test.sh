@@ -52,6 +52,7 @@ rm -f "$data/fci.lvn"; mkdir "$data/fci.lvn"
 status=0; err=$("$lorvane" a 2>&1) || status=$?
 check "unreadable list: non-zero exit" test "$status" -ne 0
 check "unreadable list: message names the file" grep -q "fci.lvn" <<<"$err"
+check "unreadable list: the file named once" test "$(grep -o "fci.lvn" <<<"$err" | wc -l)" -eq 1
 check "unreadable list: nothing deleted" test -f "$store/example.com/one.sol"
 
 [ "$failures" -eq 0 ]

@@ -305,3 +305,19 @@ TEST_F(ReportIgnoreTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_THROW(ignore.AddIgnoredDomain(item), std::exception);
     EXPECT_TRUE(std::filesystem::is_directory(IgnoreListFile()));
 }
+
+TEST_F(ReportIgnoreTest, ANameTheListCannotHoldIsRefusedAndNothingIsSaved) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("two\nlines.example", 1, 40040, 40001));
+    report.LoadCookieList(&list);
+    Select(report, 0);
+    const QString text = MessageBoxTextOf(
+        [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); });
+    EXPECT_TRUE(text.contains(QStringLiteral("line break"))) << text.toStdString();
+    EXPECT_FALSE(report.Rows().Item(0).Ignored);
+    EXPECT_EQ(cleaner->IgnoreListPage()->Rows().Count(), 0);
+    EXPECT_TRUE(IgnoredDomainNames().empty());
+    EXPECT_FALSE(Exists(IgnoreListFile()));
+}
