@@ -30,6 +30,11 @@ bool Encodable(const std::vector<std::string>& entries, const std::string& chars
     return true;
 }
 
+bool StartsWithByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+           bytes.starts_with("\xEF\xBB\xBF");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,18 +52,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> entries = DecodeIgnoreList(bytes, charset);
     for (const auto& entry : entries)
         FuzzCheck(entry.find_first_of("\r\n") == std::string::npos, "no line break in an entry");
-    if (choice < 3) {
+    const bool marked = StartsWithByteOrderMark(bytes);
+    if (marked) {
         const std::string& other = charset == Utf8 ? Latin1 : Utf8;
         FuzzCheck(DecodeIgnoreList(bytes, other) == entries,
                   "a byte-order mark decides over the locale");
     }
-    if (choice < 2 || choice == 4) {
+    // UTF-8 (marked or the locale's) is taken as it is; everything else is converted.
+    const bool asItIs = bytes.starts_with("\xEF\xBB\xBF") || (!marked && charset == Utf8);
+    if (!asItIs) {
         for (const auto& entry : entries)
             FuzzCheck(IsValidUtf8(entry, 0x10FFFF), "converted text is valid UTF-8");
     }
 
     if (!Encodable(entries, charset)) return 0;
     const std::string encoded = EncodeIgnoreList(entries, charset);
+    // The file is written without a byte-order mark: when the first entry begins with the
+    // bytes of one (U+FEFF in UTF-8, "\xFF\xFE" or "\xFE\xFF" as raw bytes in UTF-8 or
+    // as "ÿþ", "þÿ" in ISO-8859-1) the file reads back in another character set.
+    if (StartsWithByteOrderMark(encoded)) return 0;
     FuzzCheck(DecodeIgnoreList(encoded, charset) == entries, "encoded entries decode again");
     return 0;
 }

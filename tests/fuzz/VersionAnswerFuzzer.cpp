@@ -3,9 +3,21 @@
 #include <clocale>
 #include <string>
 
+#include "platform/Utf8.h"
 #include "settings/SiteAddresses.h"
 #include "settings/VersionAnswer.h"
 #include "tests/fuzz/FuzzCheck.h"
+
+namespace {
+
+bool ValidUtf8(std::string_view text) {
+    char32_t code;
+    for (size_t pos = 0, length; pos < text.size(); pos += length)
+        if ((length = platform::DecodeUtf8(text, pos, code)) == 0) return false;
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A UTF-8 locale, as the program has in a usual session: the answer is used as it is.
@@ -26,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(body.ends_with(answer.NewVersion), "the new version ends the answer");
     FuzzCheck(answer.UpdateAvailable == (answer.NewVersion != current),
               "an update is offered exactly when the versions differ");
-    if (body.find(current) != std::string_view::npos)
+    // Letter case is folded character by character: a running version that is not valid
+    // UTF-8 (never so, it is the program's own) can stop matching bytes that it equals.
+    if (body.find(current) != std::string_view::npos && ValidUtf8(current))
         FuzzCheck(!answer.ForceClose, "an answer that lists the running version keeps it");
 
     if (current.find(',') == std::string::npos) {
