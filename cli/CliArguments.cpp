@@ -1,0 +1,53 @@
+#include "CliArguments.h"
+
+#include "CliCommands.h"
+#include "settings/SiteAddresses.h"
+
+CliArguments::CliArguments()
+    : FApp{"Finds and removes Flash cookies (Flash Player's Local Shared Objects).",
+           "lorvane-cli"} {
+    FApp.set_version_flag("--version", std::string(ProgramVersion));
+    FApp.require_subcommand(1);
+
+    Scan = FApp.add_subcommand("scan", "Scan both Flash Player stores and list the domains found");
+    Scan->add_flag("--json", Json, "Print one JSON object");
+    Scan->add_flag("--records", Records, "With --json: add every record found");
+
+    Clean = FApp.add_subcommand(
+        "clean", "Delete the cookies of every domain that is not ignored, then list what is left");
+    Clean->add_flag("--json", Json, "Print one JSON object");
+
+    auto* ignore =
+        FApp.add_subcommand("ignore", "Show or edit the list of domains whose cookies are kept");
+    ignore->require_subcommand(1);
+    List = ignore->add_subcommand("list", "Print the ignored domains");
+    Add = ignore->add_subcommand("add", "Add domains to the ignore list");
+    Add->add_option("DOMAIN", AddDomains, "Domain names")->required();
+    Remove = ignore->add_subcommand("remove", "Take domains off the ignore list");
+    Remove->add_option("DOMAIN", RemoveDomains, "Domain names")->required();
+    Clear = ignore->add_subcommand("clear", "Empty the ignore list (deletes its file)");
+
+    Auto = FApp.add_subcommand("auto",
+                               "Clean as at log-on: only when automatic cleaning is on and due");
+}
+
+std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::ostream& out,
+                                       std::ostream& err) {
+    try {
+        FApp.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return FApp.exit(e, out, err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return FApp.exit(e, out, err);
+    } catch (const CLI::CallForVersion& e) {
+        return FApp.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        FApp.exit(e, out, err);
+        return ExitUsage;
+    }
+    if (Records && !Json) {
+        err << "lorvane-cli: --records goes with --json\n";
+        return ExitUsage;
+    }
+    return std::nullopt;
+}
