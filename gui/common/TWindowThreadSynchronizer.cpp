@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThread>
 #include <memory>
 
 #if defined(__SANITIZE_THREAD__)
@@ -15,13 +14,6 @@
 #endif
 
 #ifdef LORVANE_TSAN
-#include <sanitizer/tsan_interface.h>
-// Qt's event queue and semaphore are not instrumented: tell the race detector about the
-// ordering they give (what the background thread did before the call happens before the
-// call, and the call happens before the background thread goes on).
-#define HAND_OVER(token) __tsan_release(token)
-#define TAKE_OVER(token) __tsan_acquire(token)
-
 // Allocations that Qt makes and frees inside its own (uninstrumented) code, such as
 // queued call events, its image thread pool and the GLib event loop it runs on, are
 // ordered by Qt's own locks, which the race detector cannot see.
@@ -32,10 +24,18 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libQt6Network.so.6\n"
            "called_from_lib:libglib-2.0.so.0\n";
 }
-#else
-#define HAND_OVER(token) ((void)(token))
-#define TAKE_OVER(token) ((void)(token))
 #endif
+
+void TWindowThreadSynchronizer::RunPending() {
+    TCall call;
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        if (FCalls.empty()) return;
+        call = std::move(FCalls.front());
+        FCalls.pop_front();
+    }
+    if (*call.Guard) call.Fn();
+}
 
 TSynchronizer TWindowThreadSynchronizer::For(QObject* receiver) {
     // One dispatcher per application, made on the window thread and living as long as
@@ -46,13 +46,13 @@ TSynchronizer TWindowThreadSynchronizer::For(QObject* receiver) {
     // The guard is made here, on the window thread, and only looked at there.
     auto guard = std::make_shared<QPointer<QObject>>(receiver);
     return [guard, target](std::function<void()> fn) {
-        HAND_OVER(target);
-        QMetaObject::invokeMethod(
-            target,
-            [guard, target, fn = std::move(fn)] {
-                TAKE_OVER(target);
-                if (*guard) fn();
-            },
-            Qt::QueuedConnection);
+        // The call waits in the dispatcher's own queue, under its lock, so that what the
+        // background thread wrote before is ordered before the call for every tool that
+        // checks threads; Qt's event only says that one call is waiting.
+        {
+            std::lock_guard<std::mutex> one(target->FLock);
+            target->FCalls.push_back({guard, std::move(fn)});
+        }
+        QMetaObject::invokeMethod(target, "RunPending", Qt::QueuedConnection);
     };
 }

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 #include "jobs/TThread.h"
 
@@ -14,6 +19,16 @@ public:
     // receiver has been destroyed meanwhile.
     static TSynchronizer For(QObject* receiver);
 
+    // Runs the oldest call handed over (on the window thread).
+    Q_INVOKABLE void RunPending();
+
 private:
+    struct TCall {
+        std::shared_ptr<QPointer<QObject>> Guard;
+        std::function<void()> Fn;
+    };
+
     explicit TWindowThreadSynchronizer(QObject* parent) : QObject(parent) {}
+    std::mutex FLock;
+    std::deque<TCall> FCalls;
 };
