@@ -31,7 +31,8 @@ int TStartup::Run() {
     }
     // 4. The application's title; Linux has no taskbar setting to make.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lorvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("lorvane"));
+    // The installed desktop entry, so that Wayland compositors find its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quillory.Lorvane"));
     const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
     // 5. The main window is built in every run: its pages load the ignore list.

@@ -1,0 +1,59 @@
+# bash completion for lorvane-cli: subcommands, their options and, after "ignore remove",
+# the domains on the ignore list (asked of the program itself, so they are always current).
+
+_lorvane_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    # The subcommand path so far: the words before the cursor that are not options.
+    local -a path=()
+    local i
+    for ((i = 1; i < cword; i++)); do
+        [[ ${words[i]} == -* ]] || path+=("${words[i]}")
+    done
+
+    local offers
+    case "${path[0]-}" in
+        "")
+            offers="scan clean ignore auto"
+            [[ $cur == -* ]] && offers="--help --version"
+            ;;
+        scan) offers="--json --records --help" ;;
+        clean) offers="--json --help" ;;
+        auto) offers="--help" ;;
+        ignore)
+            case "${path[1]-}" in
+                "")
+                    offers="list add remove clear"
+                    [[ $cur == -* ]] && offers="--help"
+                    ;;
+                remove)
+                    if [[ $cur != -* ]]; then
+                        # Domain names are offered as they are written in the list, less
+                        # those already on the line.
+                        local domain
+                        local -a listed
+                        mapfile -t listed < <("${words[0]}" ignore list 2>/dev/null)
+                        COMPREPLY=()
+                        for domain in "${listed[@]}"; do
+                            [[ $domain == "$cur"* ]] || continue
+                            [[ " ${path[*]:2} " == *" $domain "* ]] && continue
+                            COMPREPLY+=("$domain")
+                        done
+                        return
+                    fi
+                    offers="--help"
+                    ;;
+                add)
+                    # New domain names are the user's to type.
+                    [[ $cur == -* ]] || return
+                    offers="--help"
+                    ;;
+                *) offers="--help" ;;
+            esac
+            ;;
+        *) return ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "$offers" -- "$cur")
+}
+complete -F _lorvane_cli lorvane-cli

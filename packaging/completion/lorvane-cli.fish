@@ -1,0 +1,25 @@
+# fish completion for lorvane-cli: subcommands, their options and, after "ignore remove",
+# the domains on the ignore list (asked of the program itself, so they are always current).
+
+function __lorvane_cli_ignored
+    set -l line (commandline -opc)
+    $line[1] ignore list 2>/dev/null
+end
+
+set -l commands scan clean ignore auto
+set -l ignore_commands list add remove clear
+
+complete -c lorvane-cli -f
+complete -c lorvane-cli -s h -l help -d 'Print the help and exit'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version and exit'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a scan -d 'Scan both Flash Player stores and list the domains found'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a clean -d 'Delete the cookies of every domain that is not ignored'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a ignore -d 'Show or edit the list of domains whose cookies are kept'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a auto -d 'Clean as at log-on, when automatic cleaning is on and due'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean" -l json -d 'Print one JSON object'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan" -l records -d 'With --json: add every record found'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a list -d 'Print the ignored domains'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a add -d 'Add domains to the ignore list'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a remove -d 'Take domains off the ignore list'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a clear -d 'Empty the ignore list'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and __fish_seen_subcommand_from remove" -a '(__lorvane_cli_ignored)' -d 'Ignored domain'

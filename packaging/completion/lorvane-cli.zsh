@@ -1,0 +1,71 @@
+#compdef lorvane-cli
+# zsh completion for lorvane-cli: subcommands, their options and, after "ignore remove",
+# the domains on the ignore list (asked of the program itself, so they are always current).
+
+_lorvane-cli() {
+    local curcontext=$curcontext state line
+    local program=${words[1]}
+    local -a commands
+    _arguments -C \
+        '(- *)'{-h,--help}'[print the help and exit]' \
+        '(- *)--version[print the version and exit]' \
+        '1:command:->command' \
+        '*::argument:->argument' && return
+    case $state in
+        command)
+            commands=(
+                'scan:scan both Flash Player stores and list the domains found'
+                'clean:delete the cookies of every domain that is not ignored'
+                'ignore:show or edit the list of domains whose cookies are kept'
+                'auto:clean as at log-on, when automatic cleaning is on and due'
+            )
+            _describe -t commands 'lorvane-cli command' commands
+            ;;
+        argument)
+            case ${words[1]} in
+                scan)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--json[print one JSON object]' \
+                        '--records[with --json: add every record found]'
+                    ;;
+                clean)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--json[print one JSON object]'
+                    ;;
+                auto) _arguments '(- *)'{-h,--help}'[print the help and exit]' ;;
+                ignore) _lorvane-cli-ignore ;;
+            esac
+            ;;
+    esac
+}
+
+_lorvane-cli-ignore() {
+    local curcontext=$curcontext state line
+    local -a commands domains typed
+    _arguments -C \
+        '(- *)'{-h,--help}'[print the help and exit]' \
+        '1:ignore command:->command' \
+        '*::domain:->domain' && return
+    case $state in
+        command)
+            commands=(
+                'list:print the ignored domains'
+                'add:add domains to the ignore list'
+                'remove:take domains off the ignore list'
+                'clear:empty the ignore list'
+            )
+            _describe -t commands 'ignore command' commands
+            ;;
+        domain)
+            if [[ ${words[1]} == remove ]]; then
+                domains=(${(f)"$(_call_program domains $program ignore list 2>/dev/null)"})
+                typed=(${words[2,CURRENT-1]})
+                _wanted domains expl 'ignored domain' compadd -F typed -a domains
+            else
+                _message 'domain name'
+            fi
+            ;;
+    esac
+}
+
+_lorvane-cli "$@"
