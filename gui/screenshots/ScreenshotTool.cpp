@@ -229,8 +229,7 @@ int main(int argc, char** argv) {
             TFormSolContents* contents = report->ShowContents();
             Save(*contents, QStringLiteral("contents-1-opening"));
             WaitFor([&] { return contents->Finished(); });
-            contents->TreeContents->expandRecursively(contents->Contents().index(0, 0));
-            contents->TreeContents->expand(contents->Contents().index(1, 0));
+            contents->TreeContents->expandAll();
             Save(*contents, QStringLiteral("contents-2-read"));
             delete contents;
         }

@@ -89,6 +89,8 @@ TEST_F(SolContentsTest, DoubleClickOpensTheWindowWhichOpensAtOnceAndClosesMidway
         WriteFile(SharedRoot + "/x1/games.example/s" + std::to_string(i) + ".sol", Cookie);
     auto report = ReportWith("games.example");
     const QRect row = report->ListView1->visualRect(report->Rows().index(0, 0));
+    // An item view takes a double click on the row its press went to.
+    QTest::mousePress(report->ListView1->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(report->ListView1->viewport(), Qt::LeftButton, {}, row.center());
     auto* window = report->findChild<TFormSolContents*>();
     ASSERT_NE(window, nullptr);
