@@ -183,8 +183,8 @@ void TParser::Reference(TSolValue& value, size_t index, const std::vector<const 
     if (index >= table.size())
         Fail("reference to object #" + std::to_string(index) + ", but only " +
              std::to_string(table.size()) + " were read");
-    value.Type = "reference";
     value.Value = "#" + std::to_string(index) + " (" + table[index] + ")";
+    value.Type = "reference";
 }
 
 void TParser::Parse(TSolFile& file) {
@@ -242,16 +242,16 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
     const uint8_t marker = U8("a type marker");
     switch (marker) {
         case 0x00:
-            value.Type = "number";
             value.Value = DoubleText(Double("a number"));
+            value.Type = "number";
             return;
         case 0x01:
-            value.Type = "boolean";
             value.Value = U8("a boolean") ? "true" : "false";
+            value.Type = "boolean";
             return;
         case 0x02:
-            value.Type = "string";
             value.Value = Shown(Bytes(U16("a string's length"), "a string"));
+            value.Type = "string";
             return;
         case 0x03:
         case 0x08:
@@ -293,14 +293,14 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
             return;
         }
         case 0x0B:
-            value.Type = "date";
             value.Value = DateText(Double("a date"));
             U16("a date's time zone");  // always 0: dates are UTC
+            value.Type = "date";
             return;
         case 0x0C:
         case 0x0F:
-            value.Type = marker == 0x0C ? "long-string" : "xml-document";
             value.Value = Shown(Bytes(U32("a long string's length"), "a long string"));
+            value.Type = marker == 0x0C ? "long-string" : "xml-document";
             return;
         case 0x11:
             ReadValue3(value, depth);
@@ -355,25 +355,25 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
             return;
         case 0x02:
         case 0x03:
-            value.Type = "boolean";
             value.Value = marker == 0x03 ? "true" : "false";
+            value.Type = "boolean";
             return;
         case 0x04: {
             // 29 bits, sign-extended.
             const uint32_t bits = U29("an integer");
             const int32_t number = (bits & 0x10000000) ? static_cast<int32_t>(bits) - 0x20000000
                                                        : static_cast<int32_t>(bits);
-            value.Type = "integer";
             value.Value = std::to_string(number);
+            value.Type = "integer";
             return;
         }
         case 0x05:
-            value.Type = "double";
             value.Value = DoubleText(Double("a double"));
+            value.Type = "double";
             return;
         case 0x06:
-            value.Type = "string";
             value.Value = Shown(ReadString3());
+            value.Type = "string";
             return;
         case 0x07:
         case 0x0B:
@@ -386,15 +386,15 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
                                                 : "byte-array";
             Register3(type);
             const std::string_view bytes = Bytes(header >> 1, type);
-            value.Type = type;
             value.Value = marker == 0x0C ? Shown(HexPreview(bytes)) : Shown(bytes);
+            value.Type = type;
             return;
         }
         case 0x08: {
             if (ReadReference3(value, U29("a date's header"))) return;
             Register3("date");
-            value.Type = "date";
             value.Value = DateText(Double("a date"));
+            value.Type = "date";
             return;
         }
         case 0x09: {
@@ -529,8 +529,8 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
     }
 }
 
-// Drops the value a fault interrupted before its type was known; only the last value of
-// each level can be the one.
+// Drops the value a fault interrupted before it was whole (a value gets its type last,
+// a container first); only the last value of each level can be the one.
 void DropUnfinished(std::vector<TSolValue>& values) {
     if (values.empty()) return;
     if (values.back().Type.empty())
