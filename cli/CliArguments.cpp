@@ -29,6 +29,13 @@ CliArguments::CliArguments()
 
     Auto = FApp.add_subcommand("auto",
                                "Clean as at log-on: only when automatic cleaning is on and due");
+
+    Show = FApp.add_subcommand(
+        "show", "Print what the Flash cookies of a domain (or one .sol file) hold; reads only");
+    FShowDomain = Show->add_option("DOMAIN", ShowDomain, "Domain name, as the scan lists it");
+    FShowFile = Show->add_option("--file", ShowFile, "One .sol file instead of a domain's");
+    FShowFile->excludes(FShowDomain);
+    Show->add_flag("--json", Json, "Print JSON");
 }
 
 std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::ostream& out,
@@ -43,6 +50,10 @@ std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::o
         return FApp.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
         FApp.exit(e, out, err);
+        return ExitUsage;
+    }
+    if (*Show && FShowDomain->count() + FShowFile->count() != 1) {
+        err << "lorvane-cli: show takes a DOMAIN or --file PATH\n";
         return ExitUsage;
     }
     if (Records && !Json) {

@@ -24,6 +24,8 @@ public:
     bool Records = false;
     std::vector<std::string> AddDomains;
     std::vector<std::string> RemoveDomains;
+    std::string ShowDomain;
+    std::string ShowFile;
 
     // The subcommands; the one given on the command line tests true after Parse.
     CLI::App* Scan = nullptr;
@@ -33,7 +35,12 @@ public:
     CLI::App* Remove = nullptr;
     CLI::App* Clear = nullptr;
     CLI::App* Auto = nullptr;
+    CLI::App* Show = nullptr;
+    // With show: --file was given rather than a domain.
+    bool ShowsOneFile() const { return FShowFile->count() > 0; }
 
 private:
     CLI::App FApp;
+    CLI::Option* FShowDomain = nullptr;
+    CLI::Option* FShowFile = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "ContentsPrinter.h"
 #include "ReportPrinter.h"
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
@@ -90,4 +91,49 @@ int CliCommands::Auto() {
     TCleanOutcome outcome;
     if (!TOperations::LogonClean(platform::NowLocal(), outcome)) return ExitSuccess;
     return ReportClean(outcome, false, false);
+}
+
+int CliCommands::ShownStatus(const std::vector<TSolFile>& files) {
+    int status = ExitSuccess;
+    for (const TSolFile& file : files) {
+        if (file.Status == TSolStatus::Unreadable) return ExitDataFile;
+        if (file.Status == TSolStatus::Malformed) status = ExitMalformed;
+    }
+    return status;
+}
+
+int CliCommands::ShowDomain(const std::string& domain, bool json) {
+    std::string scanError;
+    std::vector<TSolFile> files = TOperations::ReadDomainContents(domain, scanError);
+    if (!scanError.empty()) {
+        FErr << "lorvane-cli: the scan failed: " << scanError << '\n';
+        return ExitNotAllDeleted;
+    }
+    if (files.empty())
+        FErr << "lorvane-cli: no Flash cookie files of " << ReportPrinter::Displayable(domain)
+             << '\n';
+    if (json) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const TSolFile& file : files) list.push_back(ContentsPrinter::Json(file));
+        const nlohmann::ordered_json document = {{"domain", domain}, {"files", std::move(list)}};
+        FOut << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+             << '\n';
+    } else {
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (i > 0) FOut << '\n';
+            ContentsPrinter::PrintText(FOut, files[i]);
+        }
+    }
+    return ShownStatus(files);
+}
+
+int CliCommands::ShowFile(const std::string& path, bool json) {
+    const TSolFile file = TOperations::ReadCookieContents(path);
+    if (json)
+        FOut << ContentsPrinter::Json(file).dump(2, ' ', false,
+                                                 nlohmann::ordered_json::error_handler_t::replace)
+             << '\n';
+    else
+        ContentsPrinter::PrintText(FOut, file);
+    return ShownStatus({file});
 }

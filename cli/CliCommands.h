@@ -11,7 +11,8 @@ enum CliExitStatus {
     ExitSuccess = 0,
     ExitNotAllDeleted = 1,  // some files could not be deleted (not counting ignored ones)
     ExitUsage = 2,
-    ExitDataFile = 3,  // a data file could not be read or written
+    ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
+    ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
 };
 
 class CliCommands {
@@ -25,8 +26,14 @@ public:
     int IgnoreRemove(const std::vector<std::string>& domains);
     int IgnoreClear();
     int Auto();
+    // Prints the contents of the domain's cookie files (from a fresh scan), or of the one
+    // file at path.
+    int ShowDomain(const std::string& domain, bool json);
+    int ShowFile(const std::string& path, bool json);
 
 private:
+    // The exit status of files shown: unreadable before malformed.
+    static int ShownStatus(const std::vector<TSolFile>& files);
     // Prints what a clean left (when print) and gives its exit status.
     int ReportClean(const TCleanOutcome& outcome, bool print, bool json);
 

@@ -1,5 +1,5 @@
-// lorvane-cli: scan and clean the Flash Player stores and edit the ignore list from a
-// terminal or a script, with the same data files as the window program.
+// lorvane-cli: scan and clean the Flash Player stores, show what cookies hold and edit the
+// ignore list from a terminal or a script, with the same data files as the window program.
 #include <clocale>
 #include <iostream>
 
@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         if (*arguments.Add) return commands.IgnoreAdd(arguments.AddDomains);
         if (*arguments.Remove) return commands.IgnoreRemove(arguments.RemoveDomains);
         if (*arguments.Clear) return commands.IgnoreClear();
+        if (*arguments.Show)
+            return arguments.ShowsOneFile()
+                       ? commands.ShowFile(arguments.ShowFile, arguments.Json)
+                       : commands.ShowDomain(arguments.ShowDomain, arguments.Json);
         return commands.Auto();
     } catch (const TDataFileError& error) {
         std::cerr << "lorvane-cli: " << error.Path << ": " << error.Reason << '\n';

@@ -1,7 +1,9 @@
 #include "jobs/TOperations.h"
 
+#include "content/TSolReader.h"
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
+#include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StartupDecision.h"
 
@@ -101,6 +103,38 @@ std::vector<std::string> TOperations::UnignoreDomains(const std::vector<std::str
 
 bool TOperations::ClearIgnoredDomains(std::string& reason) {
     return ::ClearIgnoredDomains(reason);
+}
+
+std::vector<std::string> TOperations::DomainCookieFiles(const std::string& domain,
+                                                        std::string& scanError) {
+    TScanOutcome scan = Scan();
+    scanError = scan.Error;
+    std::vector<std::string> paths;
+    const std::string wanted = platform::FoldCase(domain);
+    for (const TFDInfo& info : *scan.List)
+        if (!info.IsDirectory() && platform::FoldCase(info.Kind()) == ".sol" &&
+            platform::FoldCase(info.Domain) == wanted)
+            paths.push_back(info.FullPath);
+    return paths;
+}
+
+std::vector<TSolFile> TOperations::ReadDomainContents(const std::string& domain,
+                                                      std::string& scanError) {
+    std::vector<TSolFile> files;
+    for (const std::string& path : DomainCookieFiles(domain, scanError))
+        files.push_back(TSolReader::ReadFile(path));
+    return files;
+}
+
+TSolFile TOperations::ReadCookieContents(const std::string& path) {
+    return TSolReader::ReadFile(path);
+}
+
+std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
+    std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
+    TSynchronizer synchronizer) {
+    return TThreadSolContentsReader::Create(std::move(domain), std::move(onFilesFound),
+                                            std::move(onFilesRead), std::move(synchronizer));
 }
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,

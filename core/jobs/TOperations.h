@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "content/TSolFile.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
+#include "jobs/TThreadSolContentsReader.h"
 #include "settings/DateTime.h"
 #include "store/TFDList.h"
 
@@ -68,6 +70,22 @@ public:
     static void IgnoreDomains(const std::vector<std::string>& domains);
     static std::vector<std::string> UnignoreDomains(const std::vector<std::string>& domains);
     static bool ClearIgnoredDomains(std::string& reason);
+
+    // Showing what cookies hold; the files are only read, never changed.
+    // The .sol files of domain (letter case not significant) from a fresh scan, in scan
+    // order; none, with the reason in scanError, when the scan failed.
+    static std::vector<std::string> DomainCookieFiles(const std::string& domain,
+                                                      std::string& scanError);
+    // The contents of each of those files.
+    static std::vector<TSolFile> ReadDomainContents(const std::string& domain,
+                                                    std::string& scanError);
+    // The contents of one file.
+    static TSolFile ReadCookieContents(const std::string& path);
+    // The window program's form: found and read on a worker thread, delivered through
+    // synchronizer.
+    static std::unique_ptr<TThreadSolContentsReader> StartContentsReading(
+        std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
+        TSynchronizer synchronizer);
 
     // Turns automatic cleaning over, following the stored setting (not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off

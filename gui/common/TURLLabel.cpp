@@ -15,6 +15,10 @@ TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
 }
 
 void TURLLabel::Click() {
+    if (OnClick) {
+        OnClick();
+        return;
+    }
     TShellOpen::Address(FURL);
 }
 

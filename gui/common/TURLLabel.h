@@ -1,9 +1,10 @@
 // A text label that works as a hyperlink: underlined, with the hand cursor; a left click
-// opens its URL in the user's web browser.
+// opens its URL in the user's web browser, or runs OnClick when one is set.
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <functional>
 
 class TURLLabel : public QLabel {
     Q_OBJECT
@@ -17,7 +18,10 @@ public:
     const QString& Params() const { return FParams; }
     void SetParams(const QString& params) { FParams = params; }
 
-    // What a click does: opens URL.
+    // A click's own work in place of opening URL (a link within the program).
+    std::function<void()> OnClick;
+
+    // What a click does: OnClick, else opens URL.
     void Click();
 
 protected:

@@ -1,5 +1,7 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include "common/TColouredLabel.h"
+#include "common/TTahomaFont.h"
 #include "ignore/IgnoreList.h"
 #include "pages/TDateText.h"
 #include "report/TDomainReport.h"
@@ -8,6 +10,15 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
     setObjectName(QStringLiteral("FrameFlashCookieDetailedReport"));
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowDomainDetails(); });
+    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ShowContents(); });
+    // Under the selected domain's dates, in the look of the page's other link.
+    LbShowContents = new TURLLabel(QStringLiteral("Show contents"), QString(), this);
+    LbShowContents->setFont(TTahomaFont::Make(12, false, true));
+    TColouredLabel::Paint(LbShowContents, Qt::white);
+    LbShowContents->move(252, 214);
+    LbShowContents->adjustSize();
+    LbShowContents->OnClick = [this] { ShowContents(); };
+    LbShowContents->hide();
     Image3->hide();
     BtIgnoreCookie->SetPicture(BtIgnoreCookie->ImgNormal());
     BtUnignoreCookie->hide();
@@ -54,6 +65,16 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
         }
     }
     SetItemIndex(-1);
+    LbShowContents->hide();
+}
+
+TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
+    const int selected = ItemIndex();
+    if (selected < 0) return nullptr;
+    auto* window = new TFormSolContents(Rows().Item(selected).DomainName, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }
 
 void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
@@ -77,6 +98,7 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     const TDomainItem& item = Rows().Item(selected);
     FillDomainDetails(item);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
+    LbShowContents->show();
 }
 
 void TFrameFlashCookieDetailedReport::DomainUnignored(TDomainItem& item) {

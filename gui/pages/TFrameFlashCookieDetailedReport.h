@@ -1,7 +1,10 @@
 // The page behind the flash-cookies tab: what the last scan found, one row per web
-// domain, and the Ignore button that puts the selected domain on the ignore list.
+// domain, the Ignore button that puts the selected domain on the ignore list, and the
+// "Show contents" link (or a double click on a row) that opens a window with what the
+// domain's cookies hold.
 #pragma once
 
+#include "pages/TFormSolContents.h"
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
 
@@ -23,6 +26,12 @@ public:
     // Clears the ignored mark of the row of that domain.
     void DomainUnignored(TDomainItem& item);
 
+    // Opens the contents window of the selected domain (none without a selection); it
+    // closes and frees itself, and goes with the page.
+    TFormSolContents* ShowContents();
+
     void ActOnSelectedDomain() override;
     void ShowDomainDetails() override;
+
+    TURLLabel* LbShowContents;
 };

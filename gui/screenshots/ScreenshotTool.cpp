@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "common/TTahomaFont.h"
 #include "ignore/IgnoreList.h"
 #include "jobs/TThread.h"
+#include "pages/TFormSolContents.h"
 #include "pages/TFrameCookieCleaner.h"
 #include "pages/TFrameGetHelp.h"
 #include "pages/TFrameLearnMore.h"
@@ -69,6 +71,47 @@ void MakeSampleStore() {
                       QByteArray(site.Size + i * 7, 'x'));
     WriteFile(settings + QStringLiteral("/#www.example.com/settings.sol"), QByteArray(120, 'x'));
     WriteFile(settings + QStringLiteral("/settings.sol"), QByteArray(300, 'x'));
+}
+
+// Flash cookies with contents, for the contents window: an AMF0 game save, an AMF3
+// tracker's identifier and a file that breaks off in the middle.
+QByteArray Cookie(const QByteArray& name, char encoding, const QByteArray& body) {
+    auto u16 = [](int value) {
+        return QByteArray(1, static_cast<char>(value >> 8)) + static_cast<char>(value & 0xFF);
+    };
+    const QByteArray rest = QByteArray("TCSO\0\4\0\0\0\0", 10) + u16(int(name.size())) + name +
+                            QByteArray(3, '\0') + encoding + body;
+    return QByteArray("\0\xBF", 2) + u16(0) + u16(int(rest.size())) + rest;
+}
+
+void WriteContentsSamples(const QString& folder) {
+    auto s0 = [](const QByteArray& text) {
+        return QByteArray(1, static_cast<char>(text.size() >> 8)) +
+               static_cast<char>(text.size() & 0xFF) + text;
+    };
+    auto number = [](double value) {
+        QByteArray bytes(8, '\0');
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) bytes[7 - i] = static_cast<char>(bits >> (8 * i));
+        return QByteArray(1, '\0') + bytes;
+    };
+    const QByteArray end = s0("") + '\x09';
+    const QByteArray save =
+        s0("level") + number(12) + '\0' + s0("hero") + '\x10' + s0("Hero") + s0("name") + '\x02' +
+        s0("Ann") + s0("alive") + QByteArray("\x01\x01", 2) + s0("bag") +
+        QByteArray("\x0A\0\0\0\x02", 5) + '\x02' + s0("sword") + '\x02' + s0("lantern") + end +
+        '\0' + s0("saved") + '\x0B' + number(1306929600000).mid(1) + QByteArray(2, '\0') + '\0';
+    WriteFile(folder + QStringLiteral("/flash/cookie0.sol"), Cookie("savegame", 0, save));
+    const QByteArray id = "5f3c9a7e-1b2d-4c8e-9f00-aa12bc34de56";
+    WriteFile(
+        folder + QStringLiteral("/flash/cookie1.sol"),
+        Cookie("uid", 3,
+               QByteArray("\x05id\x06", 4) + static_cast<char>(id.size() * 2 + 1) + id + '\0'));
+    // The last string breaks off after two of its four bytes.
+    WriteFile(folder + QStringLiteral("/flash/cookie2.sol"),
+              Cookie("prefs", 0,
+                     s0("volume") + number(0.8) + '\0' + s0("skin") + '\x02' + s0("dark").left(4)));
 }
 
 void WaitFor(const std::function<bool()>& done) {
@@ -179,6 +222,17 @@ int main(int argc, char** argv) {
         Hover(cleaner->BtScanCookies);
         Save(*cleaner, QStringLiteral("cleaner-4-selected-scan-hover"));
         Leave(cleaner->BtScanCookies);
+
+        WriteContentsSamples(QString::fromStdString(SharedObjectStoreRoot()) +
+                             QStringLiteral("/K7Q2ZP1M/games.example.net"));
+        {
+            TFormSolContents* contents = report->ShowContents();
+            Save(*contents, QStringLiteral("contents-1-opening"));
+            WaitFor([&] { return contents->Finished(); });
+            contents->TreeContents->expandAll();
+            Save(*contents, QStringLiteral("contents-2-read"));
+            delete contents;
+        }
 
         report->SetItemIndex(report->Rows().IndexOfDomain("bank.example.com"));
         report->ShowDomainDetails();

@@ -142,5 +142,48 @@ check "a name with a byte-order mark is refused" status_is 2 "$CLI" ignore add $
 check "a name with a line break is refused" status_is 2 "$CLI" ignore add $'two\nlines.com'
 check "nothing saved by a refused add" [ "$(od -An -tx1 "$DATA/fci.lvn")" = "$before" ]
 
+# show: what cookies hold, read only. The files are the reader's fuzz seeds.
+SEEDS=$(cd "$(dirname "$0")/../fuzz/corpus/fuzz_sol_reader" && pwd)
+for shape in amf0-game-save amf0-tracker-id amf0-settings amf3-game-save amf0-switch-to-amf3; do
+  check "show --file $shape: status 0" status_is 0 "$CLI" show --file "$SEEDS/$shape"
+done
+out=$("$CLI" show --file "$SEEDS/amf0-game-save")
+check "show prints the file, its name and encoding" [ "$(head -2 <<<"$out")" = "$SEEDS/amf0-game-save
+  shared object \"savegame\", AMF0" ]
+check "show indents nested values" grep -qx '      0: string = sword' <<<"$out"
+check "show gives a typed object's class" grep -qx '  hero: typed-object Hero' <<<"$out"
+check "show gives dates in UTC" grep -qx '  saved: date = 2011-06-01T12:00:00.000Z' <<<"$out"
+check "show: the tracker's identifier" grep -qx '  id: string = 5f3c9a7e-1b2d-4c8e-9f00-aa12bc34de56' <<<"$("$CLI" show --file "$SEEDS/amf0-tracker-id")"
+check "show: Flash Player's settings" grep -qx '  defaultklimit: number = 100' <<<"$("$CLI" show --file "$SEEDS/amf0-settings")"
+json=$("$CLI" show --file "$SEEDS/amf3-every-type" --json)
+check "show: an externalizable object is status 4" [ $? -eq 4 ]
+check "show --json: every AMF3 type read before it" [ "$(grep -c '"type": ' <<<"$json")" -ge 35 ]
+check "show --json: the error says where and why" grep -q '"error": "at byte [0-9]*: an object of class \\"flex.ArrayCollection\\"' <<<"$json"
+check "show --json: file, name and encoding" grep -q '"encoding": "AMF3"' <<<"$json"
+head -c 100 "$SEEDS/amf0-game-save" > "$T/cut.sol"
+out=$("$CLI" show --file "$T/cut.sol")
+check "show: a truncated file is status 4" [ $? -eq 4 ]
+check "show: a truncated file keeps what came before" grep -qx '    name: string = Ann' <<<"$out"
+check "show: a truncated file says where" grep -q '^  ! malformed, at byte [0-9]*: ' <<<"$out"
+check "show: a missing file is status 3" status_is 3 "$CLI" show --file "$T/none.sol"
+mkfifo "$T/fifo.sol"
+check "show: a FIFO is status 3 without waiting" status_is 3 timeout 60 "$CLI" show --file "$T/fifo.sol"
+check "show: neither domain nor file" status_is 2 "$CLI" show
+check "show: both domain and file" status_is 2 "$CLI" show a.com --file "$T/cut.sol"
+make_store
+mkdir -p "$SO/games.example/g.swf"
+cp "$SEEDS/amf0-game-save" "$SO/games.example/g.swf/save.sol"
+cp "$SEEDS/amf3-game-save" "$SO/games.example/g.swf/progress.sol"
+cp "$SEEDS/amf3-game-save" "$SO/games.example/g.swf/notes.txt"
+before=$(cd "$SO" && find . -type f -exec md5sum {} + | sort)
+out=$("$CLI" show GAMES.example)
+check "show DOMAIN: status 0" [ $? -eq 0 ]
+check "show DOMAIN: both .sol files, nothing else" [ "$(grep -c "^$SO/games.example/g.swf/" <<<"$out")" -eq 2 ]
+json=$("$CLI" show games.example --json)
+check "show DOMAIN --json lists the files" [ "$(grep -c '"file": ' <<<"$json")" -eq 2 ]
+check "show DOMAIN: a malformed file is status 4" status_is 4 "$CLI" show www.news.example
+check "show DOMAIN: an unknown domain is status 0" status_is 0 "$CLI" show nothing.example
+check "show changes no file" [ "$(cd "$SO" && find . -type f -exec md5sum {} + | sort)" = "$before" ]
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

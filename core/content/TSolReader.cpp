@@ -1,0 +1,578 @@
+#include "content/TSolReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "settings/DateTime.h"
+
+namespace {
+
+// A fault in the file: the offset from the file's start where it was found, and why.
+struct TFault {
+    size_t Offset;
+    std::string Reason;
+};
+
+// The class description of AMF3 objects, kept for objects that refer to it later.
+struct TTraits {
+    std::string_view ClassName;
+    std::vector<std::string_view> Members;
+    bool Dynamic = false;
+    bool Externalizable = false;
+};
+
+std::string DoubleText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string DateText(double milliseconds) {
+    // Milliseconds since 1970-01-01 UTC, as a day count since 1899-12-30.
+    std::string text;
+    if (std::isfinite(milliseconds)) text = FormatIsoUtc(milliseconds / 86400000.0 + 25569.0);
+    return text.empty() ? "not a date (" + DoubleText(milliseconds) + ")" : text;
+}
+
+std::string HexPreview(std::string_view bytes) {
+    static const char Digits[] = "0123456789abcdef";
+    std::string text;
+    const size_t shown = std::min(bytes.size(), TSolReader::ByteArrayPreview);
+    for (size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (i > 0) text += ' ';
+        text += Digits[byte >> 4];
+        text += Digits[byte & 15];
+    }
+    if (shown < bytes.size()) text += " \xE2\x80\xA6";  // an ellipsis
+    if (!text.empty()) text += ' ';
+    return text + "(" + std::to_string(bytes.size()) + " bytes)";
+}
+
+class TParser {
+public:
+    explicit TParser(std::string_view bytes) : FBytes(bytes), FEnd(bytes.size()) {}
+
+    // Reads header and values into file; throws TFault at the first fault.
+    void Parse(TSolFile& file);
+
+private:
+    [[noreturn]] void Fail(std::string reason) const { throw TFault{FPos, std::move(reason)}; }
+    void Need(uint64_t count, const char* what) const;
+    uint8_t U8(const char* what);
+    uint16_t U16(const char* what);
+    uint32_t U32(const char* what);
+    double Double(const char* what);
+    uint32_t U29(const char* what);
+    std::string_view Bytes(uint64_t count, const char* what);
+
+    TSolValue& AddValue(std::vector<TSolValue>& values);
+    std::string Shown(std::string_view text);
+    void Enter(TSolValue& value, int depth, const char* type);
+    void Reference(TSolValue& value, size_t index, const std::vector<const char*>& table);
+
+    void ReadValue0(TSolValue& value, int depth);
+    void ReadMembers0(TSolValue& value, int depth);
+    std::string_view ReadString3();
+    void Register3(const char* type);
+    bool ReadReference3(TSolValue& value, uint32_t header);
+    void ReadValue3(TSolValue& value, int depth);
+    void ReadObject3(TSolValue& value, int depth);
+
+    std::string_view FBytes;
+    size_t FPos = 0;
+    size_t FEnd;
+    size_t FValueCount = 0;
+    size_t FTextSize = 0;
+    std::vector<const char*> FObjects0;  // AMF0 reference table: the type of each entry
+    std::vector<std::string_view> FStrings3;
+    std::vector<const char*> FObjects3;
+    std::vector<TTraits> FTraits3;
+};
+
+void TParser::Need(uint64_t count, const char* what) const {
+    const size_t left = FEnd - FPos;
+    if (count > left)
+        Fail(std::string(what) + " needs " + std::to_string(count) + " bytes, only " +
+             std::to_string(left) + " left");
+}
+
+uint8_t TParser::U8(const char* what) {
+    Need(1, what);
+    return static_cast<uint8_t>(FBytes[FPos++]);
+}
+
+uint16_t TParser::U16(const char* what) {
+    Need(2, what);
+    const uint16_t high = static_cast<uint8_t>(FBytes[FPos]);
+    const uint16_t low = static_cast<uint8_t>(FBytes[FPos + 1]);
+    FPos += 2;
+    return static_cast<uint16_t>(high << 8 | low);
+}
+
+uint32_t TParser::U32(const char* what) {
+    Need(4, what);
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(FBytes[FPos++]);
+    return value;
+}
+
+double TParser::Double(const char* what) {
+    Need(8, what);
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = bits << 8 | static_cast<uint8_t>(FBytes[FPos++]);
+    double value;
+    static_assert(sizeof value == sizeof bits);
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+uint32_t TParser::U29(const char* what) {
+    // Up to three bytes of seven bits with a continuation bit, then a fourth of eight.
+    uint32_t value = 0;
+    for (int i = 0; i < 3; ++i) {
+        const uint8_t byte = U8(what);
+        value = value << 7 | (byte & 0x7F);
+        if (!(byte & 0x80)) return value;
+    }
+    return value << 8 | U8(what);
+}
+
+std::string_view TParser::Bytes(uint64_t count, const char* what) {
+    Need(count, what);
+    std::string_view bytes = FBytes.substr(FPos, static_cast<size_t>(count));
+    FPos += static_cast<size_t>(count);
+    return bytes;
+}
+
+TSolValue& TParser::AddValue(std::vector<TSolValue>& values) {
+    if (++FValueCount > TSolReader::ValueLimit)
+        Fail("more than " + std::to_string(TSolReader::ValueLimit) + " values");
+    return values.emplace_back();
+}
+
+std::string TParser::Shown(std::string_view text) {
+    std::string shown;
+    if (text.size() <= TSolReader::ShownStringLimit) {
+        shown = text;
+    } else {
+        // Cut before a character's continuation bytes, then say how long the whole is.
+        size_t cut = TSolReader::ShownStringLimit;
+        for (int i = 0; i < 3 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80; ++i) --cut;
+        shown.assign(text.substr(0, cut));
+        shown += " \xE2\x80\xA6 (" + std::to_string(text.size()) + " bytes)";
+    }
+    FTextSize += shown.size();
+    if (FTextSize > TSolReader::ShownTextLimit)
+        Fail("more than " + std::to_string(TSolReader::ShownTextLimit >> 20) + " MiB of text");
+    return shown;
+}
+
+void TParser::Enter(TSolValue& value, int depth, const char* type) {
+    if (depth > TSolReader::DepthLimit)
+        Fail("values nested more than " + std::to_string(TSolReader::DepthLimit) + " deep");
+    value.Type = type;
+    value.Container = true;
+}
+
+void TParser::Reference(TSolValue& value, size_t index, const std::vector<const char*>& table) {
+    if (index >= table.size())
+        Fail("reference to object #" + std::to_string(index) + ", but only " +
+             std::to_string(table.size()) + " were read");
+    value.Value = "#" + std::to_string(index) + " (" + table[index] + ")";
+    value.Type = "reference";
+}
+
+void TParser::Parse(TSolFile& file) {
+    if (U8("the file's first byte") != 0x00 || U8("the file's second byte") != 0xBF)
+        Fail("not a Flash cookie: the file does not begin with 00 BF");
+    const uint64_t declared = U32("the file's length");
+    FEnd = static_cast<size_t>(std::min<uint64_t>(FBytes.size(), FPos + declared));
+    if (Bytes(4, "the signature") != "TCSO") Fail("not a Flash cookie: no TCSO signature");
+    Bytes(6, "the header");
+    const uint16_t nameLength = U16("the length of the object's name");
+    file.Name = Shown(Bytes(nameLength, "the object's name"));
+    Bytes(3, "the header");
+    const uint8_t encoding = U8("the encoding");
+    if (encoding != 0 && encoding != 3) {
+        --FPos;
+        Fail("unknown encoding " + std::to_string(encoding));
+    }
+    file.Encoding = encoding;
+    while (FPos < FEnd) {
+        TSolValue& value = AddValue(file.Values);
+        if (encoding == 0) {
+            value.Name = Shown(Bytes(U16("a value's name length"), "a value's name"));
+            ReadValue0(value, 1);
+        } else {
+            value.Name = Shown(ReadString3());
+            ReadValue3(value, 1);
+        }
+        if (const uint8_t end = U8("the 00 byte after a value"); end != 0) {
+            --FPos;
+            Fail("a value is followed by " + std::to_string(end) + " rather than 0");
+        }
+    }
+    if (FBytes.size() - 6 < declared)
+        Fail("the file ends " + std::to_string(declared - (FBytes.size() - 6)) +
+             " bytes before the length its header gives");
+    if (FEnd < FBytes.size())
+        Fail(std::to_string(FBytes.size() - FEnd) + " bytes follow the end its header gives");
+}
+
+void TParser::ReadMembers0(TSolValue& value, int depth) {
+    for (;;) {
+        const std::string_view name = Bytes(U16("a member's name length"), "a member's name");
+        if (name.empty() && FPos < FEnd && FBytes[FPos] == 0x09) {
+            ++FPos;  // the object end
+            return;
+        }
+        TSolValue& member = AddValue(value.Children);
+        member.Name = Shown(name);
+        ReadValue0(member, depth + 1);
+    }
+}
+
+void TParser::ReadValue0(TSolValue& value, int depth) {
+    const size_t start = FPos;
+    const uint8_t marker = U8("a type marker");
+    switch (marker) {
+        case 0x00:
+            value.Value = DoubleText(Double("a number"));
+            value.Type = "number";
+            return;
+        case 0x01:
+            value.Value = U8("a boolean") ? "true" : "false";
+            value.Type = "boolean";
+            return;
+        case 0x02:
+            value.Value = Shown(Bytes(U16("a string's length"), "a string"));
+            value.Type = "string";
+            return;
+        case 0x03:
+        case 0x08:
+        case 0x10: {
+            // Object, ECMA array (its count is only a hint: members run to the end
+            // marker) and typed object.
+            const char* type = marker == 0x03   ? "object"
+                               : marker == 0x08 ? "ecma-array"
+                                                : "typed-object";
+            Enter(value, depth, type);
+            if (marker == 0x08) U32("an array's count");
+            if (marker == 0x10)
+                value.Value = Shown(Bytes(U16("a class name's length"), "a class name"));
+            if (FObjects0.size() >= TSolReader::TableLimit) Fail("too many objects");
+            FObjects0.push_back(type);
+            ReadMembers0(value, depth);
+            return;
+        }
+        case 0x05:
+            value.Type = "null";
+            return;
+        case 0x06:
+            value.Type = "undefined";
+            return;
+        case 0x07:
+            Reference(value, U16("a reference"), FObjects0);
+            return;
+        case 0x0A: {
+            Enter(value, depth, "strict-array");
+            // Every element takes at least a byte, so a lying count ends at the file's end.
+            const uint32_t count = U32("an array's count");
+            if (FObjects0.size() >= TSolReader::TableLimit) Fail("too many objects");
+            FObjects0.push_back("strict-array");
+            for (uint32_t i = 0; i < count; ++i) {
+                TSolValue& element = AddValue(value.Children);
+                element.Name = std::to_string(i);
+                ReadValue0(element, depth + 1);
+            }
+            return;
+        }
+        case 0x0B:
+            value.Value = DateText(Double("a date"));
+            U16("a date's time zone");  // always 0: dates are UTC
+            value.Type = "date";
+            return;
+        case 0x0C:
+        case 0x0F:
+            value.Value = Shown(Bytes(U32("a long string's length"), "a long string"));
+            value.Type = marker == 0x0C ? "long-string" : "xml-document";
+            return;
+        case 0x11:
+            ReadValue3(value, depth);
+            return;
+        default:
+            FPos = start;
+            Fail(marker == 0x09 ? std::string("an object end outside an object")
+                                : "unknown AMF0 type marker " + std::to_string(marker));
+    }
+}
+
+std::string_view TParser::ReadString3() {
+    const uint32_t header = U29("a string's length");
+    if (!(header & 1)) {
+        const size_t index = header >> 1;
+        if (index >= FStrings3.size())
+            Fail("reference to string #" + std::to_string(index) + ", but only " +
+                 std::to_string(FStrings3.size()) + " were read");
+        return FStrings3[index];
+    }
+    const std::string_view text = Bytes(header >> 1, "a string");
+    // The empty string is never kept for reference.
+    if (!text.empty()) {
+        if (FStrings3.size() >= TSolReader::TableLimit) Fail("too many strings");
+        FStrings3.push_back(text);
+    }
+    return text;
+}
+
+void TParser::Register3(const char* type) {
+    if (FObjects3.size() >= TSolReader::TableLimit) Fail("too many objects");
+    FObjects3.push_back(type);
+}
+
+bool TParser::ReadReference3(TSolValue& value, uint32_t header) {
+    if (header & 1) return false;
+    Reference(value, header >> 1, FObjects3);
+    return true;
+}
+
+void TParser::ReadValue3(TSolValue& value, int depth) {
+    static const char* const VectorTypes[] = {"vector-int", "vector-uint", "vector-double",
+                                              "vector-object"};
+    const size_t start = FPos;
+    const uint8_t marker = U8("a type marker");
+    switch (marker) {
+        case 0x00:
+            value.Type = "undefined";
+            return;
+        case 0x01:
+            value.Type = "null";
+            return;
+        case 0x02:
+        case 0x03:
+            value.Value = marker == 0x03 ? "true" : "false";
+            value.Type = "boolean";
+            return;
+        case 0x04: {
+            // 29 bits, sign-extended.
+            const uint32_t bits = U29("an integer");
+            const int32_t number = (bits & 0x10000000) ? static_cast<int32_t>(bits) - 0x20000000
+                                                       : static_cast<int32_t>(bits);
+            value.Value = std::to_string(number);
+            value.Type = "integer";
+            return;
+        }
+        case 0x05:
+            value.Value = DoubleText(Double("a double"));
+            value.Type = "double";
+            return;
+        case 0x06:
+            value.Value = Shown(ReadString3());
+            value.Type = "string";
+            return;
+        case 0x07:
+        case 0x0B:
+        case 0x0C: {
+            // XML document, XML and byte array: a length and bytes, or a reference.
+            const uint32_t header = U29("a length");
+            if (ReadReference3(value, header)) return;
+            const char* type = marker == 0x07   ? "xml-document"
+                               : marker == 0x0B ? "xml"
+                                                : "byte-array";
+            Register3(type);
+            const std::string_view bytes = Bytes(header >> 1, type);
+            value.Value = marker == 0x0C ? Shown(HexPreview(bytes)) : Shown(bytes);
+            value.Type = type;
+            return;
+        }
+        case 0x08: {
+            if (ReadReference3(value, U29("a date's header"))) return;
+            Register3("date");
+            value.Value = DateText(Double("a date"));
+            value.Type = "date";
+            return;
+        }
+        case 0x09: {
+            const uint32_t header = U29("an array's header");
+            if (ReadReference3(value, header)) return;
+            Enter(value, depth, "array");
+            Register3("array");
+            for (;;) {
+                const std::string_view name = ReadString3();
+                if (name.empty()) break;
+                TSolValue& member = AddValue(value.Children);
+                member.Name = Shown(name);
+                ReadValue3(member, depth + 1);
+            }
+            const uint32_t count = header >> 1;
+            for (uint32_t i = 0; i < count; ++i) {
+                TSolValue& element = AddValue(value.Children);
+                element.Name = std::to_string(i);
+                ReadValue3(element, depth + 1);
+            }
+            return;
+        }
+        case 0x0A:
+            ReadObject3(value, depth);
+            return;
+        case 0x0D:
+        case 0x0E:
+        case 0x0F:
+        case 0x10: {
+            const uint32_t header = U29("a vector's header");
+            if (ReadReference3(value, header)) return;
+            const char* type = VectorTypes[marker - 0x0D];
+            Enter(value, depth, type);
+            Register3(type);
+            const uint32_t count = header >> 1;
+            U8("a vector's fixed-length flag");
+            if (marker == 0x10) {
+                value.Value = Shown(ReadString3());
+                for (uint32_t i = 0; i < count; ++i) {
+                    TSolValue& element = AddValue(value.Children);
+                    element.Name = std::to_string(i);
+                    ReadValue3(element, depth + 1);
+                }
+                return;
+            }
+            // The elements' bytes must all be there before any is shown.
+            const uint64_t size = marker == 0x0F ? 8 : 4;
+            Need(count * size, type);
+            for (uint32_t i = 0; i < count; ++i) {
+                TSolValue& element = AddValue(value.Children);
+                element.Name = std::to_string(i);
+                if (marker == 0x0F) {
+                    element.Type = "double";
+                    element.Value = DoubleText(Double("a double"));
+                } else {
+                    const uint32_t bits = U32("an integer");
+                    element.Type = marker == 0x0D ? "integer" : "uint";
+                    element.Value = marker == 0x0D ? std::to_string(static_cast<int32_t>(bits))
+                                                   : std::to_string(bits);
+                }
+            }
+            return;
+        }
+        case 0x11: {
+            const uint32_t header = U29("a dictionary's header");
+            if (ReadReference3(value, header)) return;
+            Enter(value, depth, "dictionary");
+            Register3("dictionary");
+            U8("a dictionary's weak-keys flag");
+            const uint32_t count = header >> 1;
+            for (uint32_t i = 0; i < count; ++i) {
+                TSolValue& entry = AddValue(value.Children);
+                entry.Name = std::to_string(i);
+                Enter(entry, depth + 1, "entry");
+                TSolValue& key = AddValue(entry.Children);
+                key.Name = "key";
+                ReadValue3(key, depth + 2);
+                TSolValue& item = AddValue(entry.Children);
+                item.Name = "value";
+                ReadValue3(item, depth + 2);
+            }
+            return;
+        }
+        default:
+            FPos = start;
+            Fail("unknown AMF3 type marker " + std::to_string(marker));
+    }
+}
+
+void TParser::ReadObject3(TSolValue& value, int depth) {
+    const size_t start = FPos;
+    const uint32_t header = U29("an object's header");
+    if (ReadReference3(value, header)) return;
+    TTraits traits;
+    if (!(header & 2)) {
+        const size_t index = header >> 2;
+        if (index >= FTraits3.size())
+            Fail("reference to class description #" + std::to_string(index) + ", but only " +
+                 std::to_string(FTraits3.size()) + " were read");
+        traits = FTraits3[index];
+    } else {
+        traits.Externalizable = header & 4;
+        traits.Dynamic = header & 8;
+        traits.ClassName = ReadString3();
+        // Every name takes at least a byte, so a lying count ends at the file's end.
+        const uint32_t count = header >> 4;
+        for (uint32_t i = 0; i < count && !traits.Externalizable; ++i)
+            traits.Members.push_back(ReadString3());
+        if (FTraits3.size() >= TSolReader::TableLimit) Fail("too many class descriptions");
+        FTraits3.push_back(traits);
+    }
+    Enter(value, depth, "object");
+    Register3("object");
+    value.Value = Shown(traits.ClassName);
+    if (traits.Externalizable) {
+        FPos = start;
+        Fail("an object of class \"" + value.Value +
+             "\" writes itself (externalizable) and cannot be read without that class");
+    }
+    for (const std::string_view name : traits.Members) {
+        TSolValue& member = AddValue(value.Children);
+        member.Name = Shown(name);
+        ReadValue3(member, depth + 1);
+    }
+    if (!traits.Dynamic) return;
+    for (;;) {
+        const std::string_view name = ReadString3();
+        if (name.empty()) return;
+        TSolValue& member = AddValue(value.Children);
+        member.Name = Shown(name);
+        ReadValue3(member, depth + 1);
+    }
+}
+
+// Drops the value a fault interrupted before it was whole (a value gets its type last,
+// a container first); only the last value of each level can be the one.
+void DropUnfinished(std::vector<TSolValue>& values) {
+    if (values.empty()) return;
+    if (values.back().Type.empty())
+        values.pop_back();
+    else
+        DropUnfinished(values.back().Children);
+}
+
+}  // namespace
+
+TSolFile TSolReader::Read(std::string_view bytes) {
+    TSolFile file;
+    try {
+        TParser(bytes).Parse(file);
+    } catch (const TFault& fault) {
+        file.Status = TSolStatus::Malformed;
+        file.Error = "at byte " + std::to_string(fault.Offset) + ": " + fault.Reason;
+        DropUnfinished(file.Values);
+    }
+    return file;
+}
+
+TSolFile TSolReader::ReadFile(const std::string& path) {
+    TSolFile file;
+    std::string bytes, reason;
+    switch (platform::ReadWholeFile(path, bytes, reason, FileSizeLimit + 1)) {
+        case platform::ReadStatus::Missing:
+            reason = "no such file";
+            break;
+        case platform::ReadStatus::Failed:
+            break;
+        case platform::ReadStatus::Ok:
+            if (bytes.size() <= FileSizeLimit) {
+                file = Read(bytes);
+                file.Path = path;
+                return file;
+            }
+            reason = "larger than " + std::to_string(FileSizeLimit >> 20) + " MiB, not read";
+            break;
+    }
+    file.Path = path;
+    file.Status = TSolStatus::Unreadable;
+    file.Error = reason;
+    return file;
+}

@@ -1,0 +1,45 @@
+#include "jobs/TThreadSolContentsReader.h"
+
+#include "content/TSolReader.h"
+#include "jobs/TOperations.h"
+
+std::unique_ptr<TThreadSolContentsReader> TThreadSolContentsReader::Create(
+    std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
+    TSynchronizer synchronizer) {
+    std::unique_ptr<TThreadSolContentsReader> reader(new TThreadSolContentsReader());
+    reader->FDomain = std::move(domain);
+    reader->FOnFilesFound = std::move(onFilesFound);
+    reader->FOnFilesRead = std::move(onFilesRead);
+    reader->Start(std::move(synchronizer));
+    return reader;
+}
+
+TThreadSolContentsReader::~TThreadSolContentsReader() {
+    FStopping = true;
+    Finish();
+}
+
+void TThreadSolContentsReader::Execute() {
+    std::string scanError;
+    std::vector<std::string> paths;
+    try {
+        paths = TOperations::DomainCookieFiles(FDomain, scanError);
+    } catch (const std::exception& error) {
+        scanError = error.what();
+    }
+    Synchronize([&] {
+        if (FOnFilesFound) FOnFilesFound(paths, scanError);
+    });
+    std::vector<TSolFile> run;
+    size_t first = 0;
+    for (size_t i = 0; i < paths.size() && !FStopping; ++i) {
+        run.push_back(TSolReader::ReadFile(paths[i]));
+        if (run.size() < RunLength && i + 1 < paths.size()) continue;
+        Synchronize([&] {
+            if (FOnFilesRead) FOnFilesRead(first, run);
+        });
+        first = i + 1;
+        run.clear();
+    }
+    FDone = true;
+}

@@ -1,0 +1,52 @@
+// Reads the contents of one domain's Flash cookies in the background for the window
+// program: a fresh scan finds the domain's .sol files, which are handed over at once, then
+// the files are read and handed over in runs, so that a domain with thousands of files
+// shows its list at once and fills it while the window stays responsive. Owned by its
+// creator; releasing it stops the reading after the file at hand and waits for the thread.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/TSolFile.h"
+#include "jobs/TThread.h"
+
+// The domain's files in scan order, or the scan's error (then no files).
+using TSolFilesFoundEvent =
+    std::function<void(const std::vector<std::string>& paths, const std::string& scanError)>;
+// The next files read, in the order of the list, the first of them at index first; the
+// receiver may move them away.
+using TSolFilesReadEvent = std::function<void(size_t first, std::vector<TSolFile>& files)>;
+
+class TThreadSolContentsReader : public TThread {
+public:
+    // Files read are handed over in runs of this many at most.
+    static constexpr size_t RunLength = 32;
+
+    // Running; both events are delivered through synchronizer, OnFilesRead not before
+    // OnFilesFound.
+    static std::unique_ptr<TThreadSolContentsReader> Create(std::string domain,
+                                                            TSolFilesFoundEvent onFilesFound,
+                                                            TSolFilesReadEvent onFilesRead,
+                                                            TSynchronizer synchronizer);
+    ~TThreadSolContentsReader() override;
+
+    // True once every file has been handed over (or the scan failed).
+    bool Done() const { return FDone; }
+
+protected:
+    void Execute() override;
+
+private:
+    TThreadSolContentsReader() = default;
+
+    std::string FDomain;
+    TSolFilesFoundEvent FOnFilesFound;
+    TSolFilesReadEvent FOnFilesRead;
+    std::atomic<bool> FStopping{false};
+    std::atomic<bool> FDone{false};
+};

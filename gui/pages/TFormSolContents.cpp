@@ -1,0 +1,79 @@
+#include "pages/TFormSolContents.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "common/TTahomaFont.h"
+#include "common/TWindowThreadSynchronizer.h"
+#include "jobs/TOperations.h"
+
+TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
+    : QWidget(owner, Qt::Window), FDomain(domain), FContents(new TSolContentsModel(this)) {
+    setObjectName(QStringLiteral("FormSolContents"));
+    const QString name = QString::fromUtf8(domain.data(), static_cast<qsizetype>(domain.size()));
+    setWindowTitle(tr("Flash cookies of %1").arg(name));
+    resize(640, 420);
+
+    LbStatus = new QLabel(tr("Looking for the files of %1\u2026").arg(name), this);
+    LbStatus->setFont(TTahomaFont::Make(12));
+    TreeContents = new QTreeView(this);
+    TreeContents->setModel(FContents);
+    TreeContents->setFont(TTahomaFont::Make(12));
+    TreeContents->setUniformRowHeights(true);
+    TreeContents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeContents->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TreeContents->header()->resizeSection(TSolContentsModel::NameColumn, 220);
+    TreeContents->header()->resizeSection(TSolContentsModel::TypeColumn, 110);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(LbStatus);
+    layout->addWidget(TreeContents);
+
+    FReader = TOperations::StartContentsReading(
+        domain,
+        [this](const std::vector<std::string>& paths, const std::string& scanError) {
+            FilesFound(paths, scanError);
+        },
+        [this](size_t first, std::vector<TSolFile>& files) { FilesRead(first, files); },
+        TWindowThreadSynchronizer::For(this));
+}
+
+TFormSolContents::~TFormSolContents() {
+    FReader.reset();
+}
+
+void TFormSolContents::FilesFound(const std::vector<std::string>& paths,
+                                  const std::string& scanError) {
+    FScanError = scanError;
+    FContents->SetFiles(paths);
+    FFinished = paths.empty();
+    ShowProgress();
+    if (FFinished) emit ReadingFinished();
+}
+
+void TFormSolContents::FilesRead(size_t first, std::vector<TSolFile>& files) {
+    FContents->SetContents(first, files);
+    FFinished = FContents->ReadCount() == FContents->FileCount();
+    ShowProgress();
+    if (FFinished) emit ReadingFinished();
+}
+
+void TFormSolContents::ShowProgress() {
+    if (!FScanError.empty()) {
+        LbStatus->setText(tr("The scan failed: %1").arg(QString::fromStdString(FScanError)));
+        return;
+    }
+    const int files = FContents->FileCount();
+    if (files == 0) {
+        LbStatus->setText(tr("No Flash cookie files were found for this domain."));
+        return;
+    }
+    QString text =
+        FFinished ? tr("%n file(s) read.", nullptr, files)
+                  : tr("Reading file %1 of %2\u2026").arg(FContents->ReadCount() + 1).arg(files);
+    if (FContents->FaultCount() > 0)
+        text += QLatin1Char(' ') + tr("%n could not be read to the end (shown in red).", nullptr,
+                                      FContents->FaultCount());
+    LbStatus->setText(text);
+}

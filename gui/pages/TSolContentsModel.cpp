@@ -1,0 +1,143 @@
+#include "pages/TSolContentsModel.h"
+
+#include <QColor>
+
+#include "platform/Platform.h"
+
+TSolContentsModel::TSolContentsModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+TSolContentsModel::~TSolContentsModel() = default;
+
+void TSolContentsModel::SetFiles(const std::vector<std::string>& paths) {
+    beginResetModel();
+    FFiles.clear();
+    FFiles.reserve(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        auto row = std::make_unique<Node>();
+        row->Row = static_cast<int>(i);
+        FFiles.push_back({paths[i], nullptr, std::move(row)});
+    }
+    FReadCount = FFaultCount = 0;
+    endResetModel();
+}
+
+void TSolContentsModel::SetContents(size_t first, std::vector<TSolFile>& files) {
+    for (size_t i = 0; i < files.size() && first + i < FFiles.size(); ++i) {
+        File& file = FFiles[first + i];
+        if (file.Contents) continue;
+        const int row = static_cast<int>(first + i);
+        const QModelIndex at = index(row, 0);
+        const int count = static_cast<int>(files[i].Values.size());
+        if (count > 0) beginInsertRows(at, 0, count - 1);
+        file.Contents = std::make_unique<TSolFile>(std::move(files[i]));
+        if (count > 0) endInsertRows();
+        ++FReadCount;
+        if (file.Contents->Status != TSolStatus::Complete) ++FFaultCount;
+        emit dataChanged(at, index(row, ColumnCount - 1));
+    }
+}
+
+const TSolFile* TSolContentsModel::Contents(int row) const {
+    if (row < 0 || row >= FileCount()) return nullptr;
+    return FFiles[static_cast<size_t>(row)].Contents.get();
+}
+
+const std::vector<TSolValue>* TSolContentsModel::ValuesBelow(const Node& node) const {
+    if (node.Value) return &node.Value->Children;
+    const TSolFile* contents = Contents(node.Row);
+    return contents ? &contents->Values : nullptr;
+}
+
+void TSolContentsModel::Build(Node& node) const {
+    if (node.Built) return;
+    const std::vector<TSolValue>* values = ValuesBelow(node);
+    if (!values) return;
+    node.Built = true;
+    node.Children.reserve(values->size());
+    for (size_t i = 0; i < values->size(); ++i) {
+        auto child = std::make_unique<Node>();
+        child->Parent = &node;
+        child->Row = static_cast<int>(i);
+        child->Value = &(*values)[i];
+        node.Children.push_back(std::move(child));
+    }
+}
+
+QModelIndex TSolContentsModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= ColumnCount) return {};
+    if (!parent.isValid()) {
+        if (row >= FileCount()) return {};
+        return createIndex(row, column, FFiles[static_cast<size_t>(row)].Row.get());
+    }
+    auto* node = static_cast<Node*>(parent.internalPointer());
+    Build(*node);
+    if (row >= static_cast<int>(node->Children.size())) return {};
+    return createIndex(row, column, node->Children[static_cast<size_t>(row)].get());
+}
+
+QModelIndex TSolContentsModel::parent(const QModelIndex& child) const {
+    if (!child.isValid()) return {};
+    const Node* node = static_cast<const Node*>(child.internalPointer());
+    if (!node->Parent) return {};
+    return createIndex(node->Parent->Row, 0, node->Parent);
+}
+
+int TSolContentsModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return FileCount();
+    if (parent.column() != 0) return 0;
+    const std::vector<TSolValue>* values =
+        ValuesBelow(*static_cast<const Node*>(parent.internalPointer()));
+    return values ? static_cast<int>(values->size()) : 0;
+}
+
+int TSolContentsModel::columnCount(const QModelIndex&) const {
+    return ColumnCount;
+}
+
+QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const Node* node = static_cast<const Node*>(index.internalPointer());
+    if (const TSolValue* value = node->Value) {
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+        const std::string& text = index.column() == NameColumn   ? value->Name
+                                  : index.column() == TypeColumn ? value->Type
+                                                                 : value->Value;
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    const File& file = FFiles[static_cast<size_t>(node->Row)];
+    const TSolFile* contents = file.Contents.get();
+    const bool fault = contents && contents->Status != TSolStatus::Complete;
+    if (role == Qt::ForegroundRole) return fault ? QVariant(QColor(190, 0, 0)) : QVariant();
+    if (role == Qt::ToolTipRole && index.column() == NameColumn)
+        return QString::fromStdString(file.Path);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    switch (index.column()) {
+        case NameColumn:
+            return QString::fromUtf8(platform::NamePart(file.Path).data(),
+                                     static_cast<qsizetype>(platform::NamePart(file.Path).size()));
+        case TypeColumn:
+            if (!contents) return tr("reading\u2026");
+            if (contents->Encoding < 0) return tr("file");
+            return QStringLiteral("AMF%1 file").arg(contents->Encoding);
+        default:
+            if (!contents) return QString();
+            if (contents->Status == TSolStatus::Unreadable)
+                return tr("Cannot be read: %1").arg(QString::fromStdString(contents->Error));
+            if (contents->Status == TSolStatus::Malformed)
+                return tr("Malformed, %1").arg(QString::fromUtf8(contents->Error.c_str()));
+            return QString::fromUtf8(contents->Name.data(),
+                                     static_cast<qsizetype>(contents->Name.size()));
+    }
+}
+
+QVariant TSolContentsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case NameColumn:
+            return tr("Name");
+        case TypeColumn:
+            return tr("Type");
+        default:
+            return tr("Value");
+    }
+}

@@ -1,0 +1,61 @@
+// The rows of the contents window: one row per Flash cookie file of a domain, each
+// expandable into the values read from it (name, type, value). A file's row shows its
+// shared object's name, or why the file could not be read to its end. Read-only.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/TSolFile.h"
+
+class TSolContentsModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    enum Column { NameColumn, TypeColumn, ValueColumn, ColumnCount };
+
+    explicit TSolContentsModel(QObject* parent = nullptr);
+    ~TSolContentsModel() override;
+
+    // One row per path, each waiting for its contents.
+    void SetFiles(const std::vector<std::string>& paths);
+    // Takes the contents of the files from row first on.
+    void SetContents(size_t first, std::vector<TSolFile>& files);
+    int FileCount() const { return static_cast<int>(FFiles.size()); }
+    int ReadCount() const { return FReadCount; }
+    // Files read that broke their format or could not be read at all.
+    int FaultCount() const { return FFaultCount; }
+    // The contents of a file row (null until read).
+    const TSolFile* Contents(int row) const;
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    // A row of the tree; the rows below it are made when first asked for.
+    struct Node {
+        Node* Parent = nullptr;
+        int Row = 0;
+        const TSolValue* Value = nullptr;  // null for a file's row
+        std::vector<std::unique_ptr<Node>> Children;
+        bool Built = false;
+    };
+    struct File {
+        std::string Path;
+        std::unique_ptr<TSolFile> Contents;  // null until read
+        std::unique_ptr<Node> Row;
+    };
+    const std::vector<TSolValue>* ValuesBelow(const Node& node) const;
+    void Build(Node& node) const;
+
+    std::vector<File> FFiles;
+    int FReadCount = 0;
+    int FFaultCount = 0;
+};

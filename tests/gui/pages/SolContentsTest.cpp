@@ -1,0 +1,119 @@
+// The contents window: opened from the report page by its link or a double click, it
+// lists the domain's files from a fresh scan, reads them on a worker thread and shows
+// each file's values, a malformed file's fault on its row, and can be closed mid-way.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+
+#include "pages/TFormSolContents.h"
+#include "pages/TFrameFlashCookieDetailedReport.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// An AMF0 cookie "so" holding the number 1 as "v" and an object "o" with a null "n".
+const std::string Cookie(
+    "\x00\xBF\x00\x00\x00\x2B"
+    "TCSO\x00\x04\x00\x00\x00\x00\x00\x02so\x00\x00\x00\x00"
+    "\x00\x01v\x00\x3F\xF0\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x01o\x03\x00\x01n\x05\x00\x00\x09\x00",
+    49);
+
+class SolContentsTest : public GuiTest {
+protected:
+    std::unique_ptr<TFrameFlashCookieDetailedReport> ReportWith(const std::string& domain) {
+        auto report = std::make_unique<TFrameFlashCookieDetailedReport>();
+        report->show();
+        TFDList list;
+        TFDInfo info(SharedRoot + "/x1/" + domain + "/a.sol", false, 40000, 40000, 40000);
+        info.Domain = domain;
+        list.Add(info);
+        report->LoadCookieList(&list);
+        return report;
+    }
+    static QString Text(TSolContentsModel& model, const QModelIndex& index) {
+        return model.data(index).toString();
+    }
+};
+
+}  // namespace
+
+TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
+    WriteFile(SharedRoot + "/x1/games.example/g.swf/a.sol", Cookie);
+    WriteFile(SharedRoot + "/x1/games.example/g.swf/b.sol", Cookie.substr(0, 40));
+    WriteFile(SharedRoot + "/x1/other.example/c.sol", Cookie);
+    auto report = ReportWith("games.example");
+    EXPECT_FALSE(report->LbShowContents->isVisible());
+    report->SetItemIndex(0);
+    report->ShowDomainDetails();
+    ASSERT_TRUE(report->LbShowContents->isVisible());
+
+    QTest::mouseClick(report->LbShowContents, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* window = report->findChild<TFormSolContents*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Domain(), "games.example");
+    ProcessEventsUntil([&] { return window->Finished(); });
+
+    TSolContentsModel& model = window->Contents();
+    ASSERT_EQ(model.FileCount(), 2);
+    EXPECT_EQ(model.FaultCount(), 1);
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex file = model.index(row, 0);
+        const QString value = Text(model, model.index(row, TSolContentsModel::ValueColumn));
+        EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)), "AMF0 file");
+        if (Text(model, file) == "a.sol") {
+            EXPECT_EQ(value, "so");
+            ASSERT_EQ(model.rowCount(file), 2);
+            const QModelIndex object = model.index(1, 0, file);
+            EXPECT_EQ(Text(model, object), "o");
+            EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::TypeColumn, file)), "object");
+            EXPECT_EQ(model.parent(model.index(0, 0, object)), object);
+            EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::TypeColumn, object)), "null");
+        } else {
+            EXPECT_EQ(Text(model, file), "b.sol");
+            EXPECT_TRUE(value.startsWith("Malformed, at byte ")) << value.toStdString();
+            EXPECT_TRUE(model.data(model.index(row, 2), Qt::ForegroundRole).isValid());
+            EXPECT_EQ(model.rowCount(file), 1);  // the number before the break
+        }
+    }
+    EXPECT_EQ(window->LbStatus->text(),
+              "2 file(s) read. 1 could not be read to the end (shown in red).");
+    window->close();
+    ProcessEventsUntil([&] { return report->findChild<TFormSolContents*>() == nullptr; });
+}
+
+TEST_F(SolContentsTest, DoubleClickOpensTheWindowWhichOpensAtOnceAndClosesMidway) {
+    for (int i = 0; i < 300; ++i)
+        WriteFile(SharedRoot + "/x1/games.example/s" + std::to_string(i) + ".sol", Cookie);
+    auto report = ReportWith("games.example");
+    const QRect row = report->ListView1->visualRect(report->Rows().index(0, 0));
+    // An item view takes a double click on the row its press went to.
+    QTest::mousePress(report->ListView1->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(report->ListView1->viewport(), Qt::LeftButton, {}, row.center());
+    auto* window = report->findChild<TFormSolContents*>();
+    ASSERT_NE(window, nullptr);
+    // Shown before anything was found: the reading is the worker's.
+    EXPECT_EQ(window->LbStatus->text(), "Looking for the files of games.example\u2026");
+    ProcessEventsUntil([&] { return window->Contents().ReadCount() > 0; });
+    EXPECT_EQ(window->Contents().FileCount(), 300);
+    delete window;  // stops the worker after the file at hand
+    DrainThreads();
+
+    auto* again = report->ShowContents();
+    ProcessEventsUntil([&] { return again->Finished(); });
+    EXPECT_EQ(again->Contents().ReadCount(), 300);
+    EXPECT_EQ(again->LbStatus->text(), "300 file(s) read.");
+}
+
+TEST_F(SolContentsTest, NoSelectionOpensNothingAndAnUnknownDomainSaysSo) {
+    auto report = ReportWith("gone.example");
+    EXPECT_EQ(report->ShowContents(), nullptr);
+    report->SetItemIndex(0);
+    TFormSolContents* window = report->ShowContents();
+    ASSERT_NE(window, nullptr);
+    ProcessEventsUntil([&] { return window->Finished(); });
+    EXPECT_EQ(window->Contents().FileCount(), 0);
+    EXPECT_EQ(window->LbStatus->text(), "No Flash cookie files were found for this domain.");
+}
