@@ -85,8 +85,9 @@ StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target&
     for (size_t i = same; i < folders; ++i) {
         const Folder& parent = i == 0 ? FHomeFolder : FChain[i - 1].Opened;
         Link link{std::string(parts[i]), {}};
-        Outcome opened = FCalls.OpenFolder(parent, link.Name,
-                                           std::string_view(path).substr(0, ends[i]), link.Opened);
+        Outcome opened =
+            FCalls.OpenFolder(parent, link.Name, std::string_view(path).substr(0, ends[i]),
+                              i + 1 > rootParts, link.Opened);
         // Only a store's own folders can have gone; above the root, a failure is a refusal.
         if (opened == Outcome::Gone && i + 1 < rootParts) opened = Outcome::Refused;
         if (opened == Outcome::Open && i + 1 == rootParts) FRootDevice = link.Opened.Device;

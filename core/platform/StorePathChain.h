@@ -32,11 +32,13 @@ public:
 
     // The system calls behind the chain. OpenHome opens the home (a link allowed);
     // OpenFolder opens the sub-folder name of parent, whose whole path is path, and never
-    // through a link or anything but a folder; Close lets go of a handle either gave.
+    // through a link or anything but a folder; belowRoot: the folder lies below the store
+    // root, where a system that can refuses at once a folder on another file system (the
+    // chain checks the device all the same); Close lets go of a handle either gave.
     struct Calls {
         Outcome (*OpenHome)(const std::string& home, Folder& folder);
         Outcome (*OpenFolder)(const Folder& parent, const std::string& name, std::string_view path,
-                              Folder& folder);
+                              bool belowRoot, Folder& folder);
         void (*Close)(Handle handle);
     };
 

@@ -2,9 +2,13 @@
 // O_NOFOLLOW relative to the one above, and the entry itself is removed with unlinkat.
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "platform/Platform.h"
 #include "platform/StorePathChain.h"
@@ -38,8 +42,31 @@ Outcome OpenHome(const std::string& home, StorePathChain::Folder& folder) {
     return Outcome::Open;
 }
 
+// Below the store root, openat2 refuses a folder on another mount (a bind mount too) and
+// any link in one call; where the kernel has no openat2, the folder is looked up after
+// opening it, as above the root.
+Outcome OpenBelowRoot(const StorePathChain::Folder& parent, const std::string& name,
+                      StorePathChain::Folder& folder) {
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd =
+        syscall(SYS_openat2, static_cast<int>(parent.Value), name.c_str(), &how, sizeof how);
+    if (fd < 0) return errno == EXDEV ? Outcome::Refused : Failure(errno);
+    folder = {static_cast<StorePathChain::Handle>(fd), parent.Device, false};
+    return Outcome::Open;
+}
+
+std::atomic<bool> HaveOpenat2{true};
+
 Outcome OpenFolder(const StorePathChain::Folder& parent, const std::string& name, std::string_view,
-                   StorePathChain::Folder& folder) {
+                   bool belowRoot, StorePathChain::Folder& folder) {
+    if (belowRoot && HaveOpenat2) {
+        const Outcome opened = OpenBelowRoot(parent, name, folder);
+        if (opened == Outcome::Open || (errno != ENOSYS && errno != EPERM)) return opened;
+        // A kernel (or a sandbox) without openat2.
+        HaveOpenat2 = false;
+    }
     int fd = openat(static_cast<int>(parent.Value), name.c_str(),
                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return Failure(errno);
@@ -97,10 +124,10 @@ bool StoreRemover::DeleteFile(const std::string& path) {
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {
     StorePathChain::Target target;
-    struct statx info {};
-    Outcome outcome = FState->Find(path, target, info);
+    Outcome outcome = FState->Chain.Resolve(path, target);
     if (outcome != Outcome::Open) return outcome == Outcome::Gone;
-    if (!S_ISDIR(info.stx_mode)) return false;  // a link is not a folder
+    // rmdir itself refuses what must stay: anything but a folder (ENOTDIR, a link
+    // included), a folder that is not empty, and a mount point (EBUSY).
     return unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), AT_REMOVEDIR) == 0 ||
            errno == ENOENT;
 }

@@ -42,7 +42,7 @@ Outcome OpenHome(const std::string&, StorePathChain::Folder& folder) {
     return Outcome::Open;
 }
 
-Outcome OpenFolder(const StorePathChain::Folder&, const std::string&, std::string_view path,
+Outcome OpenFolder(const StorePathChain::Folder&, const std::string&, std::string_view path, bool,
                    StorePathChain::Folder& folder) {
     HANDLE handle = CreateFileW(win32::LongPath(path).c_str(),
                                 FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
