@@ -10,7 +10,11 @@
 #include <cmath>
 #include <mutex>
 
-#include "pages/TFrameTarnwickIgnoreBase.h"
+#include "common/TTahomaFont.h"
+
+QFont TDateText::ListFont() {
+    return TTahomaFont::Make(12);
+}
 
 namespace {
 
@@ -79,9 +83,7 @@ QString TDateText::ColumnDateFormat(const QLocale& locale) {
     // The view's delegate keeps a margin on each side of the text (the focus frame's and
     // one pixel).
     const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-    const QString format =
-        FittingDateFormat(locale, TFrameTarnwickIgnoreBase::ListFont(),
-                          TFrameTarnwickIgnoreBase::DateColumnWidth - 2 * margin);
+    const QString format = FittingDateFormat(locale, ListFont(), DateColumnWidth - 2 * margin);
     formats.insert(key, format);
     return format;
 }

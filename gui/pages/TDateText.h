@@ -13,6 +13,10 @@ class TDateText {
 public:
     // The calendar date and time of day that a day count since 1899-12-30 stands for,
     // taken as they are (no time-zone shift). False when the value is no usable date.
+    // The domain lists' font and the width of their Date column, which the texts fit.
+    static QFont ListFont();
+    static constexpr int DateColumnWidth = 70;
+
     static bool Split(TDateTime value, QDate& date, QTime& time);
     // The date alone, in the short date format of the lists' Date column for the user's
     // locale (or the given one): see ColumnDateFormat.

@@ -118,10 +118,6 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     URLLabel1->adjustSize();
 }
 
-QFont TFrameTarnwickIgnoreBase::ListFont() {
-    return TTahomaFont::Make(12);
-}
-
 TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
     // The rows own their items; the view goes first so it never paints freed rows.
     delete ListView1;

@@ -10,6 +10,7 @@
 
 #include "common/TImageButton.h"
 #include "common/TURLLabel.h"
+#include "pages/TDateText.h"
 #include "pages/TDomainListModel.h"
 #include "report/TDomainItem.h"
 
@@ -20,8 +21,8 @@ public:
     ~TFrameTarnwickIgnoreBase() override;
 
     // The list's font and the width of its Date column, whose texts TDateText fits to it.
-    static QFont ListFont();
-    static constexpr int DateColumnWidth = 70;
+    static QFont ListFont() { return TDateText::ListFont(); }
+    static constexpr int DateColumnWidth = TDateText::DateColumnWidth;
 
     // The page's link to its sibling page; skipped while unassigned.
     TDomainItemEvent OnDomainIgnoreChanged;
