@@ -125,11 +125,11 @@ void SetItems(benchmark::State& state, int64_t items) {
 // The walk of both stores into records (no thread, no move of the results).
 void BM_Walk(benchmark::State& state) {
     TStore& store = TStore::Get();
-    const std::string root1 = SharedObjectStoreRoot(), root2 = SettingsStoreRoot();
+    const std::vector<TFlashStore> stores = DefaultStores();
     int64_t records = 0;
     for (auto _ : state) {
         TFDExtracter extracter;
-        extracter.Scan(root1, root2, SharedObjectStoreLevel, SettingsStoreLevel);
+        extracter.Scan(stores);
         records = extracter.Files.Count() + extracter.Folders.Count();
         benchmark::DoNotOptimize(extracter.FileCount);
     }

@@ -1,8 +1,8 @@
-// Runs the store walker over both stores and passes the file records through the
+// Runs the store walker over the stores and passes the file records through the
 // record filter. It deletes nothing: deleting is the deleter thread's work.
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "ignore/TAppliedFilters.h"
 #include "store/TFDExtracter.h"
@@ -12,7 +12,7 @@ public:
     TFDExtracter Extracter;
     TAppliedFilters Filters;
 
-    void Scan(const std::string& root1, const std::string& root2, int level1, int level2);
+    void Scan(const std::vector<TFlashStore>& stores);
 
     TFDList& Files() { return Extracter.Files; }
     TFDList& Folders() { return Extracter.Folders; }

@@ -36,10 +36,8 @@ std::unique_ptr<TFDList> TThreadFlashCookiesScanner::TakeResults() {
 
 void TThreadFlashCookiesScanner::Execute() {
     try {
-        const std::string sharedObjects = SharedObjectStoreRoot();
-        const std::string settings = SettingsStoreRoot();
         TFileDeletion scan;
-        scan.Scan(sharedObjects, settings, SharedObjectStoreLevel, SettingsStoreLevel);
+        scan.Scan(DefaultStores());
         // The walker is done with its records: they move rather than being copied.
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();

@@ -28,6 +28,11 @@ std::vector<std::string> StoreRoots() {
     return {SharedObjectStoreRoot(), SettingsStoreRoot()};
 }
 
+std::vector<TFlashStore> DefaultStores() {
+    return {{SharedObjectStoreRoot(), SharedObjectStoreLevel, "Flash Player"},
+            {SettingsStoreRoot(), SettingsStoreLevel, "Flash Player"}};
+}
+
 bool StoreRootUsable(const std::string& root) {
     return !platform::LinkBelow(platform::GetSpecialFolderPath(platform::CSIDL_APPDATA), root) &&
            platform::KindOfPath(root) == platform::PathKind::Folder;

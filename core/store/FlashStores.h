@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "store/TFlashStore.h"
+
 // The shared-object store: site folders one level below the root.
 std::string SharedObjectStoreRoot();
 inline constexpr int SharedObjectStoreLevel = 1;
@@ -17,6 +19,9 @@ std::string ViewSettingsStoreFolder();
 
 // Both roots, shared-object store first.
 std::vector<std::string> StoreRoots();
+
+// Both stores, in the order of StoreRoots, with their domain levels.
+std::vector<TFlashStore> DefaultStores();
 
 // True when root is a folder that the walk and the deletion use: no link (and, on
 // Windows, no other reparse point) between the user's home or application-data folder

@@ -60,14 +60,18 @@ TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
     return static_cast<TDateTime>(static_cast<long double>(ticks) / TicksPerDay - 109205.0L);
 }
 
-void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,
-                        int level2) {
+void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     FileCount = 0;
-    WalkRoot(root1, level1);
-    WalkRoot(root2, level2);
+    for (size_t i = 0; i < stores.size(); ++i)
+        WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i));
 }
 
-void TFDExtracter::WalkRoot(const std::string& root, int domainLevel) {
+void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,
+                        int level2) {
+    Scan({{root1, level1}, {root2, level2}});
+}
+
+void TFDExtracter::WalkRoot(const std::string& root, int domainLevel, uint16_t store) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -107,6 +111,7 @@ void TFDExtracter::WalkRoot(const std::string& root, int domainLevel) {
                 file.Size = entry.Size;
                 file.Complete = true;
                 file.Domain = top.Domain.empty() ? entry.Name : top.Domain;
+                file.Store = store;
                 Files.Add(std::move(file));
                 ++FileCount;
             }
@@ -118,6 +123,7 @@ void TFDExtracter::WalkRoot(const std::string& root, int domainLevel) {
         folder.Domain =
             top.RecordDomain.empty() ? std::string(platform::NamePart(path)) : top.RecordDomain;
         folder.Size = top.Total;
+        folder.Store = store;
         folder.Complete = true;
         Folders.Add(std::move(folder));
         const int64_t total = top.Total;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/DateTime.h"
 #include "store/TFDList.h"
+#include "store/TFlashStore.h"
 
 class TFDExtracter {
 public:
@@ -14,7 +16,10 @@ public:
     TFDList Folders;  // folder records, each after everything beneath it
     int32_t FileCount = 0;
 
-    // Walks root1 then root2, each with its own domain level, from an empty domain.
+    // Walks the stores in their order, each with its own domain level, from an empty domain.
+    // Every record carries the index of its store in stores.
+    void Scan(const std::vector<TFlashStore>& stores);
+    // Walks root1 then root2 (stores 0 and 1).
     void Scan(const std::string& root1, const std::string& root2, int level1, int level2);
 
     // File-time ticks (100 ns since 1601) to a day count, without a time-zone shift;
@@ -24,5 +29,5 @@ public:
 private:
     // Walks one store without recursion: the folders from the root down to the current
     // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
-    void WalkRoot(const std::string& root, int domainLevel);
+    void WalkRoot(const std::string& root, int domainLevel, uint16_t store);
 };

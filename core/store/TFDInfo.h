@@ -37,6 +37,8 @@ public:
     TDateTime Created = 0;
     std::string Domain;
     uint32_t Attributes = 0;
+    // The index of the record's store in the list the walk was given.
+    uint16_t Store = 0;
     bool Complete = false;
 
     // The name part of FullPath.

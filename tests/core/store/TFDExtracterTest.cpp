@@ -328,3 +328,19 @@ TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     EXPECT_TRUE(Exists(Home + "/outside/keep.sol"));
     EXPECT_TRUE(remover.DeleteFile(Root() + "/site/big1.sol"));
 }
+
+TEST_F(TFDExtracterTest, EveryRecordCarriesTheIndexOfItsStore) {
+    WriteFile("a/#x.com/one.sol", "1");
+    WriteFile("b/site/y.com/two.sol", "2");
+    WriteFile("c/z.com/three.sol", "3");
+    TFDExtracter walker;
+    walker.Scan({{Home + "/a", 0}, {Home + "/missing", 0}, {Home + "/b", 1}, {Home + "/c", 0}});
+    std::map<std::string, uint16_t> stores;
+    for (const TFDInfo& info : walker.Files) stores[info.Domain] = info.Store;
+    EXPECT_EQ(stores, (std::map<std::string, uint16_t>{{"x.com", 0}, {"y.com", 2}, {"z.com", 3}}));
+    for (const TFDInfo& folder : walker.Folders)
+        EXPECT_EQ(folder.Store, folder.FullPath.rfind(Home + "/c", 0) == 0   ? 3
+                                : folder.FullPath.rfind(Home + "/b", 0) == 0 ? 2
+                                                                             : 0)
+            << folder.FullPath;
+}
