@@ -6,11 +6,12 @@
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StartupDecision.h"
+#include "store/TFDExtracter.h"
 
 namespace {
 
-TCleanOutcome DeleteAndWait(std::unique_ptr<TFDList> list) {
-    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
+TCleanOutcome DeleteAndWait(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores) {
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list), stores);
     deleter->Resume();
     deleter->WaitFor();
     TCleanOutcome outcome;
@@ -18,6 +19,7 @@ TCleanOutcome DeleteAndWait(std::unique_ptr<TFDList> list) {
     outcome.FailedCount = deleter->FailedCount;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Stores = std::move(stores);
     return outcome;
 }
 
@@ -31,13 +33,20 @@ bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
 
 }  // namespace
 
-TScanOutcome TOperations::Scan() {
+bool TOperations::OtherStoresOn() {
+    return ProgramSettings.IncludeOtherStores != 0;
+}
+
+TScanOutcome TOperations::Scan(bool includeOtherStores) {
     TScanOutcome outcome;
-    auto scanner = TThreadFlashCookiesScanner::CreateAuto([&](TThreadFlashCookiesScanner& done) {
-        outcome.FileCount = done.FileCount;
-        outcome.Error = done.ErrorMessage;
-        outcome.List = done.TakeResults();
-    });
+    auto scanner = TThreadFlashCookiesScanner::CreateAuto(
+        [&](TThreadFlashCookiesScanner& done) {
+            outcome.FileCount = done.FileCount;
+            outcome.Error = done.ErrorMessage;
+            outcome.List = done.TakeResults();
+            outcome.Stores = done.Stores;
+        },
+        includeOtherStores);
     scanner->Resume();
     scanner->WaitFor();
     if (!outcome.List) outcome.List = std::make_unique<TFDList>();
@@ -48,7 +57,7 @@ std::unique_ptr<TThreadFlashCookiesScanner> TOperations::StartScan(bool deleteAf
                                                                    TScanDoneEvent onScanDone,
                                                                    TSynchronizer synchronizer) {
     return TThreadFlashCookiesScanner::Create(deleteAfterwards, std::move(onScanDone),
-                                              std::move(synchronizer));
+                                              std::move(synchronizer), OtherStoresOn());
 }
 
 void TOperations::ReadIgnoreListBeforeDeleting() {
@@ -62,26 +71,28 @@ void TOperations::ReadIgnoreListBeforeDeleting() {
 }
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
-    std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone,
-    TSynchronizer synchronizer) {
+    std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
+    std::vector<TFlashStore> stores) {
     ReadIgnoreListBeforeDeleting();
     return TThreadFlashCookiesDeleter::Create(std::move(list), std::move(onDeletionDone),
-                                              std::move(synchronizer));
+                                              std::move(synchronizer), std::move(stores));
 }
 
-TCleanOutcome TOperations::Clean() {
+TCleanOutcome TOperations::Clean(bool includeOtherStores) {
     ReadIgnoreListBeforeDeleting();
-    TScanOutcome scan = Scan();
+    TScanOutcome scan = Scan(includeOtherStores);
     if (!scan.Error.empty()) {
         TCleanOutcome outcome;
         outcome.ScanError = scan.Error;
         outcome.Left = std::make_unique<TFDList>();
+        outcome.Stores = std::move(scan.Stores);
         return outcome;
     }
-    return DeleteAndWait(std::move(scan.List));
+    return DeleteAndWait(std::move(scan.List), std::move(scan.Stores));
 }
 
-bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome) {
+bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,
+                             std::optional<bool> includeOtherStores) {
     if (ProgramSettings.AutoCleanEnabled == 0 || !IsAutoCleanDue(ProgramSettings, now))
         return false;
     // The list is read before the start of the clean is recorded, so that a list that
@@ -89,8 +100,23 @@ bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome) {
     ReadIgnoreListBeforeDeleting();
     ProgramSettings.LastAutoClean = now;
     SaveSettings();
-    outcome = Clean();
+    outcome = Clean(includeOtherStores.value_or(OtherStoresOn()));
     return true;
+}
+
+std::vector<TStoreSummary> TOperations::ListStores() {
+    std::vector<TStoreSummary> summaries;
+    for (TFlashStore& store : KnownStores()) {
+        TStoreSummary summary{std::move(store), false, 0};
+        summary.Exists = StoreRootUsable(summary.Store.Root);
+        if (summary.Exists) {
+            TFDExtracter walk;
+            walk.Scan({summary.Store});
+            summary.FileCount = walk.FileCount;
+        }
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
 }
 
 void TOperations::IgnoreDomains(const std::vector<std::string>& domains) {
@@ -106,8 +132,9 @@ bool TOperations::ClearIgnoredDomains(std::string& reason) {
 }
 
 std::vector<std::string> TOperations::DomainCookieFiles(const std::string& domain,
-                                                        std::string& scanError) {
-    TScanOutcome scan = Scan();
+                                                        std::string& scanError,
+                                                        bool includeOtherStores) {
+    TScanOutcome scan = Scan(includeOtherStores);
     scanError = scan.Error;
     std::vector<std::string> paths;
     const std::string wanted = platform::FoldCase(domain);
@@ -134,7 +161,8 @@ std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
     std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
     TSynchronizer synchronizer) {
     return TThreadSolContentsReader::Create(std::move(domain), std::move(onFilesFound),
-                                            std::move(onFilesRead), std::move(synchronizer));
+                                            std::move(onFilesRead), std::move(synchronizer),
+                                            OtherStoresOn());
 }
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,

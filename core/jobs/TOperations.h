@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,31 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "jobs/TThreadSolContentsReader.h"
 #include "settings/DateTime.h"
+#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 // What a scan found.
 struct TScanOutcome {
     std::unique_ptr<TFDList> List;  // every record, never null
     int32_t FileCount = 0;
-    std::string Error;  // the scan ended with an unexpected error; List is then empty
+    std::string Error;                // the scan ended with an unexpected error; List is then empty
+    std::vector<TFlashStore> Stores;  // the stores scanned; the records' Store indexes it
 };
 
 // What a deletion or a clean left.
 struct TCleanOutcome {
-    std::unique_ptr<TFDList> Left;  // the records not deleted, never null
-    int32_t KeptCount = 0;          // files not deleted: ignored ones and failed ones
-    int32_t FailedCount = 0;        // files whose deletion failed
-    std::string ScanError;          // a clean whose scan failed deleted nothing
+    std::unique_ptr<TFDList> Left;    // the records not deleted, never null
+    int32_t KeptCount = 0;            // files not deleted: ignored ones and failed ones
+    int32_t FailedCount = 0;          // files whose deletion failed
+    std::string ScanError;            // a clean whose scan failed deleted nothing
+    std::vector<TFlashStore> Stores;  // the stores scanned; the records' Store indexes it
+};
+
+// One known store as `stores` lists it.
+struct TStoreSummary {
+    TFlashStore Store;
+    bool Exists = false;  // its root is a folder that is used (no link on the way)
+    int32_t FileCount = 0;
 };
 
 // What the switch of automatic cleaning did.
@@ -40,9 +51,17 @@ enum class TAutoCleanSwitch {
 
 class TOperations {
 public:
-    // Both stores scanned, waiting for the result (the automatic form of the scanner).
-    static TScanOutcome Scan();
-    // The interactive scan: running, delivers onScanDone through synchronizer.
+    // The setting "Include other Flash players and browsers": the other programs' stores
+    // are scanned and cleaned along with Flash Player's two.
+    static bool OtherStoresOn();
+
+    // The stores scanned, waiting for the result (the automatic form of the scanner):
+    // Flash Player's two, and with includeOtherStores every other store that exists.
+    static TScanOutcome Scan(bool includeOtherStores);
+    // As the setting chooses.
+    static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
+    // The interactive scan, of the stores the setting chooses: running, delivers onScanDone
+    // through synchronizer.
     static std::unique_ptr<TThreadFlashCookiesScanner> StartScan(bool deleteAfterwards,
                                                                  TScanDoneEvent onScanDone,
                                                                  TSynchronizer synchronizer);
@@ -53,18 +72,24 @@ public:
     static void ReadIgnoreListBeforeDeleting();
     // The interactive deletion of list: ReadIgnoreListBeforeDeleting (whose error stops it
     // before anything is deleted, list left with the caller), then the deleter running on
-    // list; onDeletionDone through synchronizer.
+    // list, whose records index stores (the scan's); onDeletionDone through synchronizer.
     static std::unique_ptr<TThreadFlashCookiesDeleter> StartDeletion(
         std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone,
-        TSynchronizer synchronizer);
+        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores());
     // Scan, then delete everything not kept, waiting for both. Throws TDataFileError before
     // the scan when fci.lvn cannot be read.
-    static TCleanOutcome Clean();
+    static TCleanOutcome Clean(bool includeOtherStores);
+    static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
     // interval has passed at now. Otherwise fci.lvn is read, the time of this clean is
     // recorded and saved, and then the stores are cleaned; an error of either of the first
     // two (TDataFileError) stops it with nothing deleted.
-    static bool LogonClean(TDateTime now, TCleanOutcome& outcome);
+    // The stores are those the setting chooses, or, when includeOtherStores is given, those.
+    static bool LogonClean(TDateTime now, TCleanOutcome& outcome,
+                           std::optional<bool> includeOtherStores = std::nullopt);
+
+    // Every known store (KnownStores) with whether it exists and how many files it holds.
+    static std::vector<TStoreSummary> ListStores();
 
     // The ignore-list edits (see ignore/IgnoreList.h).
     static void IgnoreDomains(const std::vector<std::string>& domains);
@@ -75,14 +100,19 @@ public:
     // The .sol files of domain (letter case not significant) from a fresh scan, in scan
     // order; none, with the reason in scanError, when the scan failed.
     static std::vector<std::string> DomainCookieFiles(const std::string& domain,
-                                                      std::string& scanError);
+                                                      std::string& scanError,
+                                                      bool includeOtherStores);
+    static std::vector<std::string> DomainCookieFiles(const std::string& domain,
+                                                      std::string& scanError) {
+        return DomainCookieFiles(domain, scanError, OtherStoresOn());
+    }
     // The contents of each of those files.
     static std::vector<TSolFile> ReadDomainContents(const std::string& domain,
                                                     std::string& scanError);
     // The contents of one file.
     static TSolFile ReadCookieContents(const std::string& path);
-    // The window program's form: found and read on a worker thread, delivered through
-    // synchronizer.
+    // The window program's form: found (in the stores the setting chooses) and read on a
+    // worker thread, delivered through synchronizer.
     static std::unique_ptr<TThreadSolContentsReader> StartContentsReading(
         std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
         TSynchronizer synchronizer);

@@ -1,15 +1,18 @@
 // Deletes, in the background, every file of a scan result that is not of an ignored
 // domain and then every folder that became empty, removing the records of what it
-// deleted from the list it was given. Nothing outside the two store roots is touched.
+// deleted from the list it was given. Nothing outside the roots of the list's stores is
+// touched, and the root of a store that keeps its root stays.
 // Owned by its creator, whose release waits for the thread.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "jobs/TThread.h"
 #include "report/TDomainReport.h"
+#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 class TThreadFlashCookiesDeleter;
@@ -18,11 +21,13 @@ using TDeletionDoneEvent = std::function<void(TThreadFlashCookiesDeleter&)>;
 class TThreadFlashCookiesDeleter : public TThread {
 public:
     // The interactive form, running on list; delivers onDeletionDone on the window thread.
-    static std::unique_ptr<TThreadFlashCookiesDeleter> Create(std::unique_ptr<TFDList> list,
-                                                              TDeletionDoneEvent onDeletionDone,
-                                                              TSynchronizer synchronizer);
+    // stores: the list the scan walked, whose indices the records carry.
+    static std::unique_ptr<TThreadFlashCookiesDeleter> Create(
+        std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone,
+        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores());
     // The automatic form, suspended until Resume.
-    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(std::unique_ptr<TFDList> list);
+    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
+        std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
     ~TThreadFlashCookiesDeleter() override;
 
     // File records not deleted: those of ignored domains and those whose deletion failed.
@@ -41,6 +46,10 @@ protected:
     void Execute() override;
 
 private:
-    explicit TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list) : FList(std::move(list)) {}
+    // The folder is the root of a store that keeps its root.
+    bool KeepsFolder(const TFDInfo& info) const;
+    TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)
+        : FList(std::move(list)), FStores(std::move(stores)) {}
     std::unique_ptr<TFDList> FList;
+    std::vector<TFlashStore> FStores;
 };

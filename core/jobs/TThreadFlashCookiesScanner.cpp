@@ -6,8 +6,10 @@
 #include "store/FlashStores.h"
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::Create(
-    bool deleteAfterwards, TScanDoneEvent onScanDone, TSynchronizer synchronizer) {
+    bool deleteAfterwards, TScanDoneEvent onScanDone, TSynchronizer synchronizer,
+    bool includeOtherStores) {
     std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
+    scanner->IncludeOtherStores = includeOtherStores;
     scanner->DeleteAfterwards = deleteAfterwards;
     scanner->OnScanDone = std::move(onScanDone);
     scanner->Start(std::move(synchronizer));
@@ -19,8 +21,9 @@ TThreadFlashCookiesScanner::~TThreadFlashCookiesScanner() {
 }
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::CreateAuto(
-    TScanDoneEvent onAutoScanDone) {
+    TScanDoneEvent onAutoScanDone, bool includeOtherStores) {
     std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
+    scanner->IncludeOtherStores = includeOtherStores;
     scanner->OnAutoScanDone = std::move(onAutoScanDone);
     return scanner;
 }
@@ -36,13 +39,14 @@ std::unique_ptr<TFDList> TThreadFlashCookiesScanner::TakeResults() {
 
 void TThreadFlashCookiesScanner::Execute() {
     try {
+        Stores = ScanStores(IncludeOtherStores);
         TFileDeletion scan;
-        scan.Scan(DefaultStores());
+        scan.Scan(Stores);
         // The walker is done with its records: they move rather than being copied.
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();
         Results->Append(std::move(scan.Folders()));
-        if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results);
+        if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);
     } catch (const std::exception& error) {
         Results = std::make_unique<TFDList>();
         Report.reset();

@@ -1,4 +1,5 @@
-// Scans both Flash Player stores in the background. The interactive form starts at once and
+// Scans a list of Flash stores (the two Flash Player stores unless told others) in the
+// background. The interactive form starts at once and
 // delivers OnScanDone on the window thread; the automatic form is created suspended and
 // calls OnAutoScanDone on its own thread. Either is owned by its creator, whose release
 // waits for the thread.
@@ -8,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "jobs/TThread.h"
 #include "report/TDomainReport.h"
 #include "store/TFDList.h"
+#include "store/TFlashStore.h"
 
 class TThreadFlashCookiesScanner;
 using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
@@ -19,14 +22,21 @@ using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
 class TThreadFlashCookiesScanner : public TThread {
 public:
     // The interactive form, running.
+    // includeOtherStores: the other programs' stores as well (ScanStores).
     static std::unique_ptr<TThreadFlashCookiesScanner> Create(bool deleteAfterwards,
                                                               TScanDoneEvent onScanDone,
-                                                              TSynchronizer synchronizer);
+                                                              TSynchronizer synchronizer,
+                                                              bool includeOtherStores = false);
     // The automatic form, suspended until Resume.
-    static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone);
+    static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone,
+                                                                  bool includeOtherStores = false);
     ~TThreadFlashCookiesScanner() override;
 
-    // All file records, then all folder records; shared-object store before settings store.
+    bool IncludeOtherStores = false;
+    // The stores scanned, in order, found on the scanner's own thread; each record's Store
+    // is an index into it.
+    std::vector<TFlashStore> Stores;
+    // All file records, then all folder records; each group in the order of Stores.
     std::unique_ptr<TFDList> Results;
     bool DeleteAfterwards = false;
     int32_t FileCount = 0;

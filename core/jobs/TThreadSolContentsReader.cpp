@@ -5,9 +5,10 @@
 
 std::unique_ptr<TThreadSolContentsReader> TThreadSolContentsReader::Create(
     std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
-    TSynchronizer synchronizer) {
+    TSynchronizer synchronizer, bool includeOtherStores) {
     std::unique_ptr<TThreadSolContentsReader> reader(new TThreadSolContentsReader());
     reader->FDomain = std::move(domain);
+    reader->FIncludeOtherStores = includeOtherStores;
     reader->FOnFilesFound = std::move(onFilesFound);
     reader->FOnFilesRead = std::move(onFilesRead);
     reader->Start(std::move(synchronizer));
@@ -23,7 +24,7 @@ void TThreadSolContentsReader::Execute() {
     std::string scanError;
     std::vector<std::string> paths;
     try {
-        paths = TOperations::DomainCookieFiles(FDomain, scanError);
+        paths = TOperations::DomainCookieFiles(FDomain, scanError, FIncludeOtherStores);
     } catch (const std::exception& error) {
         scanError = error.what();
     }

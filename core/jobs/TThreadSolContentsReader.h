@@ -28,11 +28,12 @@ public:
     static constexpr size_t RunLength = 32;
 
     // Running; both events are delivered through synchronizer, OnFilesRead not before
-    // OnFilesFound.
+    // OnFilesFound. includeOtherStores: the domain's files in the other programs' stores too.
     static std::unique_ptr<TThreadSolContentsReader> Create(std::string domain,
                                                             TSolFilesFoundEvent onFilesFound,
                                                             TSolFilesReadEvent onFilesRead,
-                                                            TSynchronizer synchronizer);
+                                                            TSynchronizer synchronizer,
+                                                            bool includeOtherStores = false);
     ~TThreadSolContentsReader() override;
 
     // True once every file has been handed over (or the scan failed).
@@ -45,6 +46,7 @@ private:
     TThreadSolContentsReader() = default;
 
     std::string FDomain;
+    bool FIncludeOtherStores = false;
     TSolFilesFoundEvent FOnFilesFound;
     TSolFilesReadEvent FOnFilesRead;
     std::atomic<bool> FStopping{false};

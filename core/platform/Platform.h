@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -120,5 +121,27 @@ double NowLocal();
 
 // True when the process runs with the rights of the system's administrator account (root).
 bool RunningAsRoot();
+
+// The folders of other programs that keep Flash stores of their own.
+struct ProgramFolder {
+    std::string Name;  // short, as shown to the user: "Chrome", "Wine (~/.wine)"
+    std::string Path;
+};
+
+// The user-data folders of the Chromium-family browsers, each holding its profiles
+// (Opera's, which holds "Pepper Data" itself, is its own one profile).
+std::vector<ProgramFolder> ChromiumUserDataFolders();
+
+// The root of Ruffle's own store (the desktop Flash Player emulator).
+std::string RuffleStoreFolder();
+
+// The Wine prefixes whose Flash Player is looked at: $WINEPREFIX when set, and ~/.wine.
+// None on Windows.
+std::vector<ProgramFolder> WinePrefixes();
+
+// The user's folders from which stores are reached: the first is the home (the roaming
+// application data on Windows), the others lie outside it only when the user put them
+// there (configuration, data, a Wine prefix; the local application data on Windows).
+std::vector<std::string> StoreBaseFolders();
 
 }  // namespace platform

@@ -408,4 +408,72 @@ bool RunningAsRoot() {
     return geteuid() == 0;
 }
 
+namespace {
+
+// An XDG folder variable: set and absolute, else empty (a relative value is invalid).
+std::string XdgFolder(const char* name) {
+    std::string value = EnvironmentValue(name);
+    return !value.empty() && value.front() == '/' ? WithoutTrailingSeparators(value)
+                                                  : std::string();
+}
+
+std::string ConfigFolder() {
+    std::string config = XdgFolder("XDG_CONFIG_HOME");
+    if (!config.empty()) return config;
+    std::string home = HomeFolder();
+    return home.empty() ? std::string() : WithoutTrailingSeparators(home) + "/.config";
+}
+
+// A folder as the user reads it: below the home with "~" for the home.
+std::string ShortFolderName(const std::string& path) {
+    const std::string home = WithoutTrailingSeparators(HomeFolder());
+    const size_t start = StartBelow(path, home);
+    return start == std::string_view::npos ? path : "~/" + path.substr(start);
+}
+
+}  // namespace
+
+std::vector<ProgramFolder> ChromiumUserDataFolders() {
+    const std::string config = ConfigFolder();
+    if (config.empty()) return {};
+    static const ProgramFolder Browsers[] = {
+        {"Chrome", "google-chrome"},
+        {"Chrome Beta", "google-chrome-beta"},
+        {"Chrome Dev", "google-chrome-unstable"},
+        {"Chromium", "chromium"},
+        {"Brave", "BraveSoftware/Brave-Browser"},
+        {"Vivaldi", "vivaldi"},
+        {"Opera", "opera"},
+        {"Edge", "microsoft-edge"},
+    };
+    std::vector<ProgramFolder> folders;
+    for (const ProgramFolder& browser : Browsers)
+        folders.push_back({browser.Name, config + '/' + browser.Path});
+    return folders;
+}
+
+std::string RuffleStoreFolder() {
+    const std::string data = GetSpecialFolderPath(CSIDL_LOCAL_APPDATA);
+    return data.empty() ? std::string() : data + "/ruffle/SharedObjects";
+}
+
+std::vector<ProgramFolder> WinePrefixes() {
+    std::vector<ProgramFolder> prefixes;
+    const std::string chosen = XdgFolder("WINEPREFIX");
+    if (!chosen.empty()) prefixes.push_back({"Wine (" + ShortFolderName(chosen) + ")", chosen});
+    const std::string home = WithoutTrailingSeparators(HomeFolder());
+    if (!home.empty() && home + "/.wine" != chosen)
+        prefixes.push_back({"Wine (~/.wine)", home + "/.wine"});
+    return prefixes;
+}
+
+std::vector<std::string> StoreBaseFolders() {
+    std::vector<std::string> bases{GetSpecialFolderPath(CSIDL_APPDATA)};
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX"}) {
+        std::string folder = XdgFolder(name);
+        if (!folder.empty()) bases.push_back(std::move(folder));
+    }
+    return bases;
+}
+
 }  // namespace platform

@@ -688,4 +688,36 @@ bool RunningAsRoot() {
     return false;
 }
 
+std::vector<ProgramFolder> ChromiumUserDataFolders() {
+    const std::string local = GetSpecialFolderPath(CSIDL_LOCAL_APPDATA);
+    const std::string roaming = GetSpecialFolderPath(CSIDL_APPDATA);
+    std::vector<ProgramFolder> folders;
+    if (!local.empty()) {
+        static const ProgramFolder Browsers[] = {
+            {"Chrome", "Google\\Chrome\\User Data"},
+            {"Chromium", "Chromium\\User Data"},
+            {"Brave", "BraveSoftware\\Brave-Browser\\User Data"},
+            {"Edge", "Microsoft\\Edge\\User Data"},
+            {"Vivaldi", "Vivaldi\\User Data"},
+        };
+        for (const ProgramFolder& browser : Browsers)
+            folders.push_back({browser.Name, local + '\\' + browser.Path});
+    }
+    if (!roaming.empty()) folders.push_back({"Opera", roaming + "\\Opera Software\\Opera Stable"});
+    return folders;
+}
+
+std::string RuffleStoreFolder() {
+    const std::string local = GetSpecialFolderPath(CSIDL_LOCAL_APPDATA);
+    return local.empty() ? std::string() : local + "\\ruffle\\SharedObjects";
+}
+
+std::vector<ProgramFolder> WinePrefixes() {
+    return {};
+}
+
+std::vector<std::string> StoreBaseFolders() {
+    return {GetSpecialFolderPath(CSIDL_APPDATA), GetSpecialFolderPath(CSIDL_LOCAL_APPDATA)};
+}
+
 }  // namespace platform

@@ -21,8 +21,13 @@ bool IsPlainComponent(std::string_view part) {
 
 }  // namespace
 
-StorePathChain::StorePathChain(std::vector<std::string> roots, std::string home, Calls calls)
-    : FRoots(std::move(roots)), FHome(std::move(home)), FCalls(calls) {}
+StorePathChain::StorePathChain(std::vector<std::string> roots, std::vector<std::string> homes,
+                               Calls calls)
+    : FRoots(std::move(roots)), FHomes(std::move(homes)), FCalls(calls) {
+    // A root without a home of its own matches no path.
+    if (FHomes.size() == 1) FHomes.resize(FRoots.size(), FHomes.front());
+    FHomes.resize(FRoots.size());
+}
 
 StorePathChain::~StorePathChain() {
     CloseAll();
@@ -50,7 +55,8 @@ StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target&
             index = static_cast<int>(i);
     if (index < 0) return Outcome::Refused;
     const std::string& root = FRoots[index];
-    const size_t start = StartBelow(root, FHome);
+    const std::string& home = FHomes[index];
+    const size_t start = StartBelow(root, home);
     if (start == std::string_view::npos) return Outcome::Refused;
 
     // The components from the first below the home down; path up to ends[i] names parts[i].
@@ -74,8 +80,8 @@ StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target&
         CloseAll();
         // A store below a link is not the store: the descent below never follows one,
         // and this refuses it before anything is opened.
-        if (LinkBelow(FHome, root)) return Outcome::Refused;
-        if (FCalls.OpenHome(FHome, FHomeFolder) != Outcome::Open) return Outcome::Refused;
+        if (LinkBelow(home, root)) return Outcome::Refused;
+        if (FCalls.OpenHome(home, FHomeFolder) != Outcome::Open) return Outcome::Refused;
         FRootIndex = index;
     }
     const size_t folders = parts.size() - 1;

@@ -51,9 +51,10 @@ public:
         uint64_t RootDevice = 0;
     };
 
-    // roots must be full paths; a root not below home, or below it through a link, is
-    // never used.
-    StorePathChain(std::vector<std::string> roots, std::string home, Calls calls);
+    // roots must be full paths; homes[i] is the folder root i is reached from (one home
+    // for every root when homes has one). A root not below its home, or below it through
+    // a link, is never used.
+    StorePathChain(std::vector<std::string> roots, std::vector<std::string> homes, Calls calls);
     ~StorePathChain();
     StorePathChain(const StorePathChain&) = delete;
     StorePathChain& operator=(const StorePathChain&) = delete;
@@ -70,9 +71,9 @@ private:
     void CloseAll();
 
     std::vector<std::string> FRoots;
-    std::string FHome;
+    std::vector<std::string> FHomes;
     Calls FCalls;
-    int FRootIndex = -1;  // root whose home is open
+    int FRootIndex = -1;  // root whose home is open (each root may have its own)
     Folder FHomeFolder;
     std::vector<Link> FChain;  // open folders below the home
     uint64_t FRootDevice = 0;  // valid while the root's own folder is in the chain

@@ -15,7 +15,10 @@ namespace platform {
 
 class StoreRemover {
 public:
+    // Every root reached from the home (the application-data folder on Windows).
     explicit StoreRemover(std::vector<std::string> roots);
+    // Root i reached from homes[i].
+    StoreRemover(std::vector<std::string> roots, std::vector<std::string> homes);
     ~StoreRemover();
     StoreRemover(const StoreRemover&) = delete;
     StoreRemover& operator=(const StoreRemover&) = delete;

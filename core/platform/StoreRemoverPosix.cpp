@@ -88,9 +88,8 @@ void Close(StorePathChain::Handle handle) {
 struct StoreRemover::State {
     StorePathChain Chain;
 
-    explicit State(std::vector<std::string> roots)
-        : Chain(std::move(roots), GetSpecialFolderPath(CSIDL_APPDATA),
-                {OpenHome, OpenFolder, Close}) {}
+    State(std::vector<std::string> roots, std::vector<std::string> homes)
+        : Chain(std::move(roots), std::move(homes), {OpenHome, OpenFolder, Close}) {}
 
     // Resolves path and looks its entry up. Gone when it or its folder no longer exists.
     Outcome Find(const std::string& path, StorePathChain::Target& target, struct statx& info) {
@@ -107,7 +106,10 @@ struct StoreRemover::State {
 };
 
 StoreRemover::StoreRemover(std::vector<std::string> roots)
-    : FState(std::make_unique<State>(std::move(roots))) {}
+    : StoreRemover(std::move(roots), {GetSpecialFolderPath(CSIDL_APPDATA)}) {}
+
+StoreRemover::StoreRemover(std::vector<std::string> roots, std::vector<std::string> homes)
+    : FState(std::make_unique<State>(std::move(roots), std::move(homes))) {}
 
 StoreRemover::~StoreRemover() = default;
 

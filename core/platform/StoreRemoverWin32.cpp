@@ -76,9 +76,9 @@ std::vector<std::string> FullyQualified(std::vector<std::string> roots) {
 struct StoreRemover::State {
     StorePathChain Chain;
 
-    explicit State(std::vector<std::string> roots)
-        : Chain(FullyQualified(std::move(roots)), GetSpecialFolderPath(CSIDL_APPDATA),
-                {OpenHome, OpenFolder, Close}) {}
+    State(std::vector<std::string> roots, std::vector<std::string> homes)
+        : Chain(FullyQualified(std::move(roots)), std::move(homes), {OpenHome, OpenFolder, Close}) {
+    }
 
     // Resolves path to its Win32 form and the entry's own attributes (a link's own).
     Outcome Find(const std::string& path, std::wstring& full, DWORD& attributes) {
@@ -94,7 +94,10 @@ struct StoreRemover::State {
 };
 
 StoreRemover::StoreRemover(std::vector<std::string> roots)
-    : FState(std::make_unique<State>(std::move(roots))) {}
+    : StoreRemover(std::move(roots), {GetSpecialFolderPath(CSIDL_APPDATA)}) {}
+
+StoreRemover::StoreRemover(std::vector<std::string> roots, std::vector<std::string> homes)
+    : FState(std::make_unique<State>(std::move(roots), std::move(homes))) {}
 
 StoreRemover::~StoreRemover() = default;
 

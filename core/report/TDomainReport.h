@@ -1,6 +1,7 @@
 // Groups the file records of a scan result into one item per domain, in the order in
 // which the domains first occur (folder records make no rows). Domains are told apart
-// exactly, letter case significant; each is asked once whether it is ignored.
+// exactly, letter case significant; each is asked once whether it is ignored. A domain
+// found in several stores is one item, which knows the stores.
 #pragma once
 
 #include <string>
@@ -9,15 +10,21 @@
 
 #include "report/TDomainItem.h"
 #include "store/TFDList.h"
+#include "store/TFlashStore.h"
 
 class TDomainReport {
 public:
     explicit TDomainReport(const TFDList& list);
+    // With the list of stores the scan walked, so that the items' stores have names.
+    TDomainReport(const TFDList& list, std::vector<TFlashStore> stores);
 
     const std::vector<TDomainItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
     // The index of the item of exactly this domain, or -1.
     int IndexOf(const std::string& domain) const;
+    // The names of the stores holding the item's files, each once, in the item's order.
+    std::vector<std::string> StoreNames(const TDomainItem& item) const;
+    const std::vector<TFlashStore>& Stores() const { return FStores; }
 
 private:
     // Adds a further file record of the item's domain.
@@ -25,4 +32,5 @@ private:
 
     std::vector<TDomainItem> FItems;
     std::unordered_map<std::string, size_t> FIndex;
+    std::vector<TFlashStore> FStores;
 };

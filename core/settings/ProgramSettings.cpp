@@ -19,11 +19,12 @@ void SetDefaultSettings() {
     ProgramSettings.AutoCleanEnabled = 0;
     ProgramSettings.CheckForUpdates = 1;
     ProgramSettings.ShowSplashScreen = 1;
+    ProgramSettings.IncludeOtherStores = 0;
 }
 
 bool SettingsAreDefault() {
     return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
-           ProgramSettings.ShowSplashScreen == 1;
+           ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0;
 }
 
 void LoadSettings() {

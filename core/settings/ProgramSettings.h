@@ -22,7 +22,10 @@ struct TProgramSettings {
     uint8_t AutoCleanEnabled;  // Booleans: 0 off, anything else on
     uint8_t CheckForUpdates;
     uint8_t ShowSplashScreen;
-    uint8_t ReservedBytes2[4];
+    // The first of the four reserved bytes: 0, as every file without it holds, keeps the
+    // two Flash Player stores alone; an older program carries it through unread.
+    uint8_t IncludeOtherStores;
+    uint8_t ReservedBytes2[3];
 };
 #pragma pack(pop)
 
@@ -34,7 +37,8 @@ static_assert(offsetof(TProgramSettings, CleanFrequency) == 24);
 static_assert(offsetof(TProgramSettings, AutoCleanEnabled) == 25);
 static_assert(offsetof(TProgramSettings, CheckForUpdates) == 26);
 static_assert(offsetof(TProgramSettings, ShowSplashScreen) == 27);
-static_assert(offsetof(TProgramSettings, ReservedBytes2) == 28);
+static_assert(offsetof(TProgramSettings, IncludeOtherStores) == 28);
+static_assert(offsetof(TProgramSettings, ReservedBytes2) == 29);
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the settings record is stored as it stands in memory: little-endian only"
@@ -46,7 +50,9 @@ extern TProgramSettings ProgramSettings;
 // ProgramDataFolder + "settings.lvn".
 std::string SettingsFile();
 
+// The defaults into every field but the reserved bytes; IncludeOtherStores goes off.
 void SetDefaultSettings();
+// The four switches at their defaults (dates, interval and reserved bytes not looked at).
 bool SettingsAreDefault();
 // Fills ProgramSettings from the file, or with the defaults when it is missing or
 // cannot be opened.

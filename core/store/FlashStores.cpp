@@ -1,19 +1,86 @@
 #include "store/FlashStores.h"
 
+#include <algorithm>
+
+#include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "settings/ProgramSettings.h"
 
 namespace {
 
+constexpr char Sep = platform::PathSeparator;
+
 std::string SettingsStoreBelow(const std::string& flashPlayerFolder) {
-    const char sep = platform::PathSeparator;
-    return flashPlayerFolder + sep + "macromedia.com" + sep + "support" + sep + "flashplayer" +
-           sep + "sys";
+    return flashPlayerFolder + Sep + "macromedia.com" + Sep + "support" + Sep + "flashplayer" +
+           Sep + "sys";
+}
+
+// Flash Player's two stores below its folder (the plug-in's own layout, also in Wine and in
+// a browser's "WritableRoot"), both named name.
+void AddFlashPlayerStores(std::vector<TFlashStore>& stores, const std::string& folder,
+                          const std::string& name, bool keepsRoot) {
+    stores.emplace_back(folder + Sep + "#SharedObjects", SharedObjectStoreLevel, name, keepsRoot);
+    stores.emplace_back(SettingsStoreBelow(folder), SettingsStoreLevel, name, keepsRoot);
+}
+
+// The names of the sub-folders of a folder, links and mount points left out, sorted so
+// that the stores come in the same order on every scan. None when path is no folder.
+std::vector<std::string> SubFolders(const std::string& path) {
+    std::vector<std::string> names;
+    if (platform::KindOfPath(path) != platform::PathKind::Folder) return names;
+    platform::DirectoryReader reader(path);
+    platform::FileEntry entry;
+    while (reader.Next(entry))
+        if ((entry.Attributes & platform::AttrDirectory) &&
+            !(entry.Attributes & platform::AttrReparsePoint))
+            names.push_back(entry.Name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool HoldsPepperData(const std::string& folder) {
+    return platform::KindOfPath(folder + Sep + "Pepper Data") == platform::PathKind::Folder;
+}
+
+void AddBrowserProfile(std::vector<TFlashStore>& stores, const std::string& profile,
+                       const std::string& name) {
+    // The browser's Flash kept its stores where the plug-in does, below "WritableRoot";
+    // "System" (mms.cfg) and "CacheWritableAdobeRoot" beside it are not stores.
+    AddFlashPlayerStores(
+        stores, profile + Sep + "Pepper Data" + Sep + "Shockwave Flash" + Sep + "WritableRoot",
+        name, true);
+}
+
+void AddBrowserStores(std::vector<TFlashStore>& stores) {
+    for (const platform::ProgramFolder& browser : platform::ChromiumUserDataFolders()) {
+        // Opera keeps its one profile in the user-data folder itself.
+        if (HoldsPepperData(browser.Path)) AddBrowserProfile(stores, browser.Path, browser.Name);
+        for (const std::string& profile : SubFolders(browser.Path)) {
+            const std::string path = browser.Path + Sep + profile;
+            if (profile == "Default" || profile.rfind("Profile ", 0) == 0 || HoldsPepperData(path))
+                AddBrowserProfile(stores, path, browser.Name + " (" + profile + ")");
+        }
+    }
+}
+
+void AddWineStores(std::vector<TFlashStore>& stores) {
+    for (const platform::ProgramFolder& prefix : platform::WinePrefixes()) {
+        const std::string users = prefix.Path + Sep + "drive_c" + Sep + "users";
+        for (const std::string& user : SubFolders(users))
+            // The roaming folder of Windows Vista and later, then that of Windows XP.
+            for (const std::string& roaming :
+                 {std::string("AppData") + Sep + "Roaming", std::string("Application Data")})
+                AddFlashPlayerStores(
+                    stores,
+                    users + Sep + user + Sep + roaming + Sep + "Macromedia" + Sep + "Flash Player",
+                    prefix.Name, false);
+    }
 }
 
 }  // namespace
 
 std::string SharedObjectStoreRoot() {
-    return platform::FlashPlayerFolder() + platform::PathSeparator + "#SharedObjects";
+    return platform::FlashPlayerFolder() + Sep + "#SharedObjects";
 }
 
 std::string SettingsStoreRoot() {
@@ -33,7 +100,43 @@ std::vector<TFlashStore> DefaultStores() {
             {SettingsStoreRoot(), SettingsStoreLevel, "Flash Player"}};
 }
 
+std::vector<TFlashStore> KnownStores() {
+    std::vector<TFlashStore> stores = DefaultStores();
+    AddBrowserStores(stores);
+    const std::string ruffle = platform::RuffleStoreFolder();
+    // Ruffle's store holds one folder per host, "localhost" for files played from disk.
+    if (!ruffle.empty()) stores.emplace_back(ruffle, 0, "Ruffle", true);
+    AddWineStores(stores);
+    return stores;
+}
+
+std::vector<TFlashStore> ScanStores(bool includeOthers) {
+    std::vector<TFlashStore> stores = DefaultStores();
+    if (!includeOthers) return stores;
+    const size_t defaults = stores.size();
+    std::vector<TFlashStore> known = KnownStores();
+    for (size_t i = defaults; i < known.size(); ++i)
+        if (StoreRootUsable(known[i].Root)) stores.push_back(std::move(known[i]));
+    return stores;
+}
+
+std::vector<TFlashStore> SettingStores() {
+    return ScanStores(ProgramSettings.IncludeOtherStores != 0);
+}
+
+std::string StoreBase(const std::string& root) {
+    const std::vector<std::string> bases = platform::StoreBaseFolders();
+    std::string found;
+    for (size_t i = 0; i < bases.size(); ++i) {
+        if (platform::StartBelow(root, bases[i]) == std::string_view::npos) continue;
+        if (i == 0) return bases[i];
+        if (found.empty() || bases[i].size() < found.size()) found = bases[i];
+    }
+    return found;
+}
+
 bool StoreRootUsable(const std::string& root) {
-    return !platform::LinkBelow(platform::GetSpecialFolderPath(platform::CSIDL_APPDATA), root) &&
+    const std::string base = StoreBase(root);
+    return !base.empty() && !platform::LinkBelow(base, root) &&
            platform::KindOfPath(root) == platform::PathKind::Folder;
 }

@@ -1,4 +1,6 @@
-// The two Flash Player stores: where they are and the domain level each is walked with.
+// The Flash stores: the two of the Flash Player plug-in, where they are and the domain
+// level each is walked with, and the stores other programs keep (Chromium-family
+// browsers' own Flash per profile, Ruffle, Flash Player inside Wine).
 #pragma once
 
 #include <string>
@@ -23,7 +25,24 @@ std::vector<std::string> StoreRoots();
 // Both stores, in the order of StoreRoots, with their domain levels.
 std::vector<TFlashStore> DefaultStores();
 
+// Every store known on this machine, whether it exists or not: DefaultStores, then the
+// two stores of each browser profile (Default, Profile N and any folder holding "Pepper
+// Data"), Ruffle's, and the two Flash Player stores of each user of each Wine prefix
+// (both spellings of the roaming folder). Folders found through a link are not looked in.
+std::vector<TFlashStore> KnownStores();
+
+// The stores a scan walks: DefaultStores alone, or with includeOthers also every other
+// known store whose root is usable.
+std::vector<TFlashStore> ScanStores(bool includeOthers);
+// ScanStores as the setting "Include other Flash players and browsers" chooses.
+std::vector<TFlashStore> SettingStores();
+
+// The user's folder that root is reached from: the home (the roaming application data on
+// Windows) when root lies below it, else the widest other folder of the user's that holds
+// it (configuration, data, Wine prefix; local application data); empty when none does.
+std::string StoreBase(const std::string& root);
+
 // True when root is a folder that the walk and the deletion use: no link (and, on
-// Windows, no other reparse point) between the user's home or application-data folder
-// and the root, the root itself included.
+// Windows, no other reparse point) between its StoreBase and the root, the root itself
+// included.
 bool StoreRootUsable(const std::string& root);
