@@ -117,6 +117,7 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
     try {
         // This page is the last to look at the scanner's result: it takes the list over.
         FCookieList = scanner.TakeResults();
+        FStores = scanner.Stores;
         FReportPage->LoadCookieList(FCookieList.get(), scanner.Report.get());
         SetLabel(LbFlashCookiesCount,
                  QStringLiteral("Flash Cookies: ") + QString::number(scanner.FileCount));
@@ -135,7 +136,7 @@ void TFrameCookieCleaner::DeleteCookies() {
         FDeleter = TOperations::StartDeletion(
             std::move(FCookieList),
             [this](TThreadFlashCookiesDeleter& deleter) { DeletionDone(deleter); },
-            TWindowThreadSynchronizer::For(this));
+            TWindowThreadSynchronizer::For(this), FStores);
     } catch (const TDataFileError& error) {
         // The ignore list cannot be read: nothing is deleted, the list stays shown.
         TMessageBox::Warning(this, QString::fromLocal8Bit(error.what()), QMessageBox::Warning);
@@ -156,13 +157,19 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
 }
 
 void TFrameCookieCleaner::AutoClean() {
-    FCookieList = TOperations::Clean().Left;
+    TCleanOutcome outcome = TOperations::Clean();
+    FCookieList = std::move(outcome.Left);
+    FStores = std::move(outcome.Stores);
 }
 
 void TFrameCookieCleaner::ViewCookies() {
     const TFDList* list = FCookieList.get();
     if (!list || Busy()) return;
     const int selected = FReportPage->ItemIndex();
+    if (FStores.size() > DefaultStores().size()) {
+        ViewStoreRoots(selected < 0 ? nullptr : &FReportPage->Rows().Item(selected).DomainName);
+        return;
+    }
     if (selected < 0) {
         TShellOpen::Folder(ViewSettingsStoreFolder());
         return;
@@ -175,6 +182,16 @@ void TFrameCookieCleaner::ViewCookies() {
         if (!opened.insert(platform::FoldCase(folder)).second) continue;
         TShellOpen::Folder(folder);
     }
+}
+
+void TFrameCookieCleaner::ViewStoreRoots(const std::string* domain) {
+    std::vector<bool> holds(FStores.size(), domain == nullptr);
+    if (domain)
+        for (const TFDInfo& record : *FCookieList)
+            if (!record.IsDirectory() && record.Domain == *domain && record.Store < holds.size())
+                holds[record.Store] = true;
+    for (size_t i = 0; i < FStores.size(); ++i)
+        if (holds[i] && StoreRootUsable(FStores[i].Root)) TShellOpen::Folder(FStores[i].Root);
 }
 
 void TFrameCookieCleaner::ClearProgramData() {

@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "common/TImageButton.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "pages/TFrameFlashCookieIgnoreList.h"
+#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 class TFrameCookieCleaner : public QWidget {
@@ -25,7 +27,9 @@ public:
     void StartScan(bool deleteAfterwards);
     // Starts an interactive deletion of the last scan's entries.
     void DeleteCookies();
-    // Opens the folders of the selected domain's files, or the settings store.
+    // Opens the folders of the selected domain's files, or the settings store; when the
+    // last scan looked at other programs' stores too, the root of each store that holds
+    // the selected domain, or of every store scanned, one window per store.
     void ViewCookies();
     // Scans and deletes, blocking the calling (window) thread until both have finished;
     // throws TDataFileError, deleting nothing, when the ignore list cannot be read.
@@ -69,11 +73,16 @@ private:
     void DeletionDone(TThreadFlashCookiesDeleter& deleter);
     void SetButtonsEnabled(bool enabled);
     void SetLabel(QLabel* label, const QString& text);
+    // Opens the root of each store of the last scan that exists and holds domain (every
+    // one without a domain).
+    void ViewStoreRoots(const std::string* domain);
 
     TFrameFlashCookieDetailedReport* FReportPage;
     TFrameFlashCookieIgnoreList* FIgnoreListPage;
     // The last scan's records; handed to the deletion while it runs and back after it.
     std::unique_ptr<TFDList> FCookieList;
+    // The stores of the last scan, which its records index.
+    std::vector<TFlashStore> FStores = DefaultStores();
     // The running (or last) scan and deletion; releasing one waits for its thread.
     std::unique_ptr<TThreadFlashCookiesScanner> FScanner;
     std::unique_ptr<TThreadFlashCookiesDeleter> FDeleter;

@@ -5,6 +5,7 @@
 #include "ignore/IgnoreList.h"
 #include "pages/TDateText.h"
 #include "report/TDomainReport.h"
+#include "store/FlashStores.h"
 
 TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
@@ -19,6 +20,12 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbShowContents->adjustSize();
     LbShowContents->OnClick = [this] { ShowContents(); };
     LbShowContents->hide();
+    // Between the cookie count and the dates, in the detail labels' colour and size.
+    LbStores = TColouredLabel::Make(this, QString(), TTahomaFont::Make(12), Qt::white);
+    LbStores->setGeometry(252, 140, 170, 28);
+    LbStores->setWordWrap(true);
+    LbStores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbStores->hide();
     Image3->hide();
     BtIgnoreCookie->SetPicture(BtIgnoreCookie->ImgNormal());
     BtUnignoreCookie->hide();
@@ -44,13 +51,23 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
     }
     Rows().Clear();
     ClearDomainDetails();
+    FStoreNames.clear();
+    LbStores->hide();
     BtIgnoreCookie->SetIsEnabled(false);
     if (list) {
         std::vector<TDomainListModel::NewRow> rows;
         rows.reserve(static_cast<size_t>(report->Count()));
         std::vector<std::string> ignored;
+        // Flash Player's two stores alone need no word on where a domain was found.
+        const bool showStores = report->Stores().size() > DefaultStores().size();
         for (const TDomainItem& item : report->Items()) {
             auto row = std::make_unique<TDomainItem>(item);
+            if (showStores) {
+                QStringList names;
+                for (const std::string& name : report->StoreNames(item))
+                    names << QString::fromStdString(name);
+                FStoreNames[item.DomainName] = QStringLiteral("Stores: ") + names.join(", ");
+            }
             row->Ignored = IsDomainIgnored(row->DomainName);
             if (row->Ignored) ignored.push_back(row->DomainName);
             const QString date = TDateText::ShortDate(row->LastAccessed);
@@ -97,6 +114,9 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     if (selected < 0) return;
     const TDomainItem& item = Rows().Item(selected);
     FillDomainDetails(item);
+    const auto names = FStoreNames.find(item.DomainName);
+    LbStores->setText(names == FStoreNames.end() ? QString() : names->second);
+    LbStores->setVisible(names != FStoreNames.end());
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
 }

@@ -4,6 +4,10 @@
 // domain's cookies hold.
 #pragma once
 
+#include <QLabel>
+#include <string>
+#include <unordered_map>
+
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
@@ -34,4 +38,11 @@ public:
     void ShowDomainDetails() override;
 
     TURLLabel* LbShowContents;
+    // The stores that hold the selected domain; shown only when the last scan looked at
+    // other programs' stores as well.
+    QLabel* LbStores;
+
+private:
+    // The store names of each row's domain, by domain, when other stores were scanned.
+    std::unordered_map<std::string, QString> FStoreNames;
 };

@@ -83,11 +83,15 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     RadioButton1 = MakeBox<QRadioButton>(this, QStringLiteral("  Daily"), 304, 168, 113, 17, 13);
     RadioButton2 = MakeBox<QRadioButton>(this, QStringLiteral("  Weekly"), 304, 191, 113, 17, 13);
     RadioButton3 = MakeBox<QRadioButton>(this, QStringLiteral("  Monthly"), 304, 214, 113, 17, 13);
+    // Below the three boxes and the interval, at their left edge and spacing.
+    ChbOtherStores = MakeBox<QCheckBox>(
+        this, QStringLiteral("Include other Flash players and browsers"), 278, 246, 260, 17, 12);
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, RadioButton3);
+    setTabOrder(RadioButton3, ChbOtherStores);
 
     // The handlers run for the user's clicks only ("clicked" is not raised when the
     // program sets a state), and only while attached.
@@ -102,6 +106,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     attach(RadioButton1, &TFrameSettings::RadioButton1Click);
     attach(RadioButton2, &TFrameSettings::RadioButton2Click);
     attach(RadioButton3, &TFrameSettings::RadioButton3Click);
+    attach(ChbOtherStores, &TFrameSettings::ChbOtherStoresClick);
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
@@ -166,6 +171,7 @@ void TFrameSettings::ShowSettings() {
     ChbCheckUpdate->setChecked(ProgramSettings.CheckForUpdates != 0);
     ChbShowSplashScreen->setChecked(ProgramSettings.ShowSplashScreen != 0);
     ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
+    ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
     const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
@@ -214,6 +220,11 @@ void TFrameSettings::ChbShowSplashScreenClick() {
     SaveSettings();
 }
 
+void TFrameSettings::ChbOtherStoresClick() {
+    ProgramSettings.IncludeOtherStores = ChbOtherStores->isChecked() ? 1 : 0;
+    SaveSettings();
+}
+
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {
     if (!button->isChecked()) return;
     ProgramSettings.CleanFrequency = frequency;
@@ -258,6 +269,7 @@ void TFrameSettings::BtResetSettingsClick() {
         } else {
             ProgramSettings.CheckForUpdates = 1;
             ProgramSettings.ShowSplashScreen = 1;
+            ProgramSettings.IncludeOtherStores = 0;
             SaveSettings();
             // As the user's own click on the box would.
             ChbAutoClean->setChecked(false);

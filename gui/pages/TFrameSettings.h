@@ -1,8 +1,8 @@
 // The settings page: the product's name and version, "Clear Program Data", the update
-// check, splash screen and automatic cleaning boxes, the cleaning interval and the reset
-// button. Every change is saved at once. Automatic cleaning is the log-on entry, which
-// this page alone adds and removes, directly or through an elevated copy of the program
-// started with "e".
+// check, splash screen and automatic cleaning boxes, the cleaning interval, the box that
+// adds other programs' Flash stores, and the reset button. Every change is saved at once. Automatic
+// cleaning is the log-on entry, which this page alone adds and removes, directly or through an
+// elevated copy of the program started with "e".
 #pragma once
 
 #include <QCheckBox>
@@ -37,6 +37,7 @@ public:
     void ChbAutoCleanClick();
     void ChbCheckUpdateClick();
     void ChbShowSplashScreenClick();
+    void ChbOtherStoresClick();
     void LbClearProgramDataClick();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -62,6 +63,7 @@ public:
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
+    QCheckBox* ChbOtherStores;
 
     TNotifyEvent OnClearProgramData;
     TNotifyEvent OnCloseMainWindow;
