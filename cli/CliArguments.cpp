@@ -12,10 +12,19 @@ CliArguments::CliArguments()
     Scan = FApp.add_subcommand("scan", "Scan both Flash Player stores and list the domains found");
     Scan->add_flag("--json", Json, "Print one JSON object");
     Scan->add_flag("--records", Records, "With --json: add every record found");
+    const auto addStores = [this](CLI::App* command) {
+        command
+            ->add_option("--stores", StoreChoice,
+                         "default: Flash Player's stores; all: other Flash players' and "
+                         "browsers' too (default: the setting)")
+            ->check(CLI::IsMember({"default", "all"}));
+    };
+    addStores(Scan);
 
     Clean = FApp.add_subcommand(
         "clean", "Delete the cookies of every domain that is not ignored, then list what is left");
     Clean->add_flag("--json", Json, "Print one JSON object");
+    addStores(Clean);
 
     auto* ignore =
         FApp.add_subcommand("ignore", "Show or edit the list of domains whose cookies are kept");
@@ -29,6 +38,10 @@ CliArguments::CliArguments()
 
     Auto = FApp.add_subcommand("auto",
                                "Clean as at log-on: only when automatic cleaning is on and due");
+    addStores(Auto);
+
+    Stores = FApp.add_subcommand(
+        "stores", "List every known Flash store: its root, whether it exists, its file count");
 
     Show = FApp.add_subcommand(
         "show", "Print what the Flash cookies of a domain (or one .sol file) hold; reads only");
@@ -36,6 +49,11 @@ CliArguments::CliArguments()
     FShowFile = Show->add_option("--file", ShowFile, "One .sol file instead of a domain's");
     FShowFile->excludes(FShowDomain);
     Show->add_flag("--json", Json, "Print JSON");
+}
+
+std::optional<bool> CliArguments::IncludeOtherStores() const {
+    if (StoreChoice.empty()) return std::nullopt;
+    return StoreChoice == "all";
 }
 
 std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::ostream& out,

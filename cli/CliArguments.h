@@ -26,6 +26,11 @@ public:
     std::vector<std::string> RemoveDomains;
     std::string ShowDomain;
     std::string ShowFile;
+    // --stores: "default" (Flash Player's two), "all" (with every other program's), or
+    // empty when not given (the setting decides).
+    std::string StoreChoice;
+    // What --stores asks for; nothing when the setting decides.
+    std::optional<bool> IncludeOtherStores() const;
 
     // The subcommands; the one given on the command line tests true after Parse.
     CLI::App* Scan = nullptr;
@@ -36,6 +41,7 @@ public:
     CLI::App* Clear = nullptr;
     CLI::App* Auto = nullptr;
     CLI::App* Show = nullptr;
+    CLI::App* Stores = nullptr;
     // With show: --file was given rather than a domain.
     bool ShowsOneFile() const { return FShowFile->count() > 0; }
 

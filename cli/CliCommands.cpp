@@ -11,22 +11,31 @@
 
 namespace {
 
-std::vector<TStoreState> StoreStates() {
+std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
     std::vector<TStoreState> states;
-    for (const std::string& root : StoreRoots()) states.push_back({root, StoreRootUsable(root)});
+    for (const TFlashStore& store : stores)
+        states.push_back({store.Root, StoreRootUsable(store.Root)});
     return states;
+}
+
+// The stores --stores asks for, else those of the setting.
+bool IncludeOtherStores(std::optional<bool> asked) {
+    if (asked) return *asked;
+    LoadSettings();
+    return TOperations::OtherStoresOn();
 }
 
 }  // namespace
 
-int CliCommands::Scan(bool json, bool records) {
+int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
+    const bool others = IncludeOtherStores(includeOtherStores);
     LoadIgnoreListFile();
-    TScanOutcome scan = TOperations::Scan();
+    TScanOutcome scan = TOperations::Scan(others);
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
         return ExitNotAllDeleted;
     }
-    ReportPrinter printer(*scan.List, scan.FileCount, StoreStates());
+    ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores);
     json ? printer.PrintJson(FOut, records) : printer.PrintText(FOut);
     return ExitSuccess;
 }
@@ -37,7 +46,8 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
         return ExitNotAllDeleted;
     }
     if (print) {
-        ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates());
+        ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
+                              outcome.Stores);
         json ? printer.PrintJson(FOut, false) : printer.PrintText(FOut);
     }
     if (outcome.FailedCount > 0) {
@@ -47,8 +57,14 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
     return ExitSuccess;
 }
 
-int CliCommands::Clean(bool json) {
-    return ReportClean(TOperations::Clean(), true, json);
+int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
+    return ReportClean(TOperations::Clean(IncludeOtherStores(includeOtherStores)), true, json);
+}
+
+int CliCommands::Stores() {
+    LoadSettings();
+    ReportPrinter::PrintStores(FOut, TOperations::ListStores());
+    return ExitSuccess;
 }
 
 int CliCommands::IgnoreList() {
@@ -86,10 +102,11 @@ int CliCommands::IgnoreClear() {
     return ExitSuccess;
 }
 
-int CliCommands::Auto() {
+int CliCommands::Auto(std::optional<bool> includeOtherStores) {
     LoadSettings();
     TCleanOutcome outcome;
-    if (!TOperations::LogonClean(platform::NowLocal(), outcome)) return ExitSuccess;
+    if (!TOperations::LogonClean(platform::NowLocal(), outcome, includeOtherStores))
+        return ExitSuccess;
     return ReportClean(outcome, false, false);
 }
 

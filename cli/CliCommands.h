@@ -1,6 +1,7 @@
 // The commands of the command-line program. Each returns the process's exit status.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,13 +20,15 @@ class CliCommands {
 public:
     CliCommands(std::ostream& out, std::ostream& err) : FOut(out), FErr(err) {}
 
-    int Scan(bool json, bool records);
-    int Clean(bool json);
+    // includeOtherStores: as --stores asks; nothing for the setting.
+    int Scan(bool json, bool records, std::optional<bool> includeOtherStores = std::nullopt);
+    int Clean(bool json, std::optional<bool> includeOtherStores = std::nullopt);
     int IgnoreList();
     int IgnoreAdd(const std::vector<std::string>& domains);
     int IgnoreRemove(const std::vector<std::string>& domains);
     int IgnoreClear();
-    int Auto();
+    int Auto(std::optional<bool> includeOtherStores = std::nullopt);
+    int Stores();
     // Prints the contents of the domain's cookie files (from a fresh scan), or of the one
     // file at path.
     int ShowDomain(const std::string& domain, bool json);

@@ -77,6 +77,27 @@ void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level
     out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
 }
 
+// Rows as columns two blanks apart; the first row is the heading.
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], TextWidth(row[c]));
+    for (const auto& row : rows) {
+        std::string line;
+        for (size_t c = 0; c < row.size(); ++c) {
+            line += row[c];
+            if (c + 1 < row.size()) line.append(widths[c] - TextWidth(row[c]) + 2, ' ');
+        }
+        out << line << '\n';
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 }  // namespace
 
 std::string ReportPrinter::Displayable(const std::string& text) {
@@ -98,28 +119,21 @@ std::string ReportPrinter::Displayable(const std::string& text) {
 }
 
 void ReportPrinter::PrintText(std::ostream& out) const {
-    TDomainReport report(FList);
+    TDomainReport report(FList, FScanned);
+    const bool withStores = FScanned.size() > DefaultStores().size();
     std::vector<std::vector<std::string>> rows;
     rows.push_back(
         {"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});
-    for (const TDomainItem& item : report.Items())
+    if (withStores) rows.front().insert(rows.front().end() - 1, "Stores");
+    for (const TDomainItem& item : report.Items()) {
         rows.push_back({Displayable(item.DomainName), std::to_string(item.CookieCount),
                         FormatSizeText(std::to_string(item.TotalSize)), TimeText(item.FirstCreated),
                         TimeText(item.LastAccessed), item.Ignored ? "yes" : "no"});
-    if (report.Count() > 0) {
-        std::vector<size_t> widths(rows.front().size(), 0);
-        for (const auto& row : rows)
-            for (size_t c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], TextWidth(row[c]));
-        for (const auto& row : rows) {
-            std::string line;
-            for (size_t c = 0; c < row.size(); ++c) {
-                line += row[c];
-                if (c + 1 < row.size()) line.append(widths[c] - TextWidth(row[c]) + 2, ' ');
-            }
-            out << line << '\n';
-        }
+        // Before "Ignored", which stays last.
+        if (withStores)
+            rows.back().insert(rows.back().end() - 1, Displayable(Joined(report.StoreNames(item))));
     }
+    if (report.Count() > 0) PrintTable(out, rows);
     out << "Flash Cookies: " << FFileCount << '\n' << "Domain: " << report.Count() << '\n';
 }
 
@@ -135,7 +149,7 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders
         << ",\n  \"domains\": [";
-    TDomainReport report(FList);
+    TDomainReport report(FList, FScanned);
     bool first = true;
     for (const TDomainItem& item : report.Items()) {
         out << (first ? "\n    " : ",\n    ");
@@ -146,7 +160,8 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
                    {"size", item.TotalSize},
                    {"first_created", TimeValue(item.FirstCreated)},
                    {"last_accessed", TimeValue(item.LastAccessed)},
-                   {"ignored", item.Ignored}},
+                   {"ignored", item.Ignored},
+                   {"stores", report.StoreNames(item)}},
                   2);
     }
     out << (first ? "]" : "\n  ]");
@@ -164,10 +179,20 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
                        {"modified", TimeValue(info.Modified)},
                        {"accessed", TimeValue(info.Accessed)},
                        {"created", TimeValue(info.Created)},
-                       {"attributes", info.Attributes}},
+                       {"attributes", info.Attributes},
+                       {"store", info.Store < FScanned.size() ? FScanned[info.Store].Name : ""}},
                       2);
         }
         out << (first ? "]" : "\n  ]");
     }
     out << "\n}\n";
+}
+
+void ReportPrinter::PrintStores(std::ostream& out, const std::vector<TStoreSummary>& stores) {
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({"Store", "Exists", "Files", "Root"});
+    for (const TStoreSummary& store : stores)
+        rows.push_back({Displayable(store.Store.Name), store.Exists ? "yes" : "no",
+                        std::to_string(store.FileCount), Displayable(store.Store.Root)});
+    PrintTable(out, rows);
 }

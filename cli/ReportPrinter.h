@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TOperations.h"
+#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 struct TStoreState {
@@ -16,11 +18,20 @@ struct TStoreState {
 
 class ReportPrinter {
 public:
-    ReportPrinter(const TFDList& list, int32_t fileCount, std::vector<TStoreState> stores)
-        : FList(list), FFileCount(fileCount), FStores(std::move(stores)) {}
+    // scanned: the stores the list's records index; stores: their roots as shown.
+    ReportPrinter(const TFDList& list, int32_t fileCount, std::vector<TStoreState> stores,
+                  std::vector<TFlashStore> scanned = DefaultStores())
+        : FList(list),
+          FFileCount(fileCount),
+          FStores(std::move(stores)),
+          FScanned(std::move(scanned)) {}
 
+    // A column of the stores holding each domain comes only when other programs' stores
+    // were scanned.
     void PrintText(std::ostream& out) const;
     void PrintJson(std::ostream& out, bool withRecords) const;
+    // Every known store: its name, whether it exists, its file count and its root.
+    static void PrintStores(std::ostream& out, const std::vector<TStoreSummary>& stores);
 
     // Text fit for a terminal: invalid UTF-8 and control characters become U+FFFD.
     static std::string Displayable(const std::string& text);
@@ -29,4 +40,5 @@ private:
     const TFDList& FList;
     int32_t FFileCount;
     std::vector<TStoreState> FStores;
+    std::vector<TFlashStore> FScanned;
 };

@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
 
     CliCommands commands(std::cout, std::cerr);
     try {
-        if (*arguments.Scan) return commands.Scan(arguments.Json, arguments.Records);
-        if (*arguments.Clean) return commands.Clean(arguments.Json);
+        if (*arguments.Scan)
+            return commands.Scan(arguments.Json, arguments.Records, arguments.IncludeOtherStores());
+        if (*arguments.Clean) return commands.Clean(arguments.Json, arguments.IncludeOtherStores());
+        if (*arguments.Stores) return commands.Stores();
         if (*arguments.List) return commands.IgnoreList();
         if (*arguments.Add) return commands.IgnoreAdd(arguments.AddDomains);
         if (*arguments.Remove) return commands.IgnoreRemove(arguments.RemoveDomains);
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
             return arguments.ShowsOneFile()
                        ? commands.ShowFile(arguments.ShowFile, arguments.Json)
                        : commands.ShowDomain(arguments.ShowDomain, arguments.Json);
-        return commands.Auto();
+        return commands.Auto(arguments.IncludeOtherStores());
     } catch (const TDataFileError& error) {
         std::cerr << "lorvane-cli: " << error.Path << ": " << error.Reason << '\n';
         return ExitDataFile;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int commands = bool(*parsed.Scan) + bool(*parsed.Clean) + bool(*parsed.List) +
                          bool(*parsed.Add) + bool(*parsed.Remove) + bool(*parsed.Clear) +
-                         bool(*parsed.Auto);
+                         bool(*parsed.Auto) + bool(*parsed.Show) + bool(*parsed.Stores);
     FuzzCheck(commands == 1, "exactly one command");
     FuzzCheck(!parsed.Records || parsed.Json, "--records only with --json");
     if (*parsed.Add) FuzzCheck(!parsed.AddDomains.empty(), "add names a domain");
