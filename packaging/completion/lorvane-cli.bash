@@ -3,7 +3,13 @@
 
 _lorvane_cli() {
     local cur prev words cword
-    _init_completion || return
+    # -s: "--stores=all" is taken apart into the option (prev) and its value (cur).
+    _init_completion -s || return
+
+    if [[ $prev == --stores ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "default all" -- "$cur")
+        return
+    fi
 
     # The subcommand path so far: the words before the cursor that are not options.
     local -a path=()
@@ -15,12 +21,13 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto"
+            offers="scan clean ignore auto stores"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
-        scan) offers="--json --records --help" ;;
-        clean) offers="--json --help" ;;
-        auto) offers="--help" ;;
+        scan) offers="--json --records --stores --help" ;;
+        clean) offers="--json --stores --help" ;;
+        auto) offers="--stores --help" ;;
+        stores) offers="--help" ;;
         ignore)
             case "${path[1]-}" in
                 "")

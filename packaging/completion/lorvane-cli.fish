@@ -6,7 +6,7 @@ function __lorvane_cli_ignored
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto
+set -l commands scan clean ignore auto stores
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -16,7 +16,9 @@ complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a scan -
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a clean -d 'Delete the cookies of every domain that is not ignored'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a ignore -d 'Show or edit the list of domains whose cookies are kept'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a auto -d 'Clean as at log-on, when automatic cleaning is on and due'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a stores -d 'List every known Flash store, whether it exists and its file count'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean" -l json -d 'Print one JSON object'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean auto" -l stores -x -a 'default all' -d 'Flash Player\'s stores, or all Flash players\' and browsers\''
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan" -l records -d 'With --json: add every record found'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a list -d 'Print the ignored domains'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a add -d 'Add domains to the ignore list'

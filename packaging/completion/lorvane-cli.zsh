@@ -6,6 +6,7 @@ _lorvane-cli() {
     local curcontext=$curcontext state line
     local program=${words[1]}
     local -a commands
+    local stores="Flash Player's stores (default) or all Flash players' and browsers' (all)"
     _arguments -C \
         '(- *)'{-h,--help}'[print the help and exit]' \
         '(- *)--version[print the version and exit]' \
@@ -18,6 +19,7 @@ _lorvane-cli() {
                 'clean:delete the cookies of every domain that is not ignored'
                 'ignore:show or edit the list of domains whose cookies are kept'
                 'auto:clean as at log-on, when automatic cleaning is on and due'
+                'stores:list every known Flash store, whether it exists and its file count'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -26,13 +28,19 @@ _lorvane-cli() {
                 scan)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
                         '--json[print one JSON object]' \
-                        '--records[with --json: add every record found]'
+                        '--records[with --json: add every record found]' \
+                        "--stores=[$stores]:stores:(default all)"
                     ;;
                 clean)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
-                        '--json[print one JSON object]'
+                        '--json[print one JSON object]' \
+                        "--stores=[$stores]:stores:(default all)"
                     ;;
-                auto) _arguments '(- *)'{-h,--help}'[print the help and exit]' ;;
+                auto)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        "--stores=[$stores]:stores:(default all)"
+                    ;;
+                stores) _arguments '(- *)'{-h,--help}'[print the help and exit]' ;;
                 ignore) _lorvane-cli-ignore ;;
             esac
             ;;

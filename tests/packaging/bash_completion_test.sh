@@ -44,11 +44,15 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto clean ignore scan
+lorvane-cli |auto clean ignore scan stores
 lorvane-cli c|clean
 lorvane-cli -|--help --version
-lorvane-cli scan --|--help --json --records
-lorvane-cli clean --|--help --json
+lorvane-cli scan --|--help --json --records --stores
+lorvane-cli clean --|--help --json --stores
+lorvane-cli scan --stores |all default
+lorvane-cli clean --stores=a|all
+lorvane-cli auto --stores d|default
+lorvane-cli stores |--help
 lorvane-cli ignore |add clear list remove
 lorvane-cli ignore re|remove
 lorvane-cli ignore remove |Keep.Test shop.example.org www.example.com
@@ -56,7 +60,7 @@ lorvane-cli ignore remove www.example.com |Keep.Test shop.example.org
 lorvane-cli ignore remove s|shop.example.org
 lorvane-cli ignore add |
 lorvane-cli ignore add -|--help
-lorvane-cli auto |--help
+lorvane-cli auto |--help --stores
 lorvane-cli ignore list |--help
 CASES
 
