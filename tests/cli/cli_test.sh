@@ -185,5 +185,53 @@ check "show DOMAIN: a malformed file is status 4" status_is 4 "$CLI" show www.ne
 check "show DOMAIN: an unknown domain is status 0" status_is 0 "$CLI" show nothing.example
 check "show changes no file" [ "$(cd "$SO" && find . -type f -exec md5sum {} + | sort)" = "$before" ]
 
+# Other programs' stores: a browser profile, Ruffle and a Wine prefix beside the plug-in's.
+make_store
+CHROME="$XDG_CONFIG_HOME/google-chrome/Profile 2/Pepper Data/Shockwave Flash"
+RUFFLE=$XDG_DATA_HOME/ruffle/SharedObjects
+WINEFP="$HOME/.wine/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player"
+mkdir -p "$CHROME/WritableRoot/#SharedObjects/Q1/www.news.example" "$CHROME/System" \
+         "$RUFFLE/localhost/games" "$WINEFP/#SharedObjects/W1/wine.example"
+printf 'c' > "$CHROME/WritableRoot/#SharedObjects/Q1/www.news.example/c.sol"
+printf 'cfg' > "$CHROME/System/mms.cfg"
+printf 'r' > "$RUFFLE/localhost/games/save.sol"
+printf 'w' > "$WINEFP/#SharedObjects/W1/wine.example/w.sol"
+out=$("$CLI" scan)
+check "without the setting only Flash Player's stores" grep -qx 'Flash Cookies: 7' <<<"$out"
+check "without the setting no stores column" bash -c '! grep -q Stores <<<"$0"' "$out"
+out=$("$CLI" scan --stores=all)
+check "--stores=all counts every store's files" grep -qx 'Flash Cookies: 10' <<<"$out"
+check "--stores=all: a domain of two stores is one row naming both" \
+  grep -Eq '^www\.news\.example .* Flash Player, Chrome \(Profile 2\) +no$' <<<"$out"
+check "--stores=all: Ruffle's localhost" grep -Eq '^localhost .* Ruffle +no$' <<<"$out"
+check "--stores=all: Flash Player in Wine" grep -Eq '^wine\.example .* Wine \(~/\.wine\) +no$' <<<"$out"
+check "--stores=default overrides nothing" grep -qx 'Flash Cookies: 7' <<<"$("$CLI" scan --stores=default)"
+json=$("$CLI" scan --stores=all --json --records)
+check "json: each domain's stores" grep -q '"Chrome (Profile 2)"' <<<"$json"
+check "json: each record's store" grep -q '"store": "Ruffle"' <<<"$json"
+check "--stores takes default or all only" status_is 2 "$CLI" scan --stores=some
+out=$("$CLI" stores)
+check "stores: the browser profile's store, existing, 1 file" \
+  grep -Eq '^Chrome \(Profile 2\) +yes +1 +.*/Profile 2/Pepper Data/Shockwave Flash/WritableRoot/#SharedObjects$' <<<"$out"
+check "stores: the browser profile's missing settings store" \
+  grep -Eq '^Chrome \(Profile 2\) +no +0 +.*/flashplayer/sys$' <<<"$out"
+check "stores: both Wine spellings" [ "$(grep -c '^Wine (~/.wine) ' <<<"$out")" -eq 4 ]
+# The setting (byte 28 of the settings file) is what scan goes by without --stores.
+mkdir -p "$DATA"
+printf '\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\0\x01\x01\x01\0\0\0' > "$DATA/settings.lvn"
+check "the setting on: scan walks every store" grep -qx 'Flash Cookies: 10' <<<"$("$CLI" scan)"
+check "the setting on, --stores=default: Flash Player's alone" \
+  grep -qx 'Flash Cookies: 7' <<<"$("$CLI" scan --stores=default)"
+rm "$DATA/settings.lvn"
+"$CLI" ignore add www.news.example >/dev/null
+"$CLI" clean --stores=all >/dev/null
+check "clean --stores=all keeps the ignored domain in the browser" \
+  [ -f "$CHROME/WritableRoot/#SharedObjects/Q1/www.news.example/c.sol" ]
+check "clean --stores=all empties Ruffle but keeps its root" \
+  bash -c '[ -d "$0" ] && [ -z "$(ls -A "$0")" ]' "$RUFFLE"
+check "clean --stores=all removes Wine's store with its root" [ ! -e "$WINEFP/#SharedObjects" ]
+check "clean leaves mms.cfg" [ -f "$CHROME/System/mms.cfg" ]
+"$CLI" ignore clear
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
