@@ -128,3 +128,39 @@ TEST_F(ProgramSettingsTest, SaveIntoAFolderThatCannotExistRaisesWithThePath) {
         EXPECT_FALSE(error.Reason.empty());
     }
 }
+
+TEST_F(ProgramSettingsTest, TheDefaultFileIsAsItWasWithOtherStoresOff) {
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
+    SaveSettings();
+    // Reserved 2, both dates never, weekly, automatic cleaning off, update check and
+    // splash screen on, and four zero bytes.
+    std::string expected(32, '\0');
+    expected[0] = 2;
+    expected[24] = cfWeekly;
+    expected[26] = 1;
+    expected[27] = 1;
+    EXPECT_EQ(ReadFile(SettingsFile()), expected);
+}
+
+TEST_F(ProgramSettingsTest, OtherStoresIsByte28AndTheOtherReservedBytesStay) {
+    std::string bytes(32, '\0');
+    bytes[0] = 2;
+    bytes[26] = bytes[27] = 1;
+    bytes[28] = 1;
+    bytes[29] = 'x';
+    bytes[31] = 'y';
+    WriteFile(SettingsFile(), bytes);
+    LoadSettings();
+    EXPECT_EQ(ProgramSettings.IncludeOtherStores, 1);
+    EXPECT_FALSE(SettingsAreDefault());  // so the file that holds it is never deleted
+    ProgramSettings.IncludeOtherStores = 0;
+    SaveSettings();
+    bytes[28] = 0;
+    EXPECT_EQ(ReadFile(SettingsFile()), bytes);
+    ProgramSettings.IncludeOtherStores = 1;
+    SetDefaultSettings();  // off again; bytes 29 to 31 are not the program's
+    EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
+    EXPECT_EQ(ProgramSettings.ReservedBytes2[0], 'x');
+    EXPECT_EQ(ProgramSettings.ReservedBytes2[2], 'y');
+}

@@ -257,6 +257,29 @@ TEST_F(FrameSettingsTest, ResetRestoresTheDefaults) {
     EXPECT_TRUE(RadiosDisabled(*page));
 }
 
+TEST_F(FrameSettingsTest, OtherStoresBoxIsSavedAtOnceAndResetOff) {
+    // Shown from the setting, below the three boxes and in their column.
+    ProgramSettings.IncludeOtherStores = 1;
+    EXPECT_TRUE(MakePage(false)->ChbOtherStores->isChecked());
+    ProgramSettings.IncludeOtherStores = 0;
+    for (bool autoClean : {false, true}) {
+        auto page = MakePage(false);
+        EXPECT_EQ(page->ChbOtherStores->text(), "Include other Flash players and browsers");
+        EXPECT_EQ(page->ChbOtherStores->x(), page->ChbAutoClean->x());
+        EXPECT_GT(page->ChbOtherStores->y(), page->RadioButton3->geometry().bottom());
+        if (autoClean) page->ChbAutoClean->click();
+        page->ChbOtherStores->click();
+        EXPECT_EQ(ProgramSettings.IncludeOtherStores, 1);
+        EXPECT_EQ(Saved().IncludeOtherStores, 1) << autoClean;
+        EXPECT_EQ(ReadFile(SettingsFile()).at(28), 1);
+        page->BtResetSettingsClick();
+        EXPECT_FALSE(page->ChbOtherStores->isChecked()) << autoClean;
+        EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
+        EXPECT_EQ(Saved().IncludeOtherStores, 0) << autoClean;
+        EXPECT_FALSE(page->ChbAutoClean->isChecked());
+    }
+}
+
 TEST_F(FrameSettingsTest, AResetWhoseSaveFailsShowsTheErrorAndKeepsThePageWorking) {
     auto page = MakePage(false);
     page->ChbAutoClean->click();
