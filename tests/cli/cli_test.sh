@@ -6,6 +6,7 @@ CLI=$1
 T=$(mktemp -d)
 trap 'chmod -R u+rwx "$T" 2>/dev/null; rm -rf "$T"' EXIT
 export HOME=$T/home XDG_DATA_HOME=$T/home/data XDG_CONFIG_HOME=$T/home/config
+unset WINEPREFIX  # no Wine prefix but the temporary home's
 FP=$HOME/.macromedia/Flash_Player
 SO="$FP/#SharedObjects/K3J9QW2Z"
 SYS=$FP/macromedia.com/support/flashplayer/sys

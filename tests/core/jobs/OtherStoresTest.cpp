@@ -269,3 +269,16 @@ TEST_F(OtherStoresTest, AWinePrefixOutsideTheHomeIsReachedFromItself) {
     EXPECT_TRUE(Exists(prefix + "/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player"));
     fs::remove_all(pattern);
 }
+
+TEST_F(OtherStoresTest, TheLogOnCleanFollowsTheSetting) {
+    for (uint8_t on : {0, 1}) {
+        MakeHome();
+        SetDefaultSettings();
+        ProgramSettings.AutoCleanEnabled = 1;
+        ProgramSettings.IncludeOtherStores = on;
+        TCleanOutcome outcome;
+        ASSERT_TRUE(TOperations::LogonClean(45000.0, outcome));
+        EXPECT_FALSE(Exists(SharedRoot + "/x1/shared.example/a.sol"));
+        EXPECT_EQ(Exists(Home + "/data/ruffle/SharedObjects/localhost/game.sol"), on == 0) << on;
+    }
+}

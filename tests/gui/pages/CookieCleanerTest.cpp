@@ -3,11 +3,13 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "ignore/IgnoreList.h"
 #include "pages/TFrameCookieCleaner.h"
+#include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -168,6 +170,44 @@ TEST_F(CookieCleanerTest, ViewOpensTheSettingsStoreOrEachFolderOfTheDomainOnce) 
     QStringList opened = Recorder->Opened;
     opened.sort();
     EXPECT_EQ(opened, expected);
+}
+
+TEST_F(CookieCleanerTest, WithOtherStoresViewOpensEachStoreRootAndTheDetailsNameTheStores) {
+    unsetenv("WINEPREFIX");  // no prefix but the temporary home's
+    MakeStore();
+    const std::string ruffle = Home + "/data/ruffle/SharedObjects";
+    WriteFile(ruffle + "/example.com/game/r.sol", "1");
+    WriteFile(ruffle + "/localhost/l.sol", "1");
+    ProgramSettings.IncludeOtherStores = 1;
+    ScanAndWait();
+    Cleaner->ViewCookies();
+    QStringList opened = Recorder->Opened;
+    opened.sort();
+    QStringList roots{QString::fromStdString(SharedRoot), QString::fromStdString(SettingsRoot),
+                      QString::fromStdString(ruffle)};
+    roots.sort();
+    EXPECT_EQ(opened, roots);
+
+    // A domain's stores: one window for each, however many folders the domain has there.
+    Recorder->Opened.clear();
+    auto* report = Cleaner->ReportPage();
+    report->SetItemIndex(RowOf("example.com"));
+    Cleaner->ViewCookies();
+    opened = Recorder->Opened;
+    opened.sort();
+    roots = QStringList{QString::fromStdString(SharedRoot), QString::fromStdString(ruffle)};
+    roots.sort();
+    EXPECT_EQ(opened, roots);
+    report->ShowDomainDetails();
+    EXPECT_FALSE(report->LbStores->isHidden());
+    EXPECT_EQ(report->LbStores->text(), "Stores: Flash Player, Ruffle");
+
+    // Flash Player's stores alone: no word on stores, and View as before.
+    ProgramSettings.IncludeOtherStores = 0;
+    ScanAndWait();
+    report->SetItemIndex(RowOf("example.com"));
+    report->ShowDomainDetails();
+    EXPECT_TRUE(report->LbStores->isHidden());
 }
 
 TEST_F(CookieCleanerTest, TabsSwitchThePagesAndTheirLooks) {
