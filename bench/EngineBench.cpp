@@ -1,7 +1,8 @@
 // Micro-benchmarks of the engine's hot paths on a generated store: the walk of both
 // stores, the scanner thread, the deep copy of a result list, the deletion pass over a
 // list whose files are already gone (list work and failing look-ups only), and the
-// grouping of a result list into domain rows with ignore marks.
+// grouping of a result list into domain rows with ignore marks; and, with other programs'
+// stores on (many browser profiles, few files each), finding those stores and the scan.
 //
 // The store is generated once per process into a temporary home (in /dev/shm when it
 // can be written, else in $TMPDIR or /tmp) and removed at the end. Its size comes from
@@ -217,11 +218,79 @@ void BM_GroupIntoDomainRows(benchmark::State& state) {
     state.counters["ignored_rows"] = ignored;
 }
 
+// Other programs' stores beside the generated one: 8 browsers with 40 profiles each
+// (two files apiece), Ruffle with 50 hosts and a Wine prefix with 4 users; made once,
+// when a benchmark of them first runs.
+int64_t MakeOtherStores() {
+    static int64_t files = [] {
+        TStore& store = TStore::Get();
+        unsetenv("WINEPREFIX");
+        int64_t made = 0;
+        const auto write = [&made](const fs::path& path) {
+            fs::create_directories(path.parent_path());
+            if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+                std::fputs("sol", file);
+                std::fclose(file);
+                ++made;
+            }
+        };
+        const fs::path config = store.Folder / "config";
+        for (const char* browser :
+             {"google-chrome", "google-chrome-beta", "google-chrome-unstable", "chromium",
+              "BraveSoftware/Brave-Browser", "vivaldi", "opera", "microsoft-edge"})
+            for (int profile = 0; profile < 40; ++profile) {
+                const fs::path writable =
+                    config / browser /
+                    (profile == 0 ? std::string("Default") : "Profile " + std::to_string(profile)) /
+                    "Pepper Data/Shockwave Flash/WritableRoot";
+                write(writable / "#SharedObjects/K1/site" / std::to_string(profile) / "a.sol");
+                write(writable / "macromedia.com/support/flashplayer/sys/#site.example/s.sol");
+            }
+        for (int host = 0; host < 50; ++host)
+            write(store.Folder / "data/ruffle/SharedObjects" / ("host" + std::to_string(host)) /
+                  "game.swf/save.sol");
+        for (const char* user : {"ann", "bob", "cid", "dee"})
+            write(store.Home / ".wine/drive_c/users" / user /
+                  "AppData/Roaming/Macromedia/Flash Player/#SharedObjects/W/wine.example/w.sol");
+        return made;
+    }();
+    return files;
+}
+
+// Finding the other programs' stores alone: the browsers' profiles, Ruffle, Wine.
+void BM_DiscoverOtherStores(benchmark::State& state) {
+    MakeOtherStores();
+    size_t stores = 0;
+    for (auto _ : state) {
+        stores = ScanStores(true).size();
+        benchmark::DoNotOptimize(stores);
+    }
+    state.counters["stores"] = static_cast<double>(stores);
+}
+
+// The scanner thread with other stores on: the generated store and every other one.
+void BM_ScannerThreadOtherStores(benchmark::State& state) {
+    TStore& store = TStore::Get();
+    const int64_t others = MakeOtherStores();
+    int32_t files = 0;
+    for (auto _ : state) {
+        auto scanner = TThreadFlashCookiesScanner::CreateAuto(
+            [&](TThreadFlashCookiesScanner& done) { files = done.FileCount; }, true);
+        scanner->Resume();
+        scanner->WaitFor();
+    }
+    if (files != store.Files + others) state.SkipWithError("other stores' files not all found");
+    state.counters["files"] = static_cast<double>(files);
+}
+
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScannerThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyResultList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeletionPassFilesGone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GroupIntoDomainRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Last, so that the other stores are not in the way of the benchmarks above.
+BENCHMARK(BM_DiscoverOtherStores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScannerThreadOtherStores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Keeps the real time of each benchmark to relate the grouping to the scan.
 class TShareReporter : public benchmark::ConsoleReporter {
