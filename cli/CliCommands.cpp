@@ -62,7 +62,6 @@ int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
 }
 
 int CliCommands::Stores() {
-    LoadSettings();
     ReportPrinter::PrintStores(FOut, TOperations::ListStores());
     return ExitSuccess;
 }

@@ -1,10 +1,10 @@
 // Deletes files and removes folders inside a fixed set of root folders, and nowhere else.
-// Every path is resolved from the user's home (on Windows the application-data folder),
-// one component at a time, without following a link anywhere below the home and without
-// passing into another file system mounted below a root (StorePathChain). A path outside
-// the roots, with an empty, "." or ".." component, is refused, and so is a root below
-// a link. Consecutive paths in the same folder reuse the folders already opened, so a
-// deletion in walk order opens each folder once.
+// Every path is resolved from its root's home (the user's home, on Windows the
+// application-data folder, unless the root is given another), one component at a time, without
+// following a link anywhere below the home and without passing into another file system mounted
+// below a root (StorePathChain). A path outside the roots, with an empty, "." or ".." component, is
+// refused, and so is a root below a link. Consecutive paths in the same folder reuse the folders
+// already opened, so a deletion in walk order opens each folder once.
 #pragma once
 
 #include <memory>
