@@ -64,6 +64,14 @@ bool LookUpEntry(const std::string& path, FileEntry& entry);
 // The path of a shell special folder; empty when the system has none.
 std::string GetSpecialFolderPath(int csidl);
 
+#ifdef _WIN32
+// For tests only, so that they never reach the user's own data: while root is set, the
+// profile and the roaming application data are root itself (as the home is both on POSIX)
+// and the local application data is "<root>\Local"; the log-on entry's Run key is looked
+// for below HKEY_CURRENT_USER\<runKeyParent>. Empty strings give back the system's own.
+void SetTestRoots(const std::string& root, const std::string& runKeyParent);
+#endif
+
 // Flash Player's own folder below the roaming application data, with no trailing separator.
 std::string FlashPlayerFolder();
 
