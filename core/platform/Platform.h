@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -125,6 +126,15 @@ std::string FoldCase(std::string_view utf8);
 
 // The current local date and time as a day count since 1899-12-30, millisecond resolution.
 double NowLocal();
+
+// The program's arguments, its own name first: on Windows read as UTF-16 from the command
+// line and given in UTF-8 (argv holds them in the ANSI code page, where other characters
+// are lost); argv's own bytes elsewhere.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Lets a console show the program's UTF-8 output as written (a Windows console takes its
+// own code page); nothing to do elsewhere, and for output into a file or a pipe.
+void UseUtf8Console();
 
 // True when the process runs with the rights of the system's administrator account (root).
 bool RunningAsRoot();

@@ -408,4 +408,10 @@ bool RunningAsRoot() {
     return geteuid() == 0;
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+void UseUtf8Console() {}
+
 }  // namespace platform

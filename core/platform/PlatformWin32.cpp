@@ -22,6 +22,7 @@
 #include "platform/Utf8.h"
 #include "platform/Win32Text.h"
 // clang-format off: after the platform headers, as said above
+#include <shellapi.h>
 #include <shlobj.h>
 // clang-format on
 
@@ -732,6 +733,20 @@ double NowLocal() {
 
 bool RunningAsRoot() {
     return false;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+void UseUtf8Console() {
+    SetConsoleOutputCP(CP_UTF8);
 }
 
 }  // namespace platform

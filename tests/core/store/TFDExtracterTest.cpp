@@ -7,11 +7,14 @@
 #include <unistd.h>
 #endif
 
+#include <filesystem>
 #include <map>
 
 #include "platform/DirectoryReader.h"
 #ifndef _WIN32
 #include "platform/PosixFileTimes.h"
+#else
+#include <windows.h>
 #endif
 #include "platform/StoreRemover.h"
 #include "store/TFDExtracter.h"
@@ -111,9 +114,17 @@ TEST_F(TFDExtracterTest, DomainsSizesAndOrderFollowTheWalk) {
 TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
     WriteFile("root/x1/#Foo#Bar.COM/deep/er/a.sol", "12345");
     WriteFile("root/x1/#Foo#Bar.COM/desktop.ini", "skipped");
-    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
-    WriteFile("root/x1/#local/c.sol", "1");
+#ifdef _WIN32
+    // One folder cannot hold both names on Windows; a dot does not hide a file there.
+    WriteFile("root/x1/#Foo#Bar.COM/deep/Desktop.ini", "kept");
     WriteFile("root/x1/.hidden.sol", "12");
+    SetFileAttributesW(std::filesystem::path(Root() + "\\x1\\.hidden.sol").c_str(),
+                       FILE_ATTRIBUTE_HIDDEN);
+#else
+    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
+    WriteFile("root/x1/.hidden.sol", "12");
+#endif
+    WriteFile("root/x1/#local/c.sol", "1");
     TFDExtracter walker;
     walker.Scan(Root(), Home + "/missing", 1, 0);
     auto files = ByName(walker.Files);
