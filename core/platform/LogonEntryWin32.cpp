@@ -3,6 +3,9 @@
 
 #include "platform/LogonEntry.h"
 #include "platform/Win32Text.h"
+// clang-format off: after <windows.h>, which Win32Text.h brings
+#include <shellapi.h>
+// clang-format on
 
 namespace platform {
 
@@ -72,6 +75,28 @@ bool LogonEntry::Remove() const {
         removed = RegDeleteValueW(key, ValueName) == ERROR_SUCCESS;
     RegCloseKey(key);
     return removed;
+}
+
+bool LogonEntry::ChangeNeedsElevation() {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    // Only the major version is asked for; an unknown one is taken as a modern system.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const bool known = GetVersionExW(&version) != 0;
+#pragma GCC diagnostic pop
+    return !known || version.dwMajorVersion > 5;
+}
+
+bool LogonEntry::StartElevatedCopy() {
+    const std::wstring file = win32::WideFromUtf8(OwnExecutablePath());
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpVerb = L"runas";
+    info.lpFile = file.c_str();
+    info.lpParameters = L"e";
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != FALSE;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ignore/IgnoreList.h"
+#include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DirectoryReader.h"
@@ -200,4 +201,10 @@ TEST_F(Win32PlatformTest, IgnoreListIsInTheAnsiCodePageWithoutByteOrderMark) {
     EXPECT_FALSE(DomainNameProblem(japanese, charset).empty());
     EXPECT_THROW(AddIgnoredDomains({japanese}), TDomainNameError);
     EXPECT_EQ(ReadFile(IgnoreListFile()), inCodePage + "\r\nPlain.com\r\n");
+}
+
+// Windows Vista and later (and Wine, which reports a modern version) change the Run value
+// through an elevated copy; the copy itself is started only by the settings page.
+TEST(Win32Elevation, ModernWindowsChangesTheRunValueThroughAnElevatedCopy) {
+    EXPECT_TRUE(TSchedulerPlatform().ElevationNeeded());
 }
