@@ -2,16 +2,28 @@
 // ignore list from a terminal or a script, with the same data files as the window program.
 #include <clocale>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "platform/DataFileError.h"
+#include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    platform::UseUtf8Console();
+
+    // In UTF-8 on every system (on Windows from the UTF-16 command line).
+    const std::vector<std::string> words = platform::ProgramArguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& word : words) pointers.push_back(word.c_str());
+    pointers.push_back(nullptr);
 
     CliArguments arguments;
-    if (const auto status = arguments.Parse(argc, argv, std::cout, std::cerr)) return *status;
+    if (const auto status =
+            arguments.Parse(static_cast<int>(words.size()), pointers.data(), std::cout, std::cerr))
+        return *status;
 
     CliCommands commands(std::cout, std::cerr);
     try {

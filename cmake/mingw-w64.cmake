@@ -1,7 +1,8 @@
 # Cross-compiling for 64-bit Windows with MinGW-w64 (the POSIX thread model, which
 # std::thread needs with GCC 12). Debian/Ubuntu: g++-mingw-w64-x86-64-posix.
 #   cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-#         -DLORVANE_BUILD_GUI=OFF -DLORVANE_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
+#         -DLORVANE_BUILD_GUI=OFF -DLORVANE_BUILD_BENCH=OFF
+# tools/test-windows builds with it and runs the tests under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,6 +15,15 @@ set(CMAKE_FIND_ROOT_PATH /usr/${LORVANE_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Packages from both: the header-only CLI11 and nlohmann_json of lorvane-cli come from the
-# build machine, so that the project configures; the engine (lorvane_core) needs none.
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+# No packages of the build machine: cmake/WindowsCross.cmake gives the header-only CLI11
+# and nlohmann-json and builds GoogleTest with this compiler.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Programs built here (the tests' and the discovery of GoogleTest's cases) run under Wine.
+find_program(LORVANE_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(NOT LORVANE_WINE)
+  find_program(LORVANE_WINE NAMES wine64 wine)
+endif()
+if(LORVANE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LORVANE_WINE})
+endif()

@@ -5,11 +5,11 @@
 TSchedulerPlatform::~TSchedulerPlatform() = default;
 
 bool TSchedulerPlatform::ElevationNeeded() const {
-    return false;
+    return platform::LogonEntry::ChangeNeedsElevation();
 }
 
 bool TSchedulerPlatform::StartElevatedCopy() {
-    return false;
+    return platform::LogonEntry::StartElevatedCopy();
 }
 
 bool TSchedulerPlatform::AddRunValue() {

@@ -17,6 +17,15 @@ public:
     // The full path of the running program's executable.
     static std::string OwnExecutablePath();
 
+    // True when changing the entry takes an elevated copy of the program: on Windows
+    // Vista and later (major version above 5); never on Linux, where the entry is a file
+    // of the user's own.
+    static bool ChangeNeedsElevation();
+    // Starts the program's own executable elevated (verb "runas") with the argument "e"
+    // and returns as soon as the start was handed over or refused, without waiting for
+    // the new process; false when it was refused or failed. Linux has no such start.
+    static bool StartElevatedCopy();
+
     bool Exists() const;
     // Writes the entry; false when it cannot be written.
     bool Add() const;

@@ -100,4 +100,12 @@ bool LogonEntry::Remove() const {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+bool LogonEntry::ChangeNeedsElevation() {
+    return false;
+}
+
+bool LogonEntry::StartElevatedCopy() {
+    return false;
+}
+
 }  // namespace platform

@@ -3,20 +3,29 @@
 
 #include "platform/LogonEntry.h"
 #include "platform/Win32Text.h"
+// clang-format off: after <windows.h>, which Win32Text.h brings
+#include <shellapi.h>
+// clang-format on
 
 namespace platform {
 
 namespace {
 
-const wchar_t RunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char RunKeyBelowParent[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t ValueName[] = L"LorvaneSheduler";
+
+// The Run key below HKEY_CURRENT_USER (below a test's own key while a test set one).
+std::string RunKeyText() {
+    const std::string parent = win32::RunKeyParent();
+    return parent.empty() ? RunKeyBelowParent : parent + "\\" + RunKeyBelowParent;
+}
 
 }  // namespace
 
 LogonEntry::LogonEntry(std::string executable) : FExecutable(std::move(executable)) {}
 
 std::string LogonEntry::Location() {
-    return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\LorvaneSheduler";
+    return "HKEY_CURRENT_USER\\" + RunKeyText() + "\\LorvaneSheduler";
 }
 
 std::string LogonEntry::OwnExecutablePath() {
@@ -32,7 +41,8 @@ std::string LogonEntry::Contents() const {
 
 bool LogonEntry::Exists() const {
     HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, win32::WideFromUtf8(RunKeyText()).c_str(), 0,
+                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return false;
     bool exists =
         RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
@@ -43,8 +53,8 @@ bool LogonEntry::Exists() const {
 bool LogonEntry::Add() const {
     if (FExecutable.empty()) return false;
     HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, RunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, win32::WideFromUtf8(RunKeyText()).c_str(), 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return false;
     const std::wstring data = win32::WideFromUtf8(Contents());
     const LONG result =
@@ -57,14 +67,36 @@ bool LogonEntry::Add() const {
 bool LogonEntry::Remove() const {
     HKEY key;
     // A key that cannot be opened holds no value.
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, RunKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, win32::WideFromUtf8(RunKeyText()).c_str(), 0,
+                      KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
         return true;
     bool removed = true;
     if (RegQueryValueExW(key, ValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
         removed = RegDeleteValueW(key, ValueName) == ERROR_SUCCESS;
     RegCloseKey(key);
     return removed;
+}
+
+bool LogonEntry::ChangeNeedsElevation() {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    // Only the major version is asked for; an unknown one is taken as a modern system.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const bool known = GetVersionExW(&version) != 0;
+#pragma GCC diagnostic pop
+    return !known || version.dwMajorVersion > 5;
+}
+
+bool LogonEntry::StartElevatedCopy() {
+    const std::wstring file = win32::WideFromUtf8(OwnExecutablePath());
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpVerb = L"runas";
+    info.lpFile = file.c_str();
+    info.lpParameters = L"e";
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != FALSE;
 }
 
 }  // namespace platform

@@ -65,6 +65,14 @@ bool LookUpEntry(const std::string& path, FileEntry& entry);
 // The path of a shell special folder; empty when the system has none.
 std::string GetSpecialFolderPath(int csidl);
 
+#ifdef _WIN32
+// For tests only, so that they never reach the user's own data: while root is set, the
+// profile and the roaming application data are root itself (as the home is both on POSIX)
+// and the local application data is "<root>\Local"; the log-on entry's Run key is looked
+// for below HKEY_CURRENT_USER\<runKeyParent>. Empty strings give back the system's own.
+void SetTestRoots(const std::string& root, const std::string& runKeyParent);
+#endif
+
 // Flash Player's own folder below the roaming application data, with no trailing separator.
 std::string FlashPlayerFolder();
 
@@ -118,6 +126,15 @@ std::string FoldCase(std::string_view utf8);
 
 // The current local date and time as a day count since 1899-12-30, millisecond resolution.
 double NowLocal();
+
+// The program's arguments, its own name first: on Windows read as UTF-16 from the command
+// line and given in UTF-8 (argv holds them in the ANSI code page, where other characters
+// are lost); argv's own bytes elsewhere.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Lets a console show the program's UTF-8 output as written (a Windows console takes its
+// own code page); nothing to do elsewhere, and for output into a file or a pipe.
+void UseUtf8Console();
 
 // True when the process runs with the rights of the system's administrator account (root).
 bool RunningAsRoot();

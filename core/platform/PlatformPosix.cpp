@@ -476,4 +476,10 @@ std::vector<std::string> StoreBaseFolders() {
     return bases;
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+void UseUtf8Console() {}
+
 }  // namespace platform

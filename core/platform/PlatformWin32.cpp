@@ -9,12 +9,11 @@
 
 // The platform headers come before <windows.h> and <shlobj.h>: those define CSIDL_* as
 // macros, which would otherwise rewrite the constants declared in Platform.h.
-#include <shlobj.h>
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,10 @@
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 #include "platform/Win32Text.h"
+// clang-format off: after the platform headers, as said above
+#include <shellapi.h>
+#include <shlobj.h>
+// clang-format on
 
 namespace platform {
 
@@ -304,7 +307,47 @@ bool LookUpEntry(const std::string& path, FileEntry& entry) {
     return true;
 }
 
+namespace {
+
+struct TestRoots {
+    std::mutex Lock;
+    std::string Root;
+    std::string RunKeyParent;
+};
+
+TestRoots& Roots() {
+    static TestRoots roots;
+    return roots;
+}
+
+}  // namespace
+
+void SetTestRoots(const std::string& root, const std::string& runKeyParent) {
+    std::lock_guard<std::mutex> lock(Roots().Lock);
+    Roots().Root = WithoutTrailingSeparators(root);
+    Roots().RunKeyParent = runKeyParent;
+}
+
+std::string win32::RunKeyParent() {
+    std::lock_guard<std::mutex> lock(Roots().Lock);
+    return Roots().RunKeyParent;
+}
+
 std::string GetSpecialFolderPath(int csidl) {
+    {
+        std::lock_guard<std::mutex> lock(Roots().Lock);
+        if (!Roots().Root.empty()) {
+            switch (csidl) {
+                case CSIDL_PROFILE:
+                case CSIDL_APPDATA:
+                    return Roots().Root;
+                case CSIDL_LOCAL_APPDATA:
+                    return Roots().Root + "\\Local";
+                default:
+                    return {};
+            }
+        }
+    }
     wchar_t buffer[MAX_PATH] = {};
     // S_FALSE (a known folder that does not exist) counts as none as well.
     if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK) return {};
@@ -355,8 +398,12 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return ReadStatus::Missing;
-        // A folder cannot be opened as a file: ERROR_ACCESS_DENIED, reported as it is.
-        reason = ErrorText(error);
+        // A folder cannot be opened as a file (ERROR_ACCESS_DENIED): told as on POSIX.
+        const DWORD attributes = GetFileAttributesW(LongPath(path).c_str());
+        reason = error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+                         (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                     ? "not a regular file"
+                     : ErrorText(error);
         return ReadStatus::Failed;
     }
     BY_HANDLE_FILE_INFORMATION info{};
@@ -718,6 +765,20 @@ std::vector<ProgramFolder> WinePrefixes() {
 
 std::vector<std::string> StoreBaseFolders() {
     return {GetSpecialFolderPath(CSIDL_APPDATA), GetSpecialFolderPath(CSIDL_LOCAL_APPDATA)};
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+void UseUtf8Console() {
+    SetConsoleOutputCP(CP_UTF8);
 }
 
 }  // namespace platform

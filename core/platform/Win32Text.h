@@ -29,5 +29,7 @@ std::string Utf8FromWide(const wchar_t* text, size_t length);
 std::wstring LongPath(std::string_view path);
 // A directory entry from what FindFirstFileW/FindNextFileW report.
 void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry);
+// The key below HKEY_CURRENT_USER that holds the Run key: empty, unless a test set one.
+std::string RunKeyParent();
 
 }  // namespace platform::win32

@@ -1,24 +1,84 @@
 #include "tests/support/TestHome.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "ignore/IgnoreList.h"
+#include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifndef _WIN32
 const char* const Variables[3] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+#endif
+
+// A path from the UTF-8 the platform layer speaks on Windows (the bytes as they are on
+// POSIX), and back.
+fs::path PathOf(const std::string& text) {
+#ifdef _WIN32
+    return fs::path(std::u8string(text.begin(), text.end()));
+#else
+    return fs::path(text);
+#endif
+}
+
+std::string TextOf(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
+// A new, empty folder of the system's temporary folder, named after a random number.
+std::string NewTemporaryFolder(std::string& name) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = "lorvane-test-" + std::to_string(random()) + std::to_string(random());
+        const fs::path folder = fs::temp_directory_path() / name;
+        std::error_code error;
+        if (fs::create_directory(folder, error)) return TextOf(folder);
+    }
+    return {};
+}
+
+fs::path Below(const std::string& home, const std::string& relative) {
+    const fs::path path = PathOf(relative);
+    return path.is_absolute() ? path : PathOf(home) / path;
+}
+
+}  // namespace
+
+std::string Native(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
 }
 
 void TestHome::SetUp() {
-    std::string pattern = (fs::temp_directory_path() / "lorvane-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Home = pattern;
+    std::string name;
+    Home = NewTemporaryFolder(name);
+    ASSERT_FALSE(Home.empty());
+#ifdef _WIN32
+    RunKeyParent = "Software\\" + name;
+    platform::SetTestRoots(Home, RunKeyParent);
+#else
     for (int i = 0; i < 3; ++i) {
         const char* value = std::getenv(Variables[i]);
         FHad[i] = value != nullptr;
@@ -27,6 +87,7 @@ void TestHome::SetUp() {
     setenv("HOME", Home.c_str(), 1);
     setenv("XDG_DATA_HOME", (Home + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Home + "/config").c_str(), 1);
+#endif
     DataFolder = ProgramDataFolder();
     SharedRoot = SharedObjectStoreRoot();
     SettingsRoot = SettingsStoreRoot();
@@ -37,39 +98,72 @@ void TestHome::SetUp() {
 void TestHome::TearDown() {
     std::error_code ignored;
     // Read-only files and folders made by a test must not stop the removal.
-    for (auto it = fs::recursive_directory_iterator(Home, ignored);
+    for (auto it = fs::recursive_directory_iterator(PathOf(Home), ignored);
          it != fs::recursive_directory_iterator(); it.increment(ignored))
         if (!it->is_symlink())
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(Home, ignored);
+    fs::remove_all(PathOf(Home), ignored);
+#ifdef _WIN32
+    platform::SetTestRoots({}, {});
+    const std::wstring key(RunKeyParent.begin(), RunKeyParent.end());  // ASCII
+    RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());                    // its keys and values
+    RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());                     // itself
+#else
     for (int i = 0; i < 3; ++i) {
         if (FHad[i])
             setenv(Variables[i], FSaved[i].c_str(), 1);
         else
             unsetenv(Variables[i]);
     }
+#endif
     ResetIgnoreList();
 }
 
 void TestHome::WriteFile(const std::string& relative, const std::string& contents) const {
-    fs::path path = relative.front() == '/' ? fs::path(relative) : fs::path(Home) / relative;
+    const fs::path path = Below(Home, relative);
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << contents;
 }
 
 std::string TestHome::ReadFile(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
 void TestHome::MakeFolder(const std::string& relative) const {
-    fs::create_directories(relative.front() == '/' ? fs::path(relative)
-                                                   : fs::path(Home) / relative);
+    fs::create_directories(Below(Home, relative));
 }
 
 bool TestHome::Exists(const std::string& path) const {
     std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+    return fs::symlink_status(PathOf(path), ignored).type() != fs::file_type::not_found;
+}
+
+void TestHome::SetReadOnly(const std::string& path, bool readOnly) const {
+    // On Windows the write bits are the read-only attribute.
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code error;
+    fs::permissions(PathOf(path), readOnly ? write : fs::perms::owner_write,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add, error);
+    EXPECT_FALSE(error) << path << ": " << error.message();
+}
+
+bool TestHome::LinkMade(const std::string& target, const std::string& link) const {
+#ifdef _WIN32
+    const std::wstring wideTarget = PathOf(target).wstring(), wideLink = PathOf(link).wstring();
+    const DWORD targetAttributes = GetFileAttributesW(wideTarget.c_str());
+    DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
+    if (targetAttributes != INVALID_FILE_ATTRIBUTES &&
+        (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        flags |= SYMBOLIC_LINK_FLAG_DIRECTORY;
+    CreateSymbolicLinkW(wideLink.c_str(), wideTarget.c_str(), flags);
+    const DWORD attributes = GetFileAttributesW(wideLink.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
+    const bool made = symlink(target.c_str(), link.c_str()) == 0;
+    EXPECT_TRUE(made) << link << " -> " << target;
+    return made;
+#endif
 }

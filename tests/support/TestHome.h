@@ -1,10 +1,15 @@
-// A temporary home for one test: HOME, XDG_DATA_HOME and XDG_CONFIG_HOME point into a
-// fresh temporary folder, which is removed afterwards.
+// A temporary home for one test, removed afterwards. On POSIX, HOME, XDG_DATA_HOME and
+// XDG_CONFIG_HOME point into it; on Windows the platform layer takes its special folders
+// below it and the log-on entry's Run key below a registry key of the test's own, so that
+// no test reaches the user's AppData or Run key, and tests can run side by side.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// A path written with '/' in the system's own form ('\' on Windows).
+std::string Native(std::string path);
 
 class TestHome : public ::testing::Test {
 protected:
@@ -16,11 +21,22 @@ protected:
     std::string ReadFile(const std::string& path) const;
     void MakeFolder(const std::string& relative) const;
     bool Exists(const std::string& path) const;
+    // Makes a read-only file writable again or the other way round.
+    void SetReadOnly(const std::string& path, bool readOnly) const;
+    // Makes link a symbolic link to target (a folder link for a folder). False where the
+    // system makes none (Wine reports success and creates nothing), so that the test is
+    // skipped with NoLinks; on POSIX a link that cannot be made is a failure as well.
+    bool LinkMade(const std::string& target, const std::string& link) const;
+    static constexpr const char* NoLinks =
+        "this system cannot create symbolic links (Wine 8 reports success and makes none)";
 
     std::string Home;          // the temporary home folder
     std::string DataFolder;    // ProgramDataFolder
     std::string SharedRoot;    // shared-object store root
     std::string SettingsRoot;  // settings store root
+#ifdef _WIN32
+    std::string RunKeyParent;  // the test's own key below HKEY_CURRENT_USER
+#endif
 
 private:
     std::string FSaved[3];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <condition_variable>
 #include <cstring>
@@ -416,7 +418,11 @@ class TSolReaderFiles : public TestHome {};
 TEST_F(TSolReaderFiles, OnlyRegularFilesUpToTheLimitAreRead) {
     WriteFile("big.sol", std::string(TSolReader::FileSizeLimit + 1, '\0'));
     WriteFile("ok.sol", Sol("so", 0, Pair0(B().U8(5).Bytes())));
+#ifdef _WIN32
+    MakeFolder("fifo.sol");  // Windows has no FIFO in the file system; a folder is no file either
+#else
     ASSERT_EQ(mkfifo((Home + "/fifo.sol").c_str(), 0600), 0);
+#endif
     struct Case {
         std::string Name;
         TSolStatus Status;
@@ -426,10 +432,10 @@ TEST_F(TSolReaderFiles, OnlyRegularFilesUpToTheLimitAreRead) {
                           Case{"missing.sol", TSolStatus::Unreadable, "no such file"},
                           Case{"fifo.sol", TSolStatus::Unreadable, "not a regular file"},
                           Case{"ok.sol", TSolStatus::Complete, ""}}) {
-        const TSolFile file = TSolReader::ReadFile(Home + "/" + c.Name);
+        const TSolFile file = TSolReader::ReadFile(Home + Native("/") + c.Name);
         EXPECT_EQ(file.Status, c.Status) << c.Name;
         EXPECT_EQ(file.Error, c.Error) << c.Name;
-        EXPECT_EQ(file.Path, Home + "/" + c.Name);
+        EXPECT_EQ(file.Path, Home + Native("/") + c.Name);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "ignore/TDomainList.h"
 #include "platform/DataFileError.h"
 #include "store/TFDInfo.h"
+#ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
+#endif
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(IgnoreListTest, MissingFileLeavesTheListAndCreatesNothing) {
     LoadIgnoreListFile();
     EXPECT_EQ(Count(), 0);
     EXPECT_FALSE(Exists(IgnoreListFile()));
-    EXPECT_EQ(IgnoreListFile(), DataFolder + "/fci.lvn");
+    EXPECT_EQ(IgnoreListFile(), DataFolder + Native("/fci.lvn"));
 }
 
 TEST_F(IgnoreListTest, SavesInOrderAndLoadsBack) {
@@ -114,6 +116,8 @@ TEST_F(IgnoreListTest, UnreadableFileRaisesAndLeavesTheList) {
     EXPECT_FALSE(IgnoreListReadError().empty());
 }
 
+// A write that fails half-way is forced with a file-size limit, which Windows lacks.
+#ifndef _WIN32
 TEST_F(IgnoreListTest, FailedSaveKeepsTheOldFileWhole) {
     Add("one.com");
     Add("two.com");
@@ -131,6 +135,7 @@ TEST_F(IgnoreListTest, FailedSaveKeepsTheOldFileWhole) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (Lines{"fci.lvn", "fci.lvn.lock"}));
 }
+#endif
 
 TEST_F(IgnoreListTest, MembershipIgnoresCaseButNotSubDomains) {
     Add("Example.COM");
@@ -174,6 +179,8 @@ TEST(TAppliedFilters, AcceptsEveryRecordWithoutConditions) {
     EXPECT_TRUE(filters.Accepts(TFDInfo("/x", true)));
 }
 
+// On Windows the file is in the ANSI code page whatever the C locale (Win32PlatformTest).
+#ifndef _WIN32
 TEST_F(IgnoreListTest, PlainCLocaleReadsAndWritesUtf8) {
     // Test processes run in the C locale: names beyond ASCII must survive a load and save.
     WriteFile(IgnoreListFile(), "\xC3\xA9t\xC3\xA9.fr\r\n");
@@ -182,6 +189,7 @@ TEST_F(IgnoreListTest, PlainCLocaleReadsAndWritesUtf8) {
     SaveAgain();
     EXPECT_EQ(ReadFile(IgnoreListFile()), "\xC3\xA9t\xC3\xA9.fr\r\n");
 }
+#endif
 
 TEST_F(IgnoreListTest, ConcurrentEditsLoseNothing) {
     // Each writer reads the file afresh under the folder's lock; none overwrites another.

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
+#include "platform/DirectoryReader.h"
+#include "platform/Platform.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
 
@@ -46,6 +47,25 @@ protected:
         for (const TFDInfo& info : list) paths.push_back(info.FullPath);
         return paths;
     }
+
+    // The order in which the file system lists two names of one folder.
+    static bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
+        platform::DirectoryReader reader(folder);
+        platform::FileEntry entry;
+        while (reader.Next(entry)) {
+            if (entry.Name == a) return true;
+            if (entry.Name == b) return false;
+        }
+        ADD_FAILURE() << "neither name listed";
+        return false;
+    }
+
+    static std::vector<std::string> Folders(const TFDList& list) {
+        std::vector<std::string> folders;
+        for (const TFDInfo& info : list)
+            if (info.IsDirectory()) folders.push_back(info.FullPath);
+        return folders;
+    }
 };
 
 }  // namespace
@@ -58,12 +78,12 @@ TEST_F(ScannerDeleterTest, NoStoresGiveAnEmptyResultAndOneCallback) {
     EXPECT_EQ(count, 0);
 
     // Both stores present but without files: only folder records, the roots among them.
-    MakeFolder(SharedRoot + "/x1");
+    MakeFolder(SharedRoot + Native("/x1"));
     MakeFolder(SettingsRoot);
     auto folders = AutoScan(&count);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(Paths(*folders),
-              (std::vector<std::string>{SharedRoot + "/x1", SharedRoot, SettingsRoot}));
+              (std::vector<std::string>{SharedRoot + Native("/x1"), SharedRoot, SettingsRoot}));
 
     // An empty list deletes nothing, keeps nothing, and the callback still comes once.
     TestWindowThread window;
@@ -81,16 +101,16 @@ TEST_F(ScannerDeleterTest, NoStoresGiveAnEmptyResultAndOneCallback) {
 }
 
 TEST_F(ScannerDeleterTest, ResultsHoldFilesThenFoldersStoreByStore) {
-    WriteFile(SharedRoot + "/x1/example.com/a.sol", "a");
-    WriteFile(SettingsRoot + "/#example.com/settings.sol", "cc");
+    WriteFile(SharedRoot + Native("/x1/example.com/a.sol"), "a");
+    WriteFile(SettingsRoot + Native("/#example.com/settings.sol"), "cc");
     int32_t count = 0;
     auto list = AutoScan(&count);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(Paths(*list),
-              (std::vector<std::string>{SharedRoot + "/x1/example.com/a.sol",
-                                        SettingsRoot + "/#example.com/settings.sol",
-                                        SharedRoot + "/x1/example.com", SharedRoot + "/x1",
-                                        SharedRoot, SettingsRoot + "/#example.com", SettingsRoot}));
+    EXPECT_EQ(Paths(*list), (std::vector<std::string>{
+                                SharedRoot + Native("/x1/example.com/a.sol"),
+                                SettingsRoot + Native("/#example.com/settings.sol"),
+                                SharedRoot + Native("/x1/example.com"), SharedRoot + Native("/x1"),
+                                SharedRoot, SettingsRoot + Native("/#example.com"), SettingsRoot}));
     EXPECT_EQ(list->Items(0).Domain, "example.com");
     EXPECT_EQ(list->Items(1).Domain, "example.com");
     EXPECT_EQ(list->Items(4).Domain, "#SharedObjects");
@@ -99,8 +119,8 @@ TEST_F(ScannerDeleterTest, ResultsHoldFilesThenFoldersStoreByStore) {
 }
 
 TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOutlivesIt) {
-    WriteFile(SharedRoot + "/x1/site.com/a.sol", "a");
-    WriteFile(SharedRoot + "/x1/site.com/b.sol", "b");
+    WriteFile(SharedRoot + Native("/x1/site.com/a.sol"), "a");
+    WriteFile(SharedRoot + Native("/x1/site.com/b.sol"), "b");
     TestWindowThread window;
     const auto windowId = std::this_thread::get_id();
     std::unique_ptr<TFDList> copy;
@@ -125,58 +145,64 @@ TEST_F(ScannerDeleterTest, InteractiveScanDeliversOnTheWindowThreadAndItsCopyOut
 }
 
 TEST_F(ScannerDeleterTest, DeletionKeepsIgnoredDomainsAndRemovesEmptiedFolders) {
-    WriteFile(SharedRoot + "/x1/keep.com/k.sol", "k");
-    WriteFile(SharedRoot + "/x1/gone.com/deep/er/g1.sol", "g");
-    WriteFile(SharedRoot + "/x1/gone.com/g2.sol", "g");
-    WriteFile(SharedRoot + "/x1/ini.com/desktop.ini", "stays");
-    WriteFile(SharedRoot + "/x1/ini.com/i.sol", "i");
-    WriteFile(SettingsRoot + "/#keep.com/settings.sol", "s");
-    WriteFile(SettingsRoot + "/settings.sol", "s");
+    WriteFile(SharedRoot + Native("/x1/keep.com/k.sol"), "k");
+    WriteFile(SharedRoot + Native("/x1/gone.com/deep/er/g1.sol"), "g");
+    WriteFile(SharedRoot + Native("/x1/gone.com/g2.sol"), "g");
+    WriteFile(SharedRoot + Native("/x1/ini.com/desktop.ini"), "stays");
+    WriteFile(SharedRoot + Native("/x1/ini.com/i.sol"), "i");
+    WriteFile(SettingsRoot + Native("/#keep.com/settings.sol"), "s");
+    WriteFile(SettingsRoot + Native("/settings.sol"), "s");
     Ignore("KEEP.com");  // letter case does not matter
+    // The root settings.sol takes the domain of the folder listed before it, if any.
+    const bool rootFileAfterKeep = ListsFirst(SettingsRoot, "#keep.com", "settings.sol");
     auto list = AutoScan();
+    const std::vector<std::string> scanned = Folders(*list);  // in the file system's order
     const int32_t kept = AutoDelete(list);
 
-    EXPECT_EQ(kept, 2);
-    EXPECT_TRUE(Exists(SharedRoot + "/x1/keep.com/k.sol"));
-    EXPECT_TRUE(Exists(SettingsRoot + "/#keep.com/settings.sol"));
-    EXPECT_FALSE(Exists(SharedRoot + "/x1/gone.com"));
-    EXPECT_FALSE(Exists(SharedRoot + "/x1/ini.com/i.sol"));
-    EXPECT_TRUE(Exists(SharedRoot + "/x1/ini.com/desktop.ini"));
+    EXPECT_EQ(kept, rootFileAfterKeep ? 3 : 2);
+    EXPECT_TRUE(Exists(SharedRoot + Native("/x1/keep.com/k.sol")));
+    EXPECT_TRUE(Exists(SettingsRoot + Native("/#keep.com/settings.sol")));
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/gone.com")));
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/ini.com/i.sol")));
+    EXPECT_TRUE(Exists(SharedRoot + Native("/x1/ini.com/desktop.ini")));
     // The root settings.sol may be counted under keep.com (listed after its folder) or
     // under its own name; either way the list tells exactly what is left.
     std::vector<std::string> left;
     for (const TFDInfo& info : *list)
         if (!info.IsDirectory()) left.push_back(info.FullPath);
     for (const std::string& path : left) EXPECT_TRUE(Exists(path)) << path;
-    // Folders still holding something stay, in their former order, the roots among them.
-    std::vector<std::string> folders;
-    for (const TFDInfo& info : *list)
-        if (info.IsDirectory()) folders.push_back(info.FullPath);
-    EXPECT_EQ(folders,
-              (std::vector<std::string>{SharedRoot + "/x1/keep.com", SharedRoot + "/x1/ini.com",
-                                        SharedRoot + "/x1", SharedRoot, SettingsRoot + "/#keep.com",
-                                        SettingsRoot}));
+    // Folders still holding something stay, in their former order (whichever the file
+    // system listed them in), the roots among them.
+    const std::set<std::string> staying{
+        SharedRoot + Native("/x1/keep.com"), SharedRoot + Native("/x1/ini.com"),
+        SharedRoot + Native("/x1"),          SharedRoot,
+        SettingsRoot + Native("/#keep.com"), SettingsRoot};
+    std::vector<std::string> expected;
+    for (const std::string& folder : scanned)
+        if (staying.count(folder)) expected.push_back(folder);
+    EXPECT_EQ(expected.size(), staying.size());
+    EXPECT_EQ(Folders(*list), expected);
 }
 
 TEST_F(ScannerDeleterTest, EverythingDeletableLeavesNothing) {
-    WriteFile(SharedRoot + "/x1/a.com/p/q/r.sol", "r");
-    WriteFile(SharedRoot + "/x1/b.com/s.sol", "s");
-    WriteFile(SettingsRoot + "/settings.sol", "t");
+    WriteFile(SharedRoot + Native("/x1/a.com/p/q/r.sol"), "r");
+    WriteFile(SharedRoot + Native("/x1/b.com/s.sol"), "s");
+    WriteFile(SettingsRoot + Native("/settings.sol"), "t");
     auto list = AutoScan();
     EXPECT_EQ(AutoDelete(list), 0);
     EXPECT_EQ(list->Count(), 0);
     EXPECT_FALSE(Exists(SharedRoot));
     EXPECT_FALSE(Exists(SettingsRoot));
-    EXPECT_TRUE(Exists(Home + "/.macromedia/Flash_Player"));  // above the roots: untouched
+    EXPECT_TRUE(Exists(platform::FlashPlayerFolder()));  // above the roots: untouched
 }
 
 TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
-    WriteFile(SharedRoot + "/x1/a.com/readonly.sol", "r");
-    WriteFile(SharedRoot + "/x1/a.com/vanished.sol", "v");
-    WriteFile(SharedRoot + "/x1/a.com/fine.sol", "f");
-    chmod((SharedRoot + "/x1/a.com/readonly.sol").c_str(), 0444);
+    WriteFile(SharedRoot + Native("/x1/a.com/readonly.sol"), "r");
+    WriteFile(SharedRoot + Native("/x1/a.com/vanished.sol"), "v");
+    WriteFile(SharedRoot + Native("/x1/a.com/fine.sol"), "f");
+    SetReadOnly(SharedRoot + Native("/x1/a.com/readonly.sol"), true);
     auto list = AutoScan();
-    unlink((SharedRoot + "/x1/a.com/vanished.sol").c_str());  // gone since the scan
+    std::filesystem::remove(SharedRoot + Native("/x1/a.com/vanished.sol"));  // gone since the scan
 
     auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
     deleter->Resume();
@@ -185,8 +211,8 @@ TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
     // A file someone else deleted first counts as deleted: it is not left behind.
     EXPECT_EQ(deleter->KeptCount, 1);
     EXPECT_EQ(deleter->FailedCount, 1);
-    EXPECT_TRUE(Exists(SharedRoot + "/x1/a.com/readonly.sol"));
-    EXPECT_FALSE(Exists(SharedRoot + "/x1/a.com/fine.sol"));
+    EXPECT_TRUE(Exists(SharedRoot + Native("/x1/a.com/readonly.sol")));
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/a.com/fine.sol")));
     std::vector<std::string> files;
     for (const TFDInfo& info : *list)
         if (!info.IsDirectory()) files.emplace_back(info.FileName());
@@ -194,48 +220,51 @@ TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
 }
 
 TEST_F(ScannerDeleterTest, LinksAreDeletedThemselvesNeverWhatTheyPointTo) {
-    WriteFile(Home + "/outside/keep.sol", "precious");
-    WriteFile(Home + "/outside/folder/inner.sol", "precious");
-    MakeFolder(SharedRoot + "/x1/site.com");
-    ASSERT_EQ(
-        symlink((Home + "/outside/keep.sol").c_str(), (SharedRoot + "/x1/site.com/l.sol").c_str()),
-        0);
-    ASSERT_EQ(
-        symlink((Home + "/outside/folder").c_str(), (SharedRoot + "/x1/site.com/dir").c_str()), 0);
+    WriteFile(Home + Native("/outside/keep.sol"), "precious");
+    WriteFile(Home + Native("/outside/folder/inner.sol"), "precious");
+    MakeFolder(SharedRoot + Native("/x1/site.com"));
+    if (!LinkMade(Home + Native("/outside/keep.sol"), SharedRoot + Native("/x1/site.com/l.sol")))
+        GTEST_SKIP() << NoLinks;
+    ASSERT_TRUE(
+        LinkMade(Home + Native("/outside/folder"), SharedRoot + Native("/x1/site.com/dir")));
     auto list = AutoScan();
     EXPECT_EQ(AutoDelete(list), 0);
-    EXPECT_FALSE(Exists(SharedRoot + "/x1/site.com/l.sol"));
-    EXPECT_FALSE(Exists(SharedRoot + "/x1/site.com/dir"));
-    EXPECT_EQ(ReadFile(Home + "/outside/keep.sol"), "precious");
-    EXPECT_EQ(ReadFile(Home + "/outside/folder/inner.sol"), "precious");
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/site.com/l.sol")));
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/site.com/dir")));
+    EXPECT_EQ(ReadFile(Home + Native("/outside/keep.sol")), "precious");
+    EXPECT_EQ(ReadFile(Home + Native("/outside/folder/inner.sol")), "precious");
 }
 
 TEST_F(ScannerDeleterTest, AFolderSwappedForALinkAfterTheScanLeadsNowhere) {
-    WriteFile(SharedRoot + "/x1/site.com/sub/a.sol", "a");
-    WriteFile(Home + "/outside/sub/a.sol", "precious");
+    WriteFile(SharedRoot + Native("/x1/site.com/sub/a.sol"), "a");
+    WriteFile(Home + Native("/outside/sub/a.sol"), "precious");
     auto list = AutoScan();
     // Someone replaces the site folder by a link to a folder of the same shape.
-    std::filesystem::remove_all(SharedRoot + "/x1/site.com");
-    ASSERT_EQ(symlink((Home + "/outside").c_str(), (SharedRoot + "/x1/site.com").c_str()), 0);
+    std::filesystem::remove_all(SharedRoot + Native("/x1/site.com"));
+    if (!LinkMade(Home + Native("/outside"), SharedRoot + Native("/x1/site.com")))
+        GTEST_SKIP() << NoLinks;
     EXPECT_EQ(AutoDelete(list), 1);
-    EXPECT_EQ(ReadFile(Home + "/outside/sub/a.sol"), "precious");
-    EXPECT_TRUE(Exists(SharedRoot + "/x1/site.com"));
+    EXPECT_EQ(ReadFile(Home + Native("/outside/sub/a.sol")), "precious");
+    EXPECT_TRUE(Exists(SharedRoot + Native("/x1/site.com")));
 }
 
+// Windows names are UTF-16: no name is bytes that are not UTF-8.
+#ifndef _WIN32
 TEST_F(ScannerDeleterTest, NamesThatAreNotUtf8AreDeletedByTheirBytes) {
-    const std::string odd = SharedRoot + "/x1/\xC3\x28site/\xff.sol";
+    const std::string odd = SharedRoot + Native("/x1/\xC3\x28site/\xff.sol");
     WriteFile(odd, "x");
     auto list = AutoScan();
     EXPECT_EQ(AutoDelete(list), 0);
     EXPECT_FALSE(Exists(odd));
     EXPECT_EQ(list->Count(), 0);
 }
+#endif
 
 TEST_F(ScannerDeleterTest, IgnoreListMayChangeWhileAnInteractiveDeletionRuns) {
     for (int i = 0; i < 200; ++i)
-        WriteFile(
-            SharedRoot + "/x1/d" + std::to_string(i % 20) + ".com/f" + std::to_string(i) + ".sol",
-            "x");
+        WriteFile(SharedRoot + Native("/x1/d") + std::to_string(i % 20) + ".com/f" +
+                      std::to_string(i) + ".sol",
+                  "x");
     auto list = AutoScan();
     TestWindowThread window;
     std::atomic<bool> done{false};

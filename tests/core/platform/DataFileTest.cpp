@@ -1,11 +1,15 @@
 // The two data files against hostile or broken things at their paths: links, FIFOs,
 // huge files, permissions, and saves that are killed half-way.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#else
+#include <windows.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -79,17 +83,38 @@ std::string ReadFailure(const std::string& path, std::string* bytes = nullptr) {
 }
 
 void Age(const std::string& path, int seconds) {
+#ifdef _WIN32
+    // Folders too, which the standard library cannot set times of on Windows.
+    const std::wstring wide = fs::path(path).wstring();
+    HANDLE handle = CreateFileW(wide.c_str(), FILE_WRITE_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << path;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = now.dwLowDateTime;
+    ticks.HighPart = now.dwHighDateTime;
+    ticks.QuadPart -= static_cast<uint64_t>(seconds) * 10000000u;
+    const FILETIME then{ticks.LowPart, ticks.HighPart};
+    const bool set = SetFileTime(handle, nullptr, &then, &then);
+    CloseHandle(handle);
+    ASSERT_TRUE(set) << path;
+#else
     timeval times[2] = {};
     gettimeofday(&times[0], nullptr);
     times[0].tv_sec -= seconds;
     times[1] = times[0];
     ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
+#endif
 }
 
+#ifndef _WIN32
 int Mode(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
 }
+#endif
 
 // Our temporary files next to a data file: "<name>." and six more characters.
 std::vector<std::string> Temporaries(const std::string& folder, const std::string& name) {
@@ -106,6 +131,8 @@ class DataFileTest : public TestHome {};
 
 }  // namespace
 
+// Links, FIFOs, POSIX permissions and killing a child process are POSIX cases.
+#ifndef _WIN32
 TEST_F(DataFileTest, LinksAreReadAndSavedThroughAndStayLinks) {
     for (const DataFile& file : Files) {
         SCOPED_TRACE(file.name);
@@ -144,6 +171,7 @@ TEST_F(DataFileTest, FifoIsAReadFailureWithoutWaiting) {
     }
     alarm(0);
 }
+#endif
 
 TEST_F(DataFileTest, FileOverTheSizeLimitIsAReadFailureWithoutReadingIt) {
     MakeFolder(DataFolder);
@@ -163,6 +191,7 @@ TEST_F(DataFileTest, FileOverTheSizeLimitIsAReadFailureWithoutReadingIt) {
     }
 }
 
+#ifndef _WIN32
 TEST_F(DataFileTest, SaveKeepsThePermissionsOfTheOldFile) {
     MakeFolder(DataFolder);
     for (const DataFile& file : Files) {
@@ -175,13 +204,14 @@ TEST_F(DataFileTest, SaveKeepsThePermissionsOfTheOldFile) {
         EXPECT_EQ(ReadFile(file.path()), file.second);
     }
 }
+#endif
 
 TEST_F(DataFileTest, SaveRemovesOnlyStaleTemporariesOfItsOwnName) {
     MakeFolder(DataFolder);
     const int stale = platform::StaleTemporarySeconds * 2;
     for (const DataFile& file : Files) {
         SCOPED_TRACE(file.name);
-        const std::string base = DataFolder + "/" + file.name;
+        const std::string base = DataFolder + Native("/") + file.name;
         struct Case {
             std::string name;
             bool folder;
@@ -203,16 +233,18 @@ TEST_F(DataFileTest, SaveRemovesOnlyStaleTemporariesOfItsOwnName) {
                 WriteFile(base + c.name, "litter");
             Age(base + c.name, c.age);
         }
-        WriteFile(DataFolder + "/other.lvn.k3Xq9Z", "not ours");
-        Age(DataFolder + "/other.lvn.k3Xq9Z", stale);
+        const std::string other = DataFolder + Native("/other.lvn.k3Xq9Z");
+        WriteFile(other, "not ours");
+        Age(other, stale);
 
         file.save(file.first);
         for (const Case& c : cases) EXPECT_EQ(Exists(base + c.name), !c.removed) << c.name;
-        EXPECT_TRUE(Exists(DataFolder + "/other.lvn.k3Xq9Z"));
+        EXPECT_TRUE(Exists(other));
         EXPECT_EQ(ReadFile(file.path()), file.first);
     }
 }
 
+#ifndef _WIN32
 TEST_F(DataFileTest, KilledSaveLeavesTheFileWholeAndALaterSaveClearsItsLitter) {
     MakeFolder(DataFolder);
     for (const DataFile& file : Files) {
@@ -243,3 +275,4 @@ TEST_F(DataFileTest, KilledSaveLeavesTheFileWholeAndALaterSaveClearsItsLitter) {
         EXPECT_EQ(ReadFile(file.path()), file.second);
     }
 }
+#endif

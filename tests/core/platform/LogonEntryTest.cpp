@@ -3,10 +3,53 @@
 #include "platform/LogonEntry.h"
 #include "tests/support/TestHome.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
+
 class LogonEntryTest : public TestHome {};
+
+#ifdef _WIN32
+const std::wstring RunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The text of the value LorvaneSheduler of the Run key below HKEY_CURRENT_USER\parent
+// (the user's own Run key for an empty parent).
+std::wstring RunValue(const std::string& parent) {
+    const std::wstring key =
+        parent.empty() ? RunKey : std::wstring(parent.begin(), parent.end()) + L"\\" + RunKey;
+    wchar_t data[1024] = {};
+    DWORD size = sizeof data;
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"LorvaneSheduler", RRF_RT_REG_SZ, nullptr,
+                     data, &size) != ERROR_SUCCESS)
+        return L"(none)";
+    return data;
+}
+#endif
+
 }  // namespace
 
+#ifdef _WIN32
+// The Run value below the test's own key (TestHome), never the user's Run key.
+TEST_F(LogonEntryTest, AddWritesTheRunValueAndRemoveDeletesIt) {
+    platform::LogonEntry entry("C:\\Program Files\\L\u00f6rvane\\lorvane.exe");
+    EXPECT_EQ(platform::LogonEntry::Location(),
+              "HKEY_CURRENT_USER\\" + RunKeyParent +
+                  "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\LorvaneSheduler");
+    const std::wstring users = RunValue("");
+    EXPECT_FALSE(entry.Exists());
+    EXPECT_TRUE(entry.Remove());  // nothing to remove is no failure
+    ASSERT_TRUE(entry.Add());
+    EXPECT_TRUE(entry.Exists());
+    EXPECT_EQ(RunValue(RunKeyParent), L"\"C:\\Program Files\\L\u00f6rvane\\lorvane.exe\" a");
+    EXPECT_EQ(RunValue(""), users);  // the user's own Run key is never touched
+    EXPECT_TRUE(entry.Remove());
+    EXPECT_FALSE(entry.Exists());
+    EXPECT_FALSE(platform::LogonEntry("").Add());
+    EXPECT_FALSE(platform::LogonEntry::OwnExecutablePath().empty());
+}
+#else
 TEST_F(LogonEntryTest, AddWritesAnAutostartFileAndRemoveDeletesIt) {
     platform::LogonEntry entry("/opt/lorvane/bin/lorvane");
     EXPECT_EQ(platform::LogonEntry::Location(), Home + "/config/autostart/LorvaneSheduler.desktop");
@@ -50,3 +93,4 @@ TEST_F(LogonEntryTest, AFolderThatCannotBeMadeIsAFailure) {
     EXPECT_FALSE(platform::LogonEntry("").Add());
     EXPECT_FALSE(platform::LogonEntry::OwnExecutablePath().empty());
 }
+#endif

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdlib>
+
+#include "platform/Platform.h"
 #include "platform/StoreRemover.h"
 #include "tests/support/TestHome.h"
 
@@ -10,7 +11,7 @@ class StoreRemoverTest : public TestHome {};
 }  // namespace
 
 TEST_F(StoreRemoverTest, RefusesEverythingOutsideTheRoots) {
-    const std::string root = Home + "/store";
+    const std::string root = Home + Native("/store");
     WriteFile("store/a/f.sol", "f");
     WriteFile("store-sibling/f.sol", "f");
     WriteFile("other/f.sol", "f");
@@ -21,69 +22,76 @@ TEST_F(StoreRemoverTest, RefusesEverythingOutsideTheRoots) {
         "/store//a/f.sol",       "/store/./a/f.sol",
         "/store/a/f.sol/",
     };
-    for (const char* path : refused) EXPECT_FALSE(remover.DeleteFile(Home + path)) << path;
-    EXPECT_FALSE(remover.RemoveDirectory(Home + "/other"));
+    for (const char* path : refused) {
+        EXPECT_FALSE(remover.DeleteFile(Home + path)) << path;
+        EXPECT_FALSE(remover.DeleteFile(Home + Native(path))) << path;
+    }
+    EXPECT_FALSE(remover.RemoveDirectory(Home + Native("/other")));
     EXPECT_FALSE(remover.RemoveDirectory(Home));
-    EXPECT_TRUE(Exists(Home + "/other/f.sol"));
-    EXPECT_TRUE(Exists(Home + "/store-sibling/f.sol"));
-    EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
+    EXPECT_TRUE(Exists(Home + Native("/other/f.sol")));
+    EXPECT_TRUE(Exists(Home + Native("/store-sibling/f.sol")));
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/a/f.sol")));
     // Already gone, with or without its folder: not left behind.
-    EXPECT_TRUE(remover.DeleteFile(root + "/a/f.sol"));
-    EXPECT_TRUE(remover.DeleteFile(root + "/gone/f.sol"));
-    EXPECT_TRUE(remover.RemoveDirectory(root + "/gone"));
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/a/f.sol")));
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/gone/f.sol")));
+    EXPECT_TRUE(remover.RemoveDirectory(root + Native("/gone")));
 }
 
 TEST_F(StoreRemoverTest, FilesFoldersAndTheRootItself) {
-    const std::string root = Home + "/store";
+    const std::string root = Home + Native("/store");
     WriteFile("store/a/b/f.sol", "f");
     WriteFile("store/ro.sol", "r");
-    chmod((root + "/ro.sol").c_str(), 0444);
-    platform::StoreRemover remover({Home + "/elsewhere", root});
-    EXPECT_FALSE(remover.DeleteFile(root + "/a"));       // a folder is no file
-    EXPECT_FALSE(remover.RemoveDirectory(root + "/a"));  // not empty
-    EXPECT_FALSE(remover.DeleteFile(root + "/ro.sol"));  // read-only
-    EXPECT_TRUE(remover.DeleteFile(root + "/a/b/f.sol"));
-    EXPECT_TRUE(remover.RemoveDirectory(root + "/a/b"));
-    EXPECT_TRUE(remover.RemoveDirectory(root + "/a"));
+    SetReadOnly(root + Native("/ro.sol"), true);
+    platform::StoreRemover remover({Home + Native("/elsewhere"), root});
+    EXPECT_FALSE(remover.DeleteFile(root + Native("/a")));       // a folder is no file
+    EXPECT_FALSE(remover.RemoveDirectory(root + Native("/a")));  // not empty
+    EXPECT_FALSE(remover.DeleteFile(root + Native("/ro.sol")));  // read-only
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/a/b/f.sol")));
+    EXPECT_TRUE(remover.RemoveDirectory(root + Native("/a/b")));
+    EXPECT_TRUE(remover.RemoveDirectory(root + Native("/a")));
     EXPECT_FALSE(remover.RemoveDirectory(root));  // still holds ro.sol
-    chmod((root + "/ro.sol").c_str(), 0644);
-    EXPECT_TRUE(remover.DeleteFile(root + "/ro.sol"));
+    SetReadOnly(root + Native("/ro.sol"), false);
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/ro.sol")));
     EXPECT_TRUE(remover.RemoveDirectory(root));
     EXPECT_FALSE(Exists(root));
     EXPECT_TRUE(Exists(Home));
 }
 
 TEST_F(StoreRemoverTest, NeverPassesThroughALink) {
-    const std::string root = Home + "/store";
+    const std::string root = Home + Native("/store");
     WriteFile("outside/f.sol", "precious");
     MakeFolder("store");
-    ASSERT_EQ(symlink((Home + "/outside").c_str(), (root + "/site").c_str()), 0);
+    if (!LinkMade(Home + Native("/outside"), root + Native("/site"))) GTEST_SKIP() << NoLinks;
     platform::StoreRemover remover({root});
-    EXPECT_FALSE(remover.DeleteFile(root + "/site/f.sol"));
-    EXPECT_FALSE(remover.RemoveDirectory(root + "/site"));  // a link is not a folder
-    EXPECT_TRUE(Exists(Home + "/outside/f.sol"));
-    EXPECT_TRUE(remover.DeleteFile(root + "/site"));  // the link itself goes
-    EXPECT_TRUE(Exists(Home + "/outside/f.sol"));
+    EXPECT_FALSE(remover.DeleteFile(root + Native("/site/f.sol")));
+    EXPECT_FALSE(remover.RemoveDirectory(root + Native("/site")));  // a link is not a folder
+    EXPECT_TRUE(Exists(Home + Native("/outside/f.sol")));
+    EXPECT_TRUE(remover.DeleteFile(root + Native("/site")));  // the link itself goes
+    EXPECT_TRUE(Exists(Home + Native("/outside/f.sol")));
 
     // A root that is a link is not entered either.
-    ASSERT_EQ(symlink((Home + "/outside").c_str(), (Home + "/linked-store").c_str()), 0);
-    platform::StoreRemover linked({Home + "/linked-store"});
-    EXPECT_FALSE(linked.DeleteFile(Home + "/linked-store/f.sol"));
-    EXPECT_TRUE(Exists(Home + "/outside/f.sol"));
+    ASSERT_TRUE(LinkMade(Home + Native("/outside"), Home + Native("/linked-store")));
+    platform::StoreRemover linked({Home + Native("/linked-store")});
+    EXPECT_FALSE(linked.DeleteFile(Home + Native("/linked-store/f.sol")));
+    EXPECT_TRUE(Exists(Home + Native("/outside/f.sol")));
 }
 
 TEST_F(StoreRemoverTest, RefusesAStoreBelowALinkInTheHome) {
     WriteFile("real/store/f.sol", "precious");
-    ASSERT_EQ(symlink((Home + "/real").c_str(), (Home + "/linked").c_str()), 0);
-    platform::StoreRemover remover({Home + "/linked/store"});
-    EXPECT_FALSE(remover.DeleteFile(Home + "/linked/store/f.sol"));
-    EXPECT_FALSE(remover.RemoveDirectory(Home + "/linked/store"));
-    EXPECT_TRUE(Exists(Home + "/real/store/f.sol"));
+    if (!LinkMade(Home + Native("/real"), Home + Native("/linked"))) GTEST_SKIP() << NoLinks;
+    platform::StoreRemover remover({Home + Native("/linked/store")});
+    EXPECT_FALSE(remover.DeleteFile(Home + Native("/linked/store/f.sol")));
+    EXPECT_FALSE(remover.RemoveDirectory(Home + Native("/linked/store")));
+    EXPECT_TRUE(Exists(Home + Native("/real/store/f.sol")));
 
     // The home itself may be a link.
-    ASSERT_EQ(symlink(Home.c_str(), (Home + "/home-link").c_str()), 0);
-    setenv("HOME", (Home + "/home-link").c_str(), 1);
-    platform::StoreRemover throughHome({Home + "/home-link/real/store"});
-    EXPECT_TRUE(throughHome.DeleteFile(Home + "/home-link/real/store/f.sol"));
-    EXPECT_FALSE(Exists(Home + "/real/store/f.sol"));
+    ASSERT_TRUE(LinkMade(Home, Home + Native("/home-link")));
+#ifdef _WIN32
+    platform::SetTestRoots(Home + Native("/home-link"), RunKeyParent);
+#else
+    setenv("HOME", (Home + Native("/home-link")).c_str(), 1);
+#endif
+    platform::StoreRemover throughHome({Home + Native("/home-link/real/store")});
+    EXPECT_TRUE(throughHome.DeleteFile(Home + Native("/home-link/real/store/f.sol")));
+    EXPECT_FALSE(Exists(Home + Native("/real/store/f.sol")));
 }

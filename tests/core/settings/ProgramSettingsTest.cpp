@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "platform/DataFileError.h"
+#include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
+#ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
+#endif
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -18,14 +21,21 @@ class ProgramSettingsTest : public TestHome {};
 
 }  // namespace
 
-TEST_F(ProgramSettingsTest, DataFolderFollowsXdgDataHome) {
-    EXPECT_EQ(DataFolder, Home + "/data/Quillory/Lorvane");
-    EXPECT_EQ(SettingsFile(), Home + "/data/Quillory/Lorvane/settings.lvn");
-    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
-    EXPECT_EQ(ProgramDataFolder(), Home + "/.local/share/Quillory/Lorvane");
-    unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(ProgramDataFolder(), Home + "/.local/share/Quillory/Lorvane");
+#ifdef _WIN32
+TEST_F(ProgramSettingsTest, DataFolderIsBelowTheLocalApplicationData) {
+    EXPECT_EQ(DataFolder, Home + "\\Local\\Quillory\\Lorvane");
+    EXPECT_EQ(SettingsFile(), Home + "\\Local\\Quillory\\Lorvane\\settings.lvn");
 }
+#else
+TEST_F(ProgramSettingsTest, DataFolderFollowsXdgDataHome) {
+    EXPECT_EQ(DataFolder, Home + Native("/data/Quillory/Lorvane"));
+    EXPECT_EQ(SettingsFile(), Home + Native("/data/Quillory/Lorvane/settings.lvn"));
+    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+    EXPECT_EQ(ProgramDataFolder(), Home + Native("/.local/share/Quillory/Lorvane"));
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ProgramDataFolder(), Home + Native("/.local/share/Quillory/Lorvane"));
+}
+#endif
 
 TEST_F(ProgramSettingsTest, MissingFileGivesDefaultsAndCreatesNothing) {
     LoadSettings();
@@ -99,6 +109,8 @@ TEST_F(ProgramSettingsTest, SettingsAreDefaultLooksAtTheThreeSwitchesOnly) {
     }
 }
 
+// A write that fails half-way is forced with a file-size limit, which Windows lacks.
+#ifndef _WIN32
 TEST_F(ProgramSettingsTest, FailedSaveRaisesAndKeepsTheOldFile) {
     SetDefaultSettings();
     ProgramSettings.AutoCleanEnabled = 1;
@@ -116,9 +128,11 @@ TEST_F(ProgramSettingsTest, FailedSaveRaisesAndKeepsTheOldFile) {
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left behind
 }
+#endif
 
 TEST_F(ProgramSettingsTest, SaveIntoAFolderThatCannotExistRaisesWithThePath) {
-    WriteFile(Home + "/data/Quillory", "a file where the folder should be");
+    const std::string quillory(platform::FolderPart(DataFolder));  // with its separator
+    WriteFile(quillory.substr(0, quillory.size() - 1), "a file where the folder should be");
     SetDefaultSettings();
     try {
         SaveSettings();

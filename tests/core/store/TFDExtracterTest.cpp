@@ -1,14 +1,21 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#endif
 
+#include <filesystem>
 #include <map>
 
 #include "platform/DirectoryReader.h"
+#ifndef _WIN32
 #include "platform/PosixFileTimes.h"
+#else
+#include <windows.h>
+#endif
 #include "platform/StoreRemover.h"
 #include "store/TFDExtracter.h"
 #include "tests/support/TestHome.h"
@@ -17,7 +24,7 @@ namespace {
 
 class TFDExtracterTest : public TestHome {
 protected:
-    std::string Root() const { return Home + "/root"; }
+    std::string Root() const { return Home + Native("/root"); }
 
     // The order in which the file system lists two names of one folder.
     bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
@@ -65,7 +72,7 @@ TEST_F(TFDExtracterTest, DomainsSizesAndOrderFollowTheWalk) {
     WriteFile("root/A/B/f2", std::string(5, 'x'));
     WriteFile("root/g", "x");
     const bool aBeforeG = ListsFirst(Root(), "A", "g");
-    const bool f1BeforeB = ListsFirst(Root() + "/A", "f1", "B");
+    const bool f1BeforeB = ListsFirst(Root() + Native("/A"), "f1", "B");
 
     TFDExtracter walker;
     walker.Scan(Root(), Home + "/missing", 0, 0);
@@ -107,9 +114,17 @@ TEST_F(TFDExtracterTest, DomainsSizesAndOrderFollowTheWalk) {
 TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
     WriteFile("root/x1/#Foo#Bar.COM/deep/er/a.sol", "12345");
     WriteFile("root/x1/#Foo#Bar.COM/desktop.ini", "skipped");
-    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
-    WriteFile("root/x1/#local/c.sol", "1");
+#ifdef _WIN32
+    // One folder cannot hold both names on Windows; a dot does not hide a file there.
+    WriteFile("root/x1/#Foo#Bar.COM/deep/Desktop.ini", "kept");
     WriteFile("root/x1/.hidden.sol", "12");
+    SetFileAttributesW(std::filesystem::path(Root() + "\\x1\\.hidden.sol").c_str(),
+                       FILE_ATTRIBUTE_HIDDEN);
+#else
+    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
+    WriteFile("root/x1/.hidden.sol", "12");
+#endif
+    WriteFile("root/x1/#local/c.sol", "1");
     TFDExtracter walker;
     walker.Scan(Root(), Home + "/missing", 1, 0);
     auto files = ByName(walker.Files);
@@ -128,12 +143,14 @@ TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
 
     // A domain level deeper than the tree: every entry carries its own name.
     TFDExtracter deep;
-    deep.Scan(Home + "/root/x1/#local", Home + "/missing", 5, 0);
+    deep.Scan(Home + Native("/root/x1/#local"), Home + "/missing", 5, 0);
     ASSERT_EQ(deep.Files.Count(), 1);
     EXPECT_EQ(deep.Files.Items(0).Domain, "c.sol");
     EXPECT_EQ(deep.Folders.Items(0).Domain, "#local");
 }
 
+// POSIX links, modes, names and mounts; the Windows forms are in Win32PlatformTest.
+#ifndef _WIN32
 TEST_F(TFDExtracterTest, LinksAreOneEntryAndNeverEntered) {
     WriteFile("outside/secret/keep.sol", "do not touch");
     WriteFile("root/site/a.sol", "a");
@@ -207,7 +224,9 @@ TEST_F(TFDExtracterTest, AStoreBelowALinkInTheHomeIsAbsent) {
     throughHome.Scan(Home + "/home-link/real/root", Home + "/missing", 0, 0);
     EXPECT_EQ(throughHome.Files.Count(), 1);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(TFDExtracterTest, TimesThatAreNoCalendarDateAreUnknown) {
     constexpr int64_t TicksPerDay = 864000000000LL;
     const int64_t seconds[] = {int64_t{1} << 62, -(int64_t{1} << 62), -100000000000000LL};
@@ -328,19 +347,23 @@ TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     EXPECT_TRUE(Exists(Home + "/outside/keep.sol"));
     EXPECT_TRUE(remover.DeleteFile(Root() + "/site/big1.sol"));
 }
+#endif
 
 TEST_F(TFDExtracterTest, EveryRecordCarriesTheIndexOfItsStore) {
     WriteFile("a/#x.com/one.sol", "1");
     WriteFile("b/site/y.com/two.sol", "2");
     WriteFile("c/z.com/three.sol", "3");
     TFDExtracter walker;
-    walker.Scan({{Home + "/a", 0}, {Home + "/missing", 0}, {Home + "/b", 1}, {Home + "/c", 0}});
+    walker.Scan({{Home + Native("/a"), 0},
+                 {Home + Native("/missing"), 0},
+                 {Home + Native("/b"), 1},
+                 {Home + Native("/c"), 0}});
     std::map<std::string, uint16_t> stores;
     for (const TFDInfo& info : walker.Files) stores[info.Domain] = info.Store;
     EXPECT_EQ(stores, (std::map<std::string, uint16_t>{{"x.com", 0}, {"y.com", 2}, {"z.com", 3}}));
     for (const TFDInfo& folder : walker.Folders)
-        EXPECT_EQ(folder.Store, folder.FullPath.rfind(Home + "/c", 0) == 0   ? 3
-                                : folder.FullPath.rfind(Home + "/b", 0) == 0 ? 2
-                                                                             : 0)
+        EXPECT_EQ(folder.Store, folder.FullPath.rfind(Home + Native("/c"), 0) == 0   ? 3
+                                : folder.FullPath.rfind(Home + Native("/b"), 0) == 0 ? 2
+                                                                                     : 0)
             << folder.FullPath;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "store/TFDList.h"
+#include "tests/support/TestHome.h"
 
 TEST(TFDInfo, NameKindAndFreshRecord) {
     struct Case {
@@ -17,12 +18,16 @@ TEST(TFDInfo, NameKindAndFreshRecord) {
         {"/s/x1/example.com/README", false, "README", ""},
         {"/s/x1/example.com/a.b.c", false, "a.b.c", ".c"},
         {"/s/x1/my.site.com", true, "my.site.com", "Directory"},
-        {"/s/dot.dir/plain", false, "plain", ""},     // a dot in the folder is not an extension
+        {"/s/dot.dir/plain", false, "plain", ""},  // a dot in the folder is not an extension
+#ifdef _WIN32
+        {"/s/x1/a:b.sol", false, "b.sol", ".sol"},  // a stream's name: the file's ends at ':'
+#else
         {"/s/x1/a:b.sol", false, "a:b.sol", ".sol"},  // a colon is an ordinary character here
+#endif
         {"/s/.hidden", false, ".hidden", ".hidden"},
     };
     for (const Case& c : cases) {
-        TFDInfo info(c.path, c.folder);
+        TFDInfo info(Native(c.path), c.folder);
         EXPECT_EQ(info.FileName(), c.name) << c.path;
         EXPECT_EQ(info.Kind(), c.kind) << c.path;
     }

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End-to-end run of lorvane-cli.exe under Wine, in the Wine prefix the Windows stage made
+# (WINEPREFIX): the stores in the prefix's AppData\Roaming\Macromedia\Flash Player, fci.lvn
+# and settings.lvn in its Local AppData\Quillory\Lorvane. Scan, ignore, clean and the
+# automatic clean as on Linux; arguments beyond the ANSI code page; a read-only cookie.
+set -u
+WINE=$1 CLI=$2
+[ -d "${WINEPREFIX:-}/drive_c/users" ] || { echo "no Wine prefix in WINEPREFIX" >&2; exit 1; }
+export LC_ALL=C.UTF-8  # Wine turns the arguments into UTF-16 from the locale's encoding
+USERS=$WINEPREFIX/drive_c/users
+PROFILE=$(find "$USERS" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+ROAMING=$PROFILE/AppData/Roaming LOCAL=$PROFILE/AppData/Local
+FP=$ROAMING/Macromedia/Flash\ Player
+SO=$FP/#SharedObjects/K3J9QW2Z
+SYS=$FP/macromedia.com/support/flashplayer/sys
+DATA=$LOCAL/Quillory/Lorvane
+cleanup() { chmod -R u+w "$ROAMING/Macromedia" 2>/dev/null; rm -rf "$ROAMING/Macromedia" "$LOCAL/Quillory"; }
+trap cleanup EXIT
+cleanup
+failures=0 passes=0
+
+cli() { "$WINE" "$CLI" "$@" </dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+check() {  # description, command...
+  local what=$1; shift
+  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
+}
+status_is() { local want=$1; shift; "$@" >/dev/null 2>&1; [ $? -eq "$want" ]; }
+
+make_store() {
+  rm -rf "$ROAMING/Macromedia"
+  mkdir -p "$SO/www.news.example/articles/player.swf" "$SO/#localWithNet/app.swf" "$SO/Shop.Example.ORG/x.swf" \
+           "$SYS/#www.news.example"
+  printf '%0100d' 0 > "$SO/www.news.example/articles/player.swf/prefs.sol"
+  printf '%02000d' 0 > "$SO/www.news.example/articles/player.swf/state.sol"
+  printf 'x' > "$SO/#localWithNet/app.swf/local.sol"
+  printf 'yy' > "$SO/Shop.Example.ORG/x.swf/cart.sol"
+  printf 'z' > "$SYS/#www.news.example/settings.sol"
+  printf 's' > "$SYS/settings.sol"
+}
+
+make_store
+out=$(cli scan)
+check "scan exits 0" [ $? -eq 0 ]
+check "scan lists the news domain with 2000+100 bytes" grep -Eq '^www\.news\.example +[2-4] +2\.05 KB' <<<"$out"
+check "scan lists shop.example.org in lower case" grep -q '^shop\.example\.org ' <<<"$out"
+check "scan counts files" grep -qx 'Flash Cookies: 6' <<<"$out"
+json=$(cli scan --json --records)
+check "json file_count" grep -q '"file_count": 6' <<<"$json"
+check "json lists the domains" grep -q '"localwithnet"' <<<"$json"
+check "json paths are the prefix's AppData, Windows style" \
+  grep -Fq 'AppData\\Roaming\\Macromedia\\Flash Player\\#SharedObjects\\K3J9QW2Z\\Shop.Example.ORG' <<<"$json"
+
+check "ignore add" status_is 0 cli ignore add WWW.News.Example keep.test
+check "fci.lvn in Local AppData with CR LF" [ "$(od -An -c "$DATA/fci.lvn" | tr -d ' \n')" = 'WWW.News.Example\r\nkeep.test\r\n' ]
+check "ignore remove" status_is 0 cli ignore remove KEEP.TEST
+# Read as UTF-16 from the command line; kept in the ANSI code page (1252 here), no BOM.
+check "ignore add beyond ASCII" status_is 0 cli ignore add 'ünïcødé.com'
+check "fci.lvn holds it in the ANSI code page" \
+  [ "$(od -An -tx1 "$DATA/fci.lvn" | tr -d ' \n')" = "$(printf 'WWW.News.Example\r\n\xfcn\xefc\xf8d\xe9.com\r\n' | od -An -tx1 | tr -d ' \n')" ]
+check "ignore list prints UTF-8" [ "$(cli ignore list)" = $'WWW.News.Example\nünïcødé.com' ]
+before=$(od -An -tx1 "$DATA/fci.lvn")
+check "a name the code page cannot hold is refused" status_is 2 cli ignore add '日本.com'
+check "nothing saved by a refused add" [ "$(od -An -tx1 "$DATA/fci.lvn")" = "$before" ]
+check "ignore remove beyond ASCII, in another case" status_is 0 cli ignore remove 'ÜNÏCØDÉ.COM'
+check "scan marks the ignored domain" grep -Eq '^www\.news\.example .* yes$' <<<"$(cli scan)"
+
+out=$(cli clean)
+check "clean exits 0" [ $? -eq 0 ]
+check "clean keeps the ignored domain's files" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
+check "clean keeps the ignored settings file" [ -f "$SYS/#www.news.example/settings.sol" ]
+check "clean deletes the others" [ ! -e "$SO/#localWithNet" ] && [ ! -e "$SO/Shop.Example.ORG" ]
+
+# A read-only cookie (a file without write permission is read-only to Wine) stays: status 1.
+make_store
+chmod a-w "$SO/#localWithNet/app.swf/local.sol"
+check "read-only file: status 1" status_is 1 cli clean
+check "read-only file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+chmod u+w "$SO/#localWithNet/app.swf/local.sol"
+
+# Automatic clean: off changes nothing; on and due cleans and records the time.
+rm -f "$DATA/settings.lvn"
+check "auto with defaults (off)" status_is 0 cli auto
+check "auto off deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+printf '\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\x01\x01\x01\0\0\0\0' > "$DATA/settings.lvn"
+check "auto due" status_is 0 cli auto
+check "auto due deleted the cookies" [ ! -e "$SO/#localWithNet" ]
+check "auto due kept the ignored domain" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
+check "auto due recorded the clean" [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" != 0000000000000000 ]
+
+check "no command is a usage error" status_is 2 cli
+check "version" [ "$(cli --version)" = "2.0" ]
+check "ignore clear" status_is 0 cli ignore clear
+check "ignore clear deleted fci.lvn" [ ! -e "$DATA/fci.lvn" ]
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
