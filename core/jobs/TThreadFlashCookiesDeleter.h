@@ -30,6 +30,10 @@ public:
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     TDeletionDoneEvent OnDeletionDone;
+    // How many threads delete files of different folders side by side: 0 for as many as
+    // the machine has cores, at most MaxThreads.
+    unsigned Threads = 0;
+    static constexpr unsigned MaxThreads = 4;
     // The interactive form's list as the deletion left it, grouped by domain on this
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
