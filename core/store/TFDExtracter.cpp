@@ -91,7 +91,13 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // and the caller walks a site itself rather than let too many wait open.
 class SitePool {
 public:
-    explicit SitePool(unsigned threads) {
+    // The walk writes the records outside the sites to files and folders; the pool joins
+    // them with each finished site's records, in walk order, into Files and Folders.
+    SitePool(unsigned threads, TFDList& files, TFDList& folders)
+        : Files(TFDList::SharingWith(files)),
+          Folders(TFDList::SharingWith(files)),
+          FStagedFiles(files),
+          FStagedFolders(folders) {
         for (unsigned i = 1; i < threads; ++i) FWorkers.emplace_back([this] { Work(); });
     }
     ~SitePool() {
@@ -119,11 +125,13 @@ public:
             lock.unlock();
             FWake.notify_one();
         }
+        JoinFinished();
         return FWalks.size() - 1;
     }
 
     // The total size of site id, walking waiting sites meanwhile.
     int64_t Wait(size_t id) {
+        if (id < FJoined) return FTotals[id];
         SiteWalk& walk = *FWalks[id];
         std::unique_lock<std::mutex> lock(FMutex);
         while (!walk.Done) {
@@ -138,11 +146,21 @@ public:
             lock.lock();
         }
         if (walk.Error) std::rethrow_exception(walk.Error);
-        return walk.Total;
+        const int64_t total = walk.Total;
+        lock.unlock();
+        JoinFinished();
+        return total;
     }
 
-    // Every site walked, in the order they were met; only once all were waited for.
-    std::vector<std::unique_ptr<SiteWalk>>& Walks() { return FWalks; }
+    // Once every site was waited for: the records of the walk after the last site.
+    void JoinRest() {
+        JoinFinished();
+        Files.AppendRange(FStagedFiles, FFilesDone, FStagedFiles.Count());
+        Folders.AppendRange(FStagedFolders, FFoldersDone, FStagedFolders.Count());
+    }
+
+    TFDList Files;
+    TFDList Folders;
 
 private:
     void Run(SiteWalk& walk) {
@@ -185,7 +203,34 @@ private:
         }
     }
 
-    std::vector<std::unique_ptr<SiteWalk>> FWalks;  // the caller's thread only
+    // Joins the sites finished in a row from the first not joined, each with the records
+    // of the walk before it, and lets go of their lists.
+    void JoinFinished() {
+        for (; FJoined < FWalks.size(); ++FJoined) {
+            SiteWalk& walk = *FWalks[FJoined];
+            {
+                std::lock_guard<std::mutex> lock(FMutex);
+                if (!walk.Done) return;
+            }
+            if (walk.Error) return;  // the wait for it passes it on
+            Files.AppendRange(FStagedFiles, FFilesDone, walk.FilesAt);
+            Folders.AppendRange(FStagedFolders, FFoldersDone, walk.FoldersAt);
+            FFilesDone = walk.FilesAt;
+            FFoldersDone = walk.FoldersAt;
+            Files.AppendGrafted(std::move(walk.Records), walk.Graft, Folders);
+            FTotals.push_back(walk.Total);
+            FWalks[FJoined].reset();
+        }
+    }
+
+    // The caller's thread only:
+    std::vector<std::unique_ptr<SiteWalk>> FWalks;
+    TFDList& FStagedFiles;
+    TFDList& FStagedFolders;
+    size_t FJoined = 0;
+    std::vector<int64_t> FTotals;  // of the sites joined
+    int FFilesDone = 0;
+    int FFoldersDone = 0;
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;
@@ -312,27 +357,14 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     const int before = Files.Count();
     const unsigned threads = ThreadsFor(Threads);
     std::unique_ptr<SitePool> sites;
-    if (threads > 1) sites = std::make_unique<SitePool>(threads);
+    if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
                  sites.get());
-    if (sites && !sites->Walks().empty()) {
-        // Each site's records join where the walk met the site, as one thread has them.
-        TFDList files = TFDList::SharingWith(Files);
-        TFDList folders = TFDList::SharingWith(Files);
-        int filesDone = 0, foldersDone = 0;
-        for (std::unique_ptr<SiteWalk>& walk : sites->Walks()) {
-            files.AppendRange(Files, filesDone, walk->FilesAt);
-            folders.AppendRange(Folders, foldersDone, walk->FoldersAt);
-            filesDone = walk->FilesAt;
-            foldersDone = walk->FoldersAt;
-            files.AppendGrafted(std::move(walk->Records), walk->Graft, folders);
-            walk.reset();
-        }
-        files.AppendRange(Files, filesDone, Files.Count());
-        folders.AppendRange(Folders, foldersDone, Folders.Count());
-        Files = std::move(files);
-        Folders = std::move(folders);
+    if (sites) {
+        sites->JoinRest();
+        Files = std::move(sites->Files);
+        Folders = std::move(sites->Folders);
     }
     FileCount = Files.Count() - before;
 }
