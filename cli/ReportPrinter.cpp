@@ -143,8 +143,8 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     nlohmann::ordered_json stores = nlohmann::ordered_json::array();
     for (const TStoreState& store : FStores)
         stores.push_back({{"path", store.Path}, {"exists", store.Exists}});
-    const auto folders = std::count_if(FList.begin(), FList.end(),
-                                       [](const TFDInfo& info) { return info.IsDirectory(); });
+    int folders = 0;
+    for (int i = 0; i < FList.Count(); ++i) folders += FList.IsDirectory(i) ? 1 : 0;
     out << "{\n  \"stores\": ";
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders

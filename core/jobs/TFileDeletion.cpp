@@ -2,6 +2,6 @@
 
 void TFileDeletion::Scan(const std::vector<TFlashStore>& stores) {
     Extracter.Scan(stores);
-    if (Extracter.FileCount > 0)
+    if (Extracter.FileCount > 0 && !Filters.FFilters.empty())
         Extracter.Files.Compact([this](const TFDInfo& info) { return Filters.Accepts(info); });
 }

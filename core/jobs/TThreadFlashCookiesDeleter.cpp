@@ -1,8 +1,78 @@
 #include "jobs/TThreadFlashCookiesDeleter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "ignore/IgnoreList.h"
+#include "platform/Platform.h"
 #include "platform/StoreRemover.h"
 #include "store/FlashStores.h"
+
+namespace {
+
+// Files per share of the file pass (a folder's files are never split).
+constexpr int ChunkRecords = 256;
+
+unsigned ThreadCount(unsigned wanted) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(wanted ? wanted : cores, TThreadFlashCookiesDeleter::MaxThreads);
+}
+
+// Runs work on count threads, this one among them, and passes on the first fault.
+template <typename Work>
+void RunOnThreads(size_t count, Work& work) {
+    std::exception_ptr fault;
+    std::mutex faultLock;
+    auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(faultLock);
+            if (!fault) fault = std::current_exception();
+        }
+    };
+    std::vector<std::thread> others;
+    for (size_t i = 1; i < count; ++i) others.emplace_back(guarded);
+    guarded();
+    for (std::thread& other : others) other.join();
+    if (fault) std::rethrow_exception(fault);
+}
+
+// The full path of a record, built folder by folder: the records of one folder follow
+// each other, so the folder's part is built once for them all.
+class TRecordPath {
+public:
+    explicit TRecordPath(const TFDList& list) : FList(list) {}
+    const std::string& Of(int index) {
+        const uint32_t folder = FList.FolderOf(index);
+        if (folder != FFolder || !FBuilt) {
+            FPath.clear();
+            if (folder != TFDList::NoFolder) {
+                FList.AppendFolderPath(folder, FPath);
+                FPath.push_back(platform::PathSeparator);
+            }
+            FFolder = folder;
+            FFolderLength = FPath.size();
+            FBuilt = true;
+        }
+        FPath.resize(FFolderLength);
+        FPath.append(FList.Tail(index));
+        return FPath;
+    }
+
+private:
+    const TFDList& FList;
+    std::string FPath;
+    uint32_t FFolder = TFDList::NoFolder;
+    size_t FFolderLength = 0;
+    bool FBuilt = false;
+};
+
+}  // namespace
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
     std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
@@ -28,41 +98,78 @@ std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {
     return std::move(FList);
 }
 
-bool TThreadFlashCookiesDeleter::KeepsFolder(const TFDInfo& info) const {
+bool TThreadFlashCookiesDeleter::KeepsFolder(uint16_t store, const std::string& path) const {
     // Another program's store root stays where that program expects to find it.
-    return info.Store < FStores.size() && FStores[info.Store].KeepsRoot &&
-           info.FullPath == FStores[info.Store].Root;
+    return store < FStores.size() && FStores[store].KeepsRoot && path == FStores[store].Root;
 }
 
 void TThreadFlashCookiesDeleter::Execute() {
     KeptCount = 0;
     FailedCount = 0;
     if (FList) {
+        TFDList& list = *FList;
         // Each root is reached from its own user folder, as the walk reached it.
         std::vector<std::string> roots, homes;
         for (const TFlashStore& store : FStores) {
             roots.push_back(store.Root);
             homes.push_back(StoreBase(store.Root));
         }
-        platform::StoreRemover remover(std::move(roots), std::move(homes));
         // File pass: each file is deleted unless its domain is ignored; the records of
-        // deleted files leave the list, the rest keep their order.
-        FList->Compact([&](const TFDInfo& info) {
-            if (info.IsDirectory()) return true;
-            if (IsDomainIgnored(info.Domain)) {
-                ++KeptCount;
-                return true;
+        // deleted files leave the list, the rest keep their order. The files of different
+        // folders go to different threads, each with its own remover.
+        std::vector<uint8_t> keep(static_cast<size_t>(list.Count()), 1);
+        std::vector<std::pair<int, int>> chunks;
+        for (int i = 0; i < list.Count();) {
+            int end = i + 1;
+            while (end < list.Count() &&
+                   (end - i < ChunkRecords || list.FolderOf(end) == list.FolderOf(end - 1)))
+                ++end;
+            chunks.emplace_back(i, end);
+            i = end;
+        }
+        std::atomic<size_t> nextChunk{0};
+        std::atomic<int32_t> kept{0}, failed{0};
+        auto deleteFiles = [&] {
+            platform::StoreRemover remover(roots, homes);
+            TRecordPath path(list);
+            int32_t keptHere = 0, failedHere = 0;
+            for (size_t c; (c = nextChunk++) < chunks.size();) {
+                uint32_t lastDomain = UINT32_MAX;
+                bool ignored = false;
+                for (int index = chunks[c].first; index < chunks[c].second; ++index) {
+                    if (list.IsDirectory(index)) continue;
+                    // Asked once per run of records of one domain.
+                    if (list.DomainId(index) != lastDomain) {
+                        lastDomain = list.DomainId(index);
+                        ignored = IsDomainIgnored(list.DomainText(lastDomain));
+                    }
+                    if (ignored) {
+                        ++keptHere;
+                        continue;
+                    }
+                    if (remover.DeleteFile(path.Of(index))) {
+                        keep[static_cast<size_t>(index)] = 0;
+                        continue;
+                    }
+                    ++keptHere;
+                    ++failedHere;
+                }
             }
-            if (remover.DeleteFile(info.FullPath)) return false;
-            ++KeptCount;
-            ++FailedCount;
-            return true;
-        });
+            kept += keptHere;
+            failed += failedHere;
+        };
+        RunOnThreads(std::min<size_t>(chunks.size(), ThreadCount(Threads)), deleteFiles);
+        KeptCount = kept;
+        FailedCount = failed;
+        list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
         // Folder pass: each folder stands after the folders beneath it, so one pass
         // removes a whole emptied tree, innermost first.
-        FList->Compact([&](const TFDInfo& info) {
-            return !info.IsDirectory() || KeepsFolder(info) ||
-                   !remover.RemoveDirectory(info.FullPath);
+        platform::StoreRemover remover(roots, homes);
+        TRecordPath path(list);
+        list.CompactIndexed([&](int index) {
+            if (!list.IsDirectory(index)) return true;
+            const std::string& folder = path.Of(index);
+            return KeepsFolder(list.Store(index), folder) || !remover.RemoveDirectory(folder);
         });
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }

@@ -35,6 +35,10 @@ public:
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     TDeletionDoneEvent OnDeletionDone;
+    // How many threads delete files of different folders side by side: 0 for as many as
+    // the machine has cores, at most MaxThreads.
+    unsigned Threads = 0;
+    static constexpr unsigned MaxThreads = 4;
     // The interactive form's list as the deletion left it, grouped by domain on this
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
@@ -46,8 +50,9 @@ protected:
     void Execute() override;
 
 private:
-    // The folder is the root of a store that keeps its root.
-    bool KeepsFolder(const TFDInfo& info) const;
+    // The folder at path, of the store at index store, is the root of a store that keeps
+    // its root.
+    bool KeepsFolder(uint16_t store, const std::string& path) const;
     TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)
         : FList(std::move(list)), FStores(std::move(stores)) {}
     std::unique_ptr<TFDList> FList;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "ignore/IgnoreList.h"
 
@@ -11,42 +12,39 @@ TDomainReport::TDomainReport(const TFDList& list, std::vector<TFlashStore> store
 }
 
 TDomainReport::TDomainReport(const TFDList& list) {
-    // One site's records follow each other in a scan, so the item of the record before
-    // is tried first and the hash index only when the domain changes.
-    size_t last = SIZE_MAX;
-    for (const TFDInfo& record : list) {
-        if (record.IsDirectory()) continue;
-        if (last != SIZE_MAX && FItems[last].DomainName == record.Domain) {
-            Merge(FItems[last], record);
+    // The list keeps each domain text once, so a record finds its item by the domain's id.
+    std::vector<uint32_t> itemOf(list.DomainCount(), UINT32_MAX);
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.IsDirectory(i)) continue;
+        uint32_t& at = itemOf[list.DomainId(i)];
+        if (at != UINT32_MAX) {
+            Merge(FItems[at], list, i);
             continue;
         }
-        auto [found, isNew] = FIndex.try_emplace(record.Domain, FItems.size());
-        last = found->second;
-        if (isNew) {
-            TDomainItem item;
-            item.Ignored = IsDomainIgnored(record.Domain);
-            item.FirstCreated = record.Created;
-            item.LastAccessed = record.Accessed;
-            item.DomainName = record.Domain;
-            item.CookieCount = 1;
-            item.TotalSize = record.Size;
-            item.Stores.push_back(record.Store);
-            FItems.push_back(std::move(item));
-            continue;
-        }
-        Merge(FItems[found->second], record);
+        at = static_cast<uint32_t>(FItems.size());
+        const std::string& domain = list.DomainText(list.DomainId(i));
+        FIndex.try_emplace(domain, FItems.size());
+        TDomainItem item;
+        item.Ignored = IsDomainIgnored(domain);
+        item.FirstCreated = list.Created(i);
+        item.LastAccessed = list.Accessed(i);
+        item.DomainName = domain;
+        item.CookieCount = 1;
+        item.TotalSize = list.Size(i);
+        item.Stores.push_back(list.Store(i));
+        FItems.push_back(std::move(item));
     }
 }
 
-void TDomainReport::Merge(TDomainItem& item, const TFDInfo& record) {
-    if (record.Created < item.FirstCreated) item.FirstCreated = record.Created;
-    if (record.Accessed > item.LastAccessed) item.LastAccessed = record.Accessed;
+void TDomainReport::Merge(TDomainItem& item, const TFDList& list, int index) {
+    if (list.Created(index) < item.FirstCreated) item.FirstCreated = list.Created(index);
+    if (list.Accessed(index) > item.LastAccessed) item.LastAccessed = list.Accessed(index);
     ++item.CookieCount;
-    item.TotalSize = AddSizes(item.TotalSize, record.Size);
+    item.TotalSize = AddSizes(item.TotalSize, list.Size(index));
     // A store's records follow each other, so the last store is the likely one.
-    if (item.Stores.back() != record.Store &&
-        std::find(item.Stores.begin(), item.Stores.end(), record.Store) == item.Stores.end())
-        item.Stores.push_back(record.Store);
+    if (item.Stores.back() != list.Store(index) &&
+        std::find(item.Stores.begin(), item.Stores.end(), list.Store(index)) == item.Stores.end())
+        item.Stores.push_back(list.Store(index));
 }
 
 std::vector<std::string> TDomainReport::StoreNames(const TDomainItem& item) const {

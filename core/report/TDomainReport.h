@@ -28,7 +28,7 @@ public:
 
 private:
     // Adds a further file record of the item's domain.
-    static void Merge(TDomainItem& item, const TFDInfo& record);
+    static void Merge(TDomainItem& item, const TFDList& list, int index);
 
     std::vector<TDomainItem> FItems;
     std::unordered_map<std::string, size_t> FIndex;

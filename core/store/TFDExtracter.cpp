@@ -1,6 +1,12 @@
 #include "store/TFDExtracter.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/DirectoryReader.h"
@@ -12,14 +18,21 @@ namespace {
 // At most this many folders of the current branch hold a descriptor and a buffer; those
 // further up let go of theirs until the walk climbs back to them.
 constexpr size_t OpenFolders = 64;
+// At most this many site folders wait, each open, for a thread to walk them.
+constexpr size_t WaitingSites = 8;
+constexpr uint32_t NoDomain = UINT32_MAX;
+constexpr size_t NoSiteDepth = SIZE_MAX;
 
-TFDInfo MakeRecord(std::string path, bool isDirectory, const platform::FileEntry& entry) {
-    TFDInfo info(std::move(path), isDirectory,
-                 TFDExtracter::FileTimeToDateTime(entry.LastWriteTicks),
-                 TFDExtracter::FileTimeToDateTime(entry.LastAccessTicks),
-                 TFDExtracter::FileTimeToDateTime(entry.CreationTicks));
-    info.Attributes = entry.Attributes;
-    return info;
+TFDList::Fields FieldsOf(const platform::FileEntry& entry, bool isDirectory, uint16_t store) {
+    TFDList::Fields fields;
+    fields.Modified = TFDExtracter::FileTimeToDateTime(entry.LastWriteTicks);
+    fields.Accessed = TFDExtracter::FileTimeToDateTime(entry.LastAccessTicks);
+    fields.Created = TFDExtracter::FileTimeToDateTime(entry.CreationTicks);
+    fields.Attributes = entry.Attributes;
+    fields.Store = store;
+    fields.IsDirectory = isDirectory;
+    fields.Complete = true;
+    return fields;
 }
 
 // The domain a site folder's name gives: every "#" removed, ASCII letters lower-cased.
@@ -39,16 +52,287 @@ bool IsFolder(const platform::FileEntry& entry) {
            !(entry.Attributes & platform::AttrReparsePoint);
 }
 
-// One folder of the current branch of the walk. Its path is the walk's path cut to
-// PathLength, so a deep branch does not hold every path above it again.
+// One folder of the current branch of the walk.
 struct Frame {
     std::unique_ptr<platform::DirectoryReader> Reader;
-    platform::FileEntry Self;  // the folder's own entry, for its record
-    size_t PathLength = 0;
-    std::string RecordDomain;  // the folder record's domain; empty for its own name
-    std::string Domain;        // the domain of what lies in the folder, changed at the domain level
+    platform::FileEntry Self;          // the folder's own entry, for its record
+    uint32_t Folder = 0;               // its entry in the folder table
+    uint32_t RecordDomain = NoDomain;  // the folder record's domain; NoDomain for its own name
+    uint32_t Domain = NoDomain;        // the domain of what lies in it, changed at the domain level
+    bool WholePath = false;            // the store root: its name is its whole path
     int64_t Total = 0;
+    std::vector<size_t> Sites;  // its site folders walked by the pool, whose totals it adds
 };
+
+// A site folder walked on its own into its own list, by whichever thread is free.
+struct SiteWalk {
+    std::unique_ptr<platform::DirectoryReader> Reader;
+    platform::FileEntry Self;
+    std::string Domain;
+    uint16_t Store = 0;
+    uint32_t Graft = 0;  // the folder holding it in the walk's own table
+    int FilesAt = 0;     // where its records join the walk's lists
+    int FoldersAt = 0;
+    TFDList Records;  // its files and folders in walk order
+    int64_t Total = 0;
+    std::exception_ptr Error;
+    bool Done = false;
+};
+
+class SitePool;
+
+// Walks down from the frame on the stack to the end of its tree. A folder met in the frame
+// at siteDepth is a site folder: handed to sites when there are any.
+void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
+               TFDList& files, TFDList& folders, SitePool* sites);
+
+// The threads that walk site folders while the caller walks the levels above them. The
+// caller waits for a folder's sites before its record, so sizes add up as in one thread,
+// and the caller walks a site itself rather than let too many wait open.
+class SitePool {
+public:
+    // The walk writes the records outside the sites to files and folders; the pool joins
+    // them with each finished site's records, in walk order, into Files and Folders.
+    SitePool(unsigned threads, TFDList& files, TFDList& folders)
+        : Files(TFDList::SharingWith(files)),
+          Folders(TFDList::SharingWith(files)),
+          FStagedFiles(files),
+          FStagedFolders(folders) {
+        for (unsigned i = 1; i < threads; ++i) FWorkers.emplace_back([this] { Work(); });
+    }
+    ~SitePool() {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FStop = true;
+        }
+        FWake.notify_all();
+        for (std::thread& worker : FWorkers) worker.join();
+    }
+    SitePool(const SitePool&) = delete;
+    SitePool& operator=(const SitePool&) = delete;
+
+    size_t Submit(std::unique_ptr<SiteWalk> walk) {
+        SiteWalk* mine = walk.get();
+        FWalks.push_back(std::move(walk));
+        std::unique_lock<std::mutex> lock(FMutex);
+        FQueue.push_back(mine);
+        if (FQueue.size() > WaitingSites) {
+            mine = FQueue.front();
+            FQueue.pop_front();
+            lock.unlock();
+            Run(*mine);
+        } else {
+            lock.unlock();
+            FWake.notify_one();
+        }
+        JoinFinished();
+        return FWalks.size() - 1;
+    }
+
+    // The total size of site id, walking waiting sites meanwhile.
+    int64_t Wait(size_t id) {
+        if (id < FJoined) return FTotals[id];
+        SiteWalk& walk = *FWalks[id];
+        std::unique_lock<std::mutex> lock(FMutex);
+        while (!walk.Done) {
+            if (FQueue.empty()) {
+                FDone.wait(lock);
+                continue;
+            }
+            SiteWalk* next = FQueue.front();
+            FQueue.pop_front();
+            lock.unlock();
+            Run(*next);
+            lock.lock();
+        }
+        if (walk.Error) std::rethrow_exception(walk.Error);
+        const int64_t total = walk.Total;
+        lock.unlock();
+        JoinFinished();
+        return total;
+    }
+
+    // Once every site was waited for: the records of the walk after the last site.
+    void JoinRest() {
+        JoinFinished();
+        Files.AppendRange(FStagedFiles, FFilesDone, FStagedFiles.Count());
+        Folders.AppendRange(FStagedFolders, FFoldersDone, FStagedFolders.Count());
+    }
+
+    TFDList Files;
+    TFDList Folders;
+
+private:
+    void Run(SiteWalk& walk) {
+        try {
+            TFDList& records = walk.Records;
+            const uint32_t graft = records.AddFolder(TFDList::NoFolder, {});
+            std::vector<Frame> stack;
+            const uint32_t folder = records.AddFolder(graft, walk.Self.Name);
+            const uint32_t domain = walk.Domain.empty() ? NoDomain : records.AddDomain(walk.Domain);
+            stack.push_back({std::move(walk.Reader),
+                             std::move(walk.Self),
+                             folder,
+                             domain,
+                             domain,
+                             false,
+                             0,
+                             {}});
+            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr);
+            walk.Total = records.Size(records.Count() - 1);
+        } catch (...) {
+            walk.Error = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            walk.Done = true;
+        }
+        FDone.notify_all();
+    }
+
+    void Work() {
+        std::unique_lock<std::mutex> lock(FMutex);
+        for (;;) {
+            FWake.wait(lock, [this] { return FStop || !FQueue.empty(); });
+            if (FQueue.empty()) return;
+            SiteWalk* next = FQueue.front();
+            FQueue.pop_front();
+            lock.unlock();
+            Run(*next);
+            lock.lock();
+        }
+    }
+
+    // Joins the sites finished in a row from the first not joined, each with the records
+    // of the walk before it, and lets go of their lists.
+    void JoinFinished() {
+        for (; FJoined < FWalks.size(); ++FJoined) {
+            SiteWalk& walk = *FWalks[FJoined];
+            {
+                std::lock_guard<std::mutex> lock(FMutex);
+                if (!walk.Done) return;
+            }
+            if (walk.Error) return;  // the wait for it passes it on
+            Files.AppendRange(FStagedFiles, FFilesDone, walk.FilesAt);
+            Folders.AppendRange(FStagedFolders, FFoldersDone, walk.FoldersAt);
+            FFilesDone = walk.FilesAt;
+            FFoldersDone = walk.FoldersAt;
+            Files.AppendGrafted(std::move(walk.Records), walk.Graft, Folders);
+            FTotals.push_back(walk.Total);
+            FWalks[FJoined].reset();
+        }
+    }
+
+    // The caller's thread only:
+    std::vector<std::unique_ptr<SiteWalk>> FWalks;
+    TFDList& FStagedFiles;
+    TFDList& FStagedFolders;
+    size_t FJoined = 0;
+    std::vector<int64_t> FTotals;  // of the sites joined
+    int FFilesDone = 0;
+    int FFoldersDone = 0;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::condition_variable FDone;
+    std::deque<SiteWalk*> FQueue;
+    bool FStop = false;
+    std::vector<std::thread> FWorkers;
+};
+
+void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
+               TFDList& files, TFDList& folders, SitePool* sites) {
+    size_t firstOpen = 0;  // the frames above it are suspended
+    platform::FileEntry entry;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.Reader->Next(entry)) {
+            if (entry.Name == "." || entry.Name == ".." || entry.Name == "desktop.ini") continue;
+            if (IsFolder(entry)) {
+                const bool site = stack.size() - 1 == siteDepth;
+                if (site) {
+                    const std::string domain = DomainOfFolderName(entry.Name);
+                    top.Domain = domain.empty() ? NoDomain : files.AddDomain(domain);
+                }
+                auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
+                if (site && sites) {
+                    auto walk = std::make_unique<SiteWalk>();
+                    walk->Reader = std::move(child);
+                    walk->Self = std::move(entry);
+                    if (top.Domain != NoDomain) walk->Domain = files.DomainText(top.Domain);
+                    walk->Store = store;
+                    walk->Graft = top.Folder;
+                    walk->FilesAt = files.Count();
+                    walk->FoldersAt = folders.Count();
+                    top.Sites.push_back(sites->Submit(std::move(walk)));
+                    continue;
+                }
+                const bool open = child->IsOpen();
+                const uint32_t folder = files.AddFolder(top.Folder, entry.Name);
+                const uint32_t domain = top.Domain;
+                stack.push_back(
+                    {std::move(child), std::move(entry), folder, domain, domain, false, 0, {}});
+                if (open && stack.size() - firstOpen > OpenFolders)
+                    stack[firstOpen++].Reader->Suspend();
+            } else {
+                top.Total = AddSizes(top.Total, entry.Size);
+                TFDList::Fields fields = FieldsOf(entry, false, store);
+                fields.Size = entry.Size;
+                files.AddRecord(top.Folder, entry.Name,
+                                top.Domain != NoDomain ? top.Domain : files.AddDomain(entry.Name),
+                                fields);
+            }
+            continue;
+        }
+        // Everything beneath the folder is recorded, its sites too: now the folder itself.
+        for (size_t site : top.Sites) top.Total = AddSizes(top.Total, sites->Wait(site));
+        TFDList::Fields fields = FieldsOf(top.Self, true, store);
+        fields.Size = top.Total;
+        const uint32_t domain =
+            top.RecordDomain != NoDomain
+                ? top.RecordDomain
+                : files.AddDomain(platform::NamePart(top.WholePath ? root : top.Self.Name));
+        folders.AddFolderRecord(top.Folder, domain, fields);
+        const int64_t total = top.Total;
+        std::unique_ptr<platform::DirectoryReader> done = std::move(top.Reader);
+        stack.pop_back();
+        if (stack.empty()) break;
+        Frame& parent = stack.back();
+        if (stack.size() - 1 < firstOpen) {
+            parent.Reader->Resume(*done);
+            firstOpen = stack.size() - 1;
+        }
+        parent.Total = AddSizes(parent.Total, total);
+    }
+}
+
+// Walks one store without recursion: the folders from the root down to the current
+// one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
+void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList& files,
+              TFDList& folders, SitePool* sites) {
+    // A store below a link in the home is not the store: it counts as absent.
+    if (!StoreRootUsable(root)) return;
+    platform::FileEntry self;
+    // A root that is missing, unreadable or a link contributes nothing.
+    if (!platform::LookUpEntry(root, self) || !IsFolder(self)) return;
+
+    std::vector<Frame> stack;
+    const uint32_t folder = files.AddFolder(TFDList::NoFolder, root);
+    stack.push_back({std::make_unique<platform::DirectoryReader>(root),
+                     std::move(self),
+                     folder,
+                     NoDomain,
+                     NoDomain,
+                     true,
+                     0,
+                     {}});
+    const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites);
+}
+
+unsigned ThreadsFor(unsigned wanted) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(wanted ? wanted : cores, TFDExtracter::MaxThreads);
+}
 
 }  // namespace
 
@@ -61,80 +345,31 @@ TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
 }
 
 void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
-    FileCount = 0;
+    if (!Files.SharesTableWith(Folders)) {
+        // Given lists of their own: moved onto one table, which the walk needs.
+        TFDList files, folders;
+        TFDList::MakeSharing(files, folders);
+        files.Append(std::move(Files));
+        folders.Append(std::move(Folders));
+        Files = std::move(files);
+        Folders = std::move(folders);
+    }
+    const int before = Files.Count();
+    const unsigned threads = ThreadsFor(Threads);
+    std::unique_ptr<SitePool> sites;
+    if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
     for (size_t i = 0; i < stores.size(); ++i)
-        WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i));
+        WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
+                 sites.get());
+    if (sites) {
+        sites->JoinRest();
+        Files = std::move(sites->Files);
+        Folders = std::move(sites->Folders);
+    }
+    FileCount = Files.Count() - before;
 }
 
 void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,
                         int level2) {
     Scan({{root1, level1}, {root2, level2}});
-}
-
-void TFDExtracter::WalkRoot(const std::string& root, int domainLevel, uint16_t store) {
-    // A store below a link in the home is not the store: it counts as absent.
-    if (!StoreRootUsable(root)) return;
-    platform::FileEntry self;
-    // A root that is missing, unreadable or a link contributes nothing.
-    if (!platform::LookUpEntry(root, self) || !IsFolder(self)) return;
-
-    std::string path = root;
-    std::vector<Frame> stack;
-    stack.push_back({std::make_unique<platform::DirectoryReader>(root),
-                     std::move(self),
-                     path.size(),
-                     {},
-                     {},
-                     0});
-    size_t firstOpen = 0;  // the frames above it are suspended
-    platform::FileEntry entry;
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.Reader->Next(entry)) {
-            if (entry.Name == "." || entry.Name == ".." || entry.Name == "desktop.ini") continue;
-            path.resize(top.PathLength);
-            path.append(1, platform::PathSeparator).append(entry.Name);
-            if (IsFolder(entry)) {
-                if (stack.size() - 1 == static_cast<size_t>(domainLevel))
-                    top.Domain = DomainOfFolderName(entry.Name);
-                auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
-                const bool open = child->IsOpen();
-                std::string domain = top.Domain;
-                std::string recordDomain = domain;
-                stack.push_back({std::move(child), std::move(entry), path.size(),
-                                 std::move(recordDomain), std::move(domain), 0});
-                if (open && stack.size() - firstOpen > OpenFolders)
-                    stack[firstOpen++].Reader->Suspend();
-            } else {
-                top.Total = AddSizes(top.Total, entry.Size);
-                TFDInfo file = MakeRecord(path, false, entry);
-                file.Size = entry.Size;
-                file.Complete = true;
-                file.Domain = top.Domain.empty() ? entry.Name : top.Domain;
-                file.Store = store;
-                Files.Add(std::move(file));
-                ++FileCount;
-            }
-            continue;
-        }
-        // Everything beneath the folder is recorded: now the folder itself.
-        path.resize(top.PathLength);
-        TFDInfo folder = MakeRecord(path, true, top.Self);
-        folder.Domain =
-            top.RecordDomain.empty() ? std::string(platform::NamePart(path)) : top.RecordDomain;
-        folder.Size = top.Total;
-        folder.Store = store;
-        folder.Complete = true;
-        Folders.Add(std::move(folder));
-        const int64_t total = top.Total;
-        std::unique_ptr<platform::DirectoryReader> done = std::move(top.Reader);
-        stack.pop_back();
-        if (stack.empty()) break;
-        Frame& parent = stack.back();
-        if (stack.size() - 1 < firstOpen) {
-            parent.Reader->Resume(*done);
-            firstOpen = stack.size() - 1;
-        }
-        parent.Total = AddSizes(parent.Total, total);
-    }
 }

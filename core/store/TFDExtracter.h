@@ -12,9 +12,15 @@
 
 class TFDExtracter {
 public:
+    TFDExtracter() { TFDList::MakeSharing(Files, Folders); }
+
     TFDList Files;    // file records in the order the walk meets them
     TFDList Folders;  // folder records, each after everything beneath it
     int32_t FileCount = 0;
+    // How many threads walk the site folders of a store side by side: 0 for as many as
+    // the machine has cores, at most MaxThreads. The records are the same for any number.
+    unsigned Threads = 0;
+    static constexpr unsigned MaxThreads = 4;
 
     // Walks the stores in their order, each with its own domain level, from an empty domain.
     // Every record carries the index of its store in stores.
@@ -25,9 +31,4 @@ public:
     // File-time ticks (100 ns since 1601) to a day count, without a time-zone shift;
     // 0 (unknown) for a time that is no calendar date from year 1601 to 9999.
     static TDateTime FileTimeToDateTime(int64_t ticks);
-
-private:
-    // Walks one store without recursion: the folders from the root down to the current
-    // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
-    void WalkRoot(const std::string& root, int domainLevel, uint16_t store);
 };

@@ -1,8 +1,10 @@
 #include "store/TFDList.h"
 
-#include <iterator>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "platform/Platform.h"
 
 namespace {
 
@@ -13,19 +15,157 @@ void CheckIndex(int index, int count) {
 
 }  // namespace
 
-int TFDList::Add(TFDInfo info) {
-    FRecords.push_back(std::move(info));
+TFDList::Pool::Pool(const Pool& source)
+    : Arena(source.Arena),
+      Folders(source.Folders),
+      Domains(source.Domains),
+      LastAddedFolder(source.LastAddedFolder) {
+    // The index views into this pool's own texts, not the source's.
+    DomainIndex.reserve(Domains.size());
+    for (size_t i = 0; i < Domains.size(); ++i)
+        DomainIndex.emplace(Domains[i], static_cast<uint32_t>(i));
+}
+
+TFDList::TFDList() = default;
+
+TFDList::TFDList(const TFDList& source)
+    : FPool(source.FPool ? std::make_shared<Pool>(*source.FPool) : nullptr),
+      FRecords(source.FRecords) {}
+
+TFDList& TFDList::operator=(const TFDList& source) {
+    if (this != &source) *this = TFDList(source);
+    return *this;
+}
+
+TFDList::TFDList(TFDList&& source) noexcept
+    : FPool(std::move(source.FPool)), FRecords(std::move(source.FRecords)) {
+    source.FRecords.clear();
+}
+
+TFDList& TFDList::operator=(TFDList&& source) noexcept {
+    if (this != &source) {
+        FPool = std::move(source.FPool);
+        FRecords = std::move(source.FRecords);
+        source.FRecords.clear();
+    }
+    return *this;
+}
+
+TFDList::Pool& TFDList::Shared() {
+    if (!FPool) FPool = std::make_shared<Pool>();
+    return *FPool;
+}
+
+TFDList::Span TFDList::Keep(std::string_view text) {
+    std::string& arena = Shared().Arena;
+    if (arena.size() + text.size() > UINT32_MAX) throw std::length_error("Record names too long");
+    const Span span{static_cast<uint32_t>(arena.size()), static_cast<uint32_t>(text.size())};
+    arena.append(text);
+    return span;
+}
+
+uint32_t TFDList::AddFolder(uint32_t parent, std::string_view name) {
+    const Span span = Keep(name);
+    Pool& pool = Shared();
+    pool.Folders.push_back({parent, span});
+    return static_cast<uint32_t>(pool.Folders.size() - 1);
+}
+
+uint32_t TFDList::AddDomain(std::string_view domain) {
+    Pool& pool = Shared();
+    auto found = pool.DomainIndex.find(domain);
+    if (found != pool.DomainIndex.end()) return found->second;
+    const auto id = static_cast<uint32_t>(pool.Domains.size());
+    pool.DomainIndex.emplace(pool.Domains.emplace_back(domain), id);
+    return id;
+}
+
+void TFDList::AddRecord(uint32_t folder, std::string_view tail, uint32_t domain,
+                        const Fields& fields) {
+    const Span span = Keep(tail);
+    FRecords.push_back({fields.Size, fields.Modified, fields.Accessed, fields.Created, folder,
+                        domain, fields.Attributes, span, fields.Store,
+                        static_cast<uint8_t>((fields.IsDirectory ? DirectoryFlag : 0) |
+                                             (fields.Complete ? CompleteFlag : 0))});
+}
+
+void TFDList::AddFolderRecord(uint32_t folder, uint32_t domain, const Fields& fields) {
+    const FolderEntry& entry = Shared().Folders[folder];
+    FRecords.push_back({fields.Size, fields.Modified, fields.Accessed, fields.Created, entry.Parent,
+                        domain, fields.Attributes, entry.Name, fields.Store,
+                        static_cast<uint8_t>((fields.IsDirectory ? DirectoryFlag : 0) |
+                                             (fields.Complete ? CompleteFlag : 0))});
+}
+
+int TFDList::Add(const TFDInfo& info) {
+    Pool& pool = Shared();
+    const std::string& path = info.FullPath;
+    const size_t cut = path.rfind(platform::PathSeparator);
+    uint32_t folder = NoFolder;
+    std::string_view tail = path;
+    if (cut != std::string::npos) {
+        const std::string_view folderText(path.data(), cut);
+        tail = std::string_view(path).substr(cut + 1);
+        // A run of records in one folder shares its entry.
+        if (pool.LastAddedFolder != NoFolder &&
+            Text(pool.Folders[pool.LastAddedFolder].Name) == folderText)
+            folder = pool.LastAddedFolder;
+        else
+            folder = pool.LastAddedFolder = AddFolder(NoFolder, folderText);
+    }
+    Fields fields;
+    fields.Size = info.Size;
+    fields.Modified = info.Modified;
+    fields.Accessed = info.Accessed;
+    fields.Created = info.Created;
+    fields.Attributes = info.Attributes;
+    fields.Store = info.Store;
+    fields.IsDirectory = info.IsDirectory();
+    fields.Complete = info.Complete;
+    AddRecord(folder, tail, AddDomain(info.Domain), fields);
     return Count() - 1;
 }
 
-TFDInfo& TFDList::Items(int index) {
-    CheckIndex(index, Count());
-    return FRecords[static_cast<size_t>(index)];
+void TFDList::AppendFolderPath(uint32_t folder, std::string& out) const {
+    // Measured on the way up, then filled in from the end on the way up again.
+    size_t length = 0;
+    for (uint32_t at = folder; at != NoFolder; at = FPool->Folders[at].Parent)
+        length += FPool->Folders[at].Name.Length + 1;
+    if (length == 0) return;
+    const size_t start = out.size();
+    out.resize(start + length - 1);
+    char* end = out.data() + out.size();
+    for (uint32_t at = folder; at != NoFolder;) {
+        const FolderEntry& entry = FPool->Folders[at];
+        end -= entry.Name.Length;
+        std::memcpy(end, FPool->Arena.data() + entry.Name.Offset, entry.Name.Length);
+        at = entry.Parent;
+        if (at != NoFolder) *--end = platform::PathSeparator;
+    }
 }
 
-const TFDInfo& TFDList::Items(int index) const {
+std::string TFDList::FullPath(int index) const {
+    const Record& record = At(index);
+    std::string path;
+    if (record.Folder != NoFolder) {
+        AppendFolderPath(record.Folder, path);
+        path.push_back(platform::PathSeparator);
+    }
+    path.append(Text(record.Tail));
+    return path;
+}
+
+TFDInfo TFDList::Items(int index) const {
     CheckIndex(index, Count());
-    return FRecords[static_cast<size_t>(index)];
+    const Record& record = At(index);
+    TFDInfo info(FullPath(index), record.Flags & DirectoryFlag, record.Modified, record.Accessed,
+                 record.Created);
+    info.Size = record.Size;
+    info.Domain = DomainText(record.Domain);
+    info.Attributes = record.Attributes;
+    info.Store = record.Store;
+    info.Complete = record.Flags & CompleteFlag;
+    return info;
 }
 
 void TFDList::Delete(int index) {
@@ -33,15 +173,72 @@ void TFDList::Delete(int index) {
     FRecords.erase(FRecords.begin() + index);
 }
 
+void TFDList::MakeSharing(TFDList& first, TFDList& second) {
+    first.FPool = second.FPool = std::make_shared<Pool>();
+    first.FRecords.clear();
+    second.FRecords.clear();
+}
+
+TFDList TFDList::SharingWith(const TFDList& source) {
+    TFDList list;
+    list.FPool = source.FPool;
+    return list;
+}
+
+void TFDList::AppendRange(const TFDList& source, int from, int to) {
+    FRecords.insert(FRecords.end(), source.FRecords.begin() + from, source.FRecords.begin() + to);
+}
+
 void TFDList::Append(TFDList&& other) {
-    if (FRecords.empty()) {
-        FRecords = std::move(other.FRecords);
-    } else {
-        // Record by record, each source block freed as soon as it is emptied.
+    if (other.FRecords.empty()) {
+        other = TFDList();
+    } else if (FRecords.empty() && (!FPool || FPool.use_count() == 1)) {
+        *this = std::move(other);
+    } else if (SharesTableWith(other)) {
+        // Block by block, each source block freed as soon as it is emptied.
         while (!other.FRecords.empty()) {
-            FRecords.push_back(std::move(other.FRecords.front()));
+            FRecords.push_back(other.FRecords.front());
             other.FRecords.pop_front();
         }
+        other = TFDList();
+    } else {
+        MoveIn(std::move(other), NoFolder, *this, *this);
     }
-    other.FRecords.clear();
+}
+
+void TFDList::AppendGrafted(TFDList&& part, uint32_t graft, TFDList& folders) {
+    MoveIn(std::move(part), graft, *this, folders);
+}
+
+void TFDList::MoveIn(TFDList&& part, uint32_t graft, TFDList& files, TFDList& folders) {
+    TFDList source(std::move(part));
+    if (source.FRecords.empty()) return;
+    Pool& from = *source.FPool;
+    Pool& to = files.Shared();
+    if (to.Arena.size() + from.Arena.size() > UINT32_MAX)
+        throw std::length_error("Record names too long");
+    const auto base = static_cast<uint32_t>(to.Arena.size());
+    to.Arena.append(from.Arena);
+    // A folder's parent stands before it in the table, so one pass maps them all.
+    std::vector<uint32_t> folderOf(from.Folders.size());
+    for (size_t i = 0; i < from.Folders.size(); ++i) {
+        const FolderEntry& entry = from.Folders[i];
+        if (entry.Parent == NoFolder && graft != NoFolder) {
+            folderOf[i] = graft;
+            continue;
+        }
+        to.Folders.push_back({entry.Parent == NoFolder ? NoFolder : folderOf[entry.Parent],
+                              {entry.Name.Offset + base, entry.Name.Length}});
+        folderOf[i] = static_cast<uint32_t>(to.Folders.size() - 1);
+    }
+    std::vector<uint32_t> domainOf(from.Domains.size());
+    for (size_t i = 0; i < from.Domains.size(); ++i) domainOf[i] = files.AddDomain(from.Domains[i]);
+    while (!source.FRecords.empty()) {
+        Record record = source.FRecords.front();
+        source.FRecords.pop_front();
+        if (record.Folder != NoFolder) record.Folder = folderOf[record.Folder];
+        record.Tail.Offset += base;
+        record.Domain = domainOf[record.Domain];
+        (record.Flags & DirectoryFlag ? folders : files).FRecords.push_back(record);
+    }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -38,11 +39,14 @@ protected:
         return false;
     }
 
-    static std::map<std::string, const TFDInfo*> ByName(const TFDList& list) {
+    // The list builds each record on demand, so the map points at copies kept here.
+    std::map<std::string, const TFDInfo*> ByName(const TFDList& list) {
         std::map<std::string, const TFDInfo*> byName;
-        for (const TFDInfo& info : list) byName[std::string(info.FileName())] = &info;
+        for (const TFDInfo& info : list)
+            byName[std::string(info.FileName())] = &Kept.emplace_back(info);
         return byName;
     }
+    std::deque<TFDInfo> Kept;
 };
 
 }  // namespace
@@ -366,4 +370,58 @@ TEST_F(TFDExtracterTest, EveryRecordCarriesTheIndexOfItsStore) {
                                 : folder.FullPath.rfind(Home + Native("/b"), 0) == 0 ? 2
                                                                                      : 0)
             << folder.FullPath;
+}
+
+TEST_F(TFDExtracterTest, ThreadsGiveTheRecordsOfOneThread) {
+    // Two stores with site folders at levels 1 and 0, files and folders between the sites
+    // and above them, a site whose name gives no domain, one large site and empty ones.
+    for (int id = 0; id < 3; ++id)
+        for (int site = 0; site < 40; ++site) {
+            const std::string folder = "a/id" + std::to_string(id) + "/#Site" +
+                                       std::to_string(site) + ".com/p" + std::to_string(site % 3) +
+                                       "/m.swf/";
+            for (int file = 0; file <= site % 5; ++file)
+                WriteFile(folder + "c" + std::to_string(file) + ".sol",
+                          std::string(static_cast<size_t>(site + file), 'x'));
+            if (site % 7 == 0)
+                WriteFile("a/id" + std::to_string(id) + "/loose" + std::to_string(site) + ".sol",
+                          "l");
+        }
+    for (int file = 0; file < 300; ++file)
+        WriteFile("a/id0/big.com/" + std::to_string(file) + ".sol", "b");
+    WriteFile("a/top.sol", "t");
+    WriteFile("a/id1/#/x.sol", "h");
+    MakeFolder("a/id2/empty.com");
+    for (int site = 0; site < 30; ++site)
+        WriteFile("b/#host" + std::to_string(site) + "/settings.sol", "s");
+    const std::vector<TFlashStore> stores{{Home + "/a", 1}, {Home + "/b", 0}};
+
+    // Reading a folder the first time may set its access time: a first walk, then the two.
+    TFDExtracter().Scan(stores);
+    TFDExtracter one;
+    one.Threads = 1;
+    one.Scan(stores);
+    ASSERT_EQ(one.FileCount, 3 * (120 + 6) + 300 + 2 + 30);
+    for (unsigned threads : {2u, 3u, TFDExtracter::MaxThreads}) {
+        TFDExtracter many;
+        many.Threads = threads;
+        many.Scan(stores);
+        EXPECT_EQ(many.FileCount, one.FileCount);
+        for (auto [a, b] : {std::pair{&one.Files, &many.Files}, {&one.Folders, &many.Folders}}) {
+            ASSERT_EQ(a->Count(), b->Count());
+            for (int i = 0; i < a->Count(); ++i) {
+                const TFDInfo x = a->Items(i), y = b->Items(i);
+                ASSERT_EQ(x.FullPath, y.FullPath) << threads << " threads, record " << i;
+                EXPECT_EQ(x.Domain, y.Domain) << x.FullPath;
+                EXPECT_EQ(x.Size, y.Size) << x.FullPath;
+                EXPECT_EQ(x.IsDirectory(), y.IsDirectory()) << x.FullPath;
+                EXPECT_EQ(x.Modified, y.Modified) << x.FullPath;
+                EXPECT_EQ(x.Accessed, y.Accessed) << x.FullPath;
+                EXPECT_EQ(x.Created, y.Created) << x.FullPath;
+                EXPECT_EQ(x.Attributes, y.Attributes) << x.FullPath;
+                EXPECT_EQ(x.Store, y.Store) << x.FullPath;
+                EXPECT_EQ(x.Complete, y.Complete) << x.FullPath;
+            }
+        }
+    }
 }

@@ -65,3 +65,54 @@ TEST(TFDList, CopyIsDeepAndDeleteShifts) {
     EXPECT_THROW(list.Delete(7), std::out_of_range);
     EXPECT_EQ(TFDList(TFDList()).Count(), 0);
 }
+
+TEST(TFDList, RecordsKeepEveryFieldAcrossTablesAndCompaction) {
+    struct Case {
+        const char* path;
+        bool folder;
+        const char* domain;
+    } cases[] = {
+        {"/s/x1/a.com/one.sol", false, "a.com"},
+        {"/s/x1/a.com/two.sol", false, "a.com"},
+        {"/s/x1/b.com/one.sol", false, "b.com"},
+        {"/s/x1/a.com", true, "a.com"},
+        {"no-folder", false, ""},
+        {"/top", true, "top"},
+    };
+    TFDList first;
+    TFDList second;
+    int i = 0;
+    for (const Case& c : cases) {
+        TFDInfo info(c.path, c.folder, 40000 + i, 40100 + i, 40200 + i);
+        info.Size = 7 * i;
+        info.Domain = c.domain;
+        info.Attributes = 0x20u + static_cast<uint32_t>(i);
+        info.Store = static_cast<uint16_t>(i);
+        info.Complete = i % 2 == 0;
+        (i < 3 ? first : second).Add(info);
+        ++i;
+    }
+    first.Append(std::move(second));  // another table joins this one
+    ASSERT_EQ(first.Count(), 6);
+    EXPECT_EQ(first.DomainId(0), first.DomainId(3));  // one text per domain
+    EXPECT_NE(first.DomainId(0), first.DomainId(2));
+    first.CompactIndexed([&](int index) { return index != 1; });
+    ASSERT_EQ(first.Count(), 5);
+    i = 0;
+    for (const TFDInfo& info : first) {
+        const int was = i < 1 ? i : i + 1;
+        const Case& c = cases[was];
+        EXPECT_EQ(info.FullPath, c.path);
+        EXPECT_EQ(first.FullPath(i), c.path);
+        EXPECT_EQ(info.IsDirectory(), c.folder);
+        EXPECT_EQ(info.Domain, c.domain);
+        EXPECT_EQ(info.Size, 7 * was);
+        EXPECT_EQ(info.Modified, 40000 + was);
+        EXPECT_EQ(info.Accessed, 40100 + was);
+        EXPECT_EQ(info.Created, 40200 + was);
+        EXPECT_EQ(info.Attributes, 0x20u + static_cast<uint32_t>(was));
+        EXPECT_EQ(info.Store, was);
+        EXPECT_EQ(info.Complete, was % 2 == 0);
+        ++i;
+    }
+}
