@@ -14,7 +14,7 @@ namespace {
 std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
     std::vector<TStoreState> states;
     for (const TFlashStore& store : stores)
-        states.push_back({store.Root, StoreRootUsable(store.Root)});
+        states.push_back({store.Name, store.Root, StoreRootUsable(store.Root)});
     return states;
 }
 

@@ -142,7 +142,7 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     // document; the text is the same as a dump of the whole object with indent 2.
     nlohmann::ordered_json stores = nlohmann::ordered_json::array();
     for (const TStoreState& store : FStores)
-        stores.push_back({{"path", store.Path}, {"exists", store.Exists}});
+        stores.push_back({{"name", store.Name}, {"path", store.Path}, {"exists", store.Exists}});
     int folders = 0;
     for (int i = 0; i < FList.Count(); ++i) folders += FList.IsDirectory(i) ? 1 : 0;
     out << "{\n  \"stores\": ";

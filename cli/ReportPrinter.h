@@ -12,6 +12,7 @@
 #include "store/TFDList.h"
 
 struct TStoreState {
+    std::string Name;
     std::string Path;
     bool Exists = false;
 };

@@ -44,6 +44,7 @@ check "scan counts domains" grep -Eqx 'Domain: [34]' <<<"$out"
 
 json=$("$CLI" scan --json --records)
 check "json has stores" grep -q '"stores"' <<<"$json"
+check "json names each store" grep -q '"name": "Flash Player"' <<<"$json"
 check "json file_count" grep -q '"file_count": 7' <<<"$json"
 check "json record of the link" grep -q '"path": ".*/escape"' <<<"$json"
 check "json times in UTC with milliseconds" grep -Eq '"last_accessed": "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{3}Z"' <<<"$json"

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifndef _WIN32
-const char* const Variables[3] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+// WINEPREFIX is cleared, so that no test reaches a real Wine prefix.
+const char* const Variables[4] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "WINEPREFIX"};
 #endif
 
 // A path from the UTF-8 the platform layer speaks on Windows (the bytes as they are on
@@ -79,7 +80,7 @@ void TestHome::SetUp() {
     RunKeyParent = "Software\\" + name;
     platform::SetTestRoots(Home, RunKeyParent);
 #else
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const char* value = std::getenv(Variables[i]);
         FHad[i] = value != nullptr;
         FSaved[i] = value ? value : "";
@@ -87,6 +88,7 @@ void TestHome::SetUp() {
     setenv("HOME", Home.c_str(), 1);
     setenv("XDG_DATA_HOME", (Home + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Home + "/config").c_str(), 1);
+    unsetenv("WINEPREFIX");
 #endif
     DataFolder = ProgramDataFolder();
     SharedRoot = SharedObjectStoreRoot();
@@ -109,7 +111,7 @@ void TestHome::TearDown() {
     RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());                    // its keys and values
     RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());                     // itself
 #else
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         if (FHad[i])
             setenv(Variables[i], FSaved[i].c_str(), 1);
         else

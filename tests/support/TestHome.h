@@ -1,7 +1,7 @@
 // A temporary home for one test, removed afterwards. On POSIX, HOME, XDG_DATA_HOME and
-// XDG_CONFIG_HOME point into it; on Windows the platform layer takes its special folders
-// below it and the log-on entry's Run key below a registry key of the test's own, so that
-// no test reaches the user's AppData or Run key, and tests can run side by side.
+// XDG_CONFIG_HOME point into it and WINEPREFIX is unset; on Windows the platform layer takes its
+// special folders below it and the log-on entry's Run key below a registry key of the test's own,
+// so that no test reaches the user's AppData or Run key, and tests can run side by side.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,6 +39,6 @@ protected:
 #endif
 
 private:
-    std::string FSaved[3];
-    bool FHad[3] = {};
+    std::string FSaved[4];
+    bool FHad[4] = {};
 };

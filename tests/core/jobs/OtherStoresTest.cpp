@@ -26,20 +26,6 @@ const std::string Sys = "macromedia.com/support/flashplayer/sys";
 
 class OtherStoresTest : public TestHome {
 protected:
-    void SetUp() override {
-        TestHome::SetUp();
-        FHadPrefix = std::getenv("WINEPREFIX") != nullptr;
-        if (FHadPrefix) FSavedPrefix = std::getenv("WINEPREFIX");
-        unsetenv("WINEPREFIX");
-    }
-    void TearDown() override {
-        if (FHadPrefix)
-            setenv("WINEPREFIX", FSavedPrefix.c_str(), 1);
-        else
-            unsetenv("WINEPREFIX");
-        TestHome::TearDown();
-    }
-
     // Every kind of store: Flash Player's two; Chrome's Default with both stores and the
     // browser's other Flash folders; Chromium's "Profile 1"; a Brave profile of another
     // name that holds "Pepper Data"; Opera's profile in its own folder; Ruffle with
@@ -91,10 +77,6 @@ protected:
         std::sort(paths.begin(), paths.end());
         return paths;
     }
-
-private:
-    bool FHadPrefix = false;
-    std::string FSavedPrefix;
 };
 
 }  // namespace

@@ -173,7 +173,6 @@ TEST_F(CookieCleanerTest, ViewOpensTheSettingsStoreOrEachFolderOfTheDomainOnce) 
 }
 
 TEST_F(CookieCleanerTest, WithOtherStoresViewOpensEachStoreRootAndTheDetailsNameTheStores) {
-    unsetenv("WINEPREFIX");  // no prefix but the temporary home's
     MakeStore();
     const std::string ruffle = Home + "/data/ruffle/SharedObjects";
     WriteFile(ruffle + "/example.com/game/r.sol", "1");
