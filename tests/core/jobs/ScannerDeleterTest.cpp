@@ -288,24 +288,24 @@ TEST_F(ScannerDeleterTest, IgnoreListMayChangeWhileAnInteractiveDeletionRuns) {
 
 TEST_F(ScannerDeleterTest, ThreadsDeleteWhatOneThreadDeletes) {
     Ignore("site7.com");
-    WriteFile(Home + "/outside/keep.sol", "precious");
+    const std::string outside = Home + Native("/outside/keep.sol");
+    WriteFile(outside, "precious");
     for (unsigned threads : {1u, 3u}) {
         // Enough folders for every thread to get files of its own.
         std::vector<std::string> readOnly;
         for (int site = 0; site < 60; ++site)
             for (int file = 0; file < 10; ++file) {
-                const std::string path = SharedRoot + "/x1/site" + std::to_string(site) + ".com/d" +
-                                         std::to_string(file % 3) + "/" + std::to_string(file) +
-                                         ".sol";
+                const std::string path = SharedRoot + Native("/x1/site" + std::to_string(site) +
+                                                             ".com/d" + std::to_string(file % 3) +
+                                                             "/" + std::to_string(file) + ".sol");
                 WriteFile(path, "c");
                 if (site % 13 == 5 && file == 4) {
-                    chmod(path.c_str(), 0444);
+                    SetReadOnly(path, true);
                     readOnly.push_back(path);
                 }
             }
-        ASSERT_EQ(symlink((Home + "/outside/keep.sol").c_str(),
-                          (SharedRoot + "/x1/site3.com/link.sol").c_str()),
-                  0);
+        // Where the system makes no link (Wine), the rest still holds.
+        LinkMade(outside, SharedRoot + Native("/x1/site3.com/link.sol"));
         auto list = AutoScan();
         auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
         deleter->Threads = threads;
@@ -322,10 +322,10 @@ TEST_F(ScannerDeleterTest, ThreadsDeleteWhatOneThreadDeletes) {
             }
         EXPECT_EQ(left.size(), 10 + readOnly.size()) << threads;
         for (const std::string& path : readOnly) EXPECT_TRUE(Exists(path)) << path;
-        EXPECT_FALSE(Exists(SharedRoot + "/x1/site3.com"));
-        EXPECT_TRUE(Exists(SharedRoot + "/x1/site7.com/d0/0.sol"));
-        EXPECT_TRUE(Exists(Home + "/outside/keep.sol"));
-        for (const std::string& path : readOnly) chmod(path.c_str(), 0644);
+        EXPECT_FALSE(Exists(SharedRoot + Native("/x1/site3.com")));
+        EXPECT_TRUE(Exists(SharedRoot + Native("/x1/site7.com/d0/0.sol")));
+        EXPECT_TRUE(Exists(outside));
+        for (const std::string& path : readOnly) SetReadOnly(path, false);
         std::filesystem::remove_all(SharedRoot);
     }
 }
