@@ -6,14 +6,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "report/TDomainReport.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
 #include "store/TFDExtracter.h"
@@ -207,4 +211,44 @@ TEST_F(Win32PlatformTest, IgnoreListIsInTheAnsiCodePageWithoutByteOrderMark) {
 // through an elevated copy; the copy itself is started only by the settings page.
 TEST(Win32Elevation, ModernWindowsChangesTheRunValueThroughAnElevatedCopy) {
     EXPECT_TRUE(TSchedulerPlatform().ElevationNeeded());
+}
+
+TEST_F(Win32PlatformTest, OtherProgramsStoresAreFoundInTheLocalApplicationData) {
+    // The test's Local AppData is <home>\Local; Opera's profile is in the roaming one.
+    const std::string pepper = "\\Pepper Data\\Shockwave Flash\\WritableRoot\\#SharedObjects";
+    const std::string chrome = Home + "\\Local\\Google\\Chrome\\User Data\\Default" + pepper;
+    const std::string opera = Home + "\\Opera Software\\Opera Stable" + pepper;
+    const std::string ruffle = Home + "\\Local\\ruffle\\SharedObjects";
+    WriteFile(SharedRoot + "\\x1\\shared.example\\a.sol", "1");
+    WriteFile(chrome + "\\C\\shared.example\\b.sol", "2");
+    WriteFile(opera + "\\O\\opera.example\\c.sol", "3");
+    WriteFile(ruffle + "\\localhost\\game\\d.sol", "4");
+    WriteFile(Home +
+                  "\\Local\\Google\\Chrome\\User Data\\Default\\Pepper Data\\Shockwave "
+                  "Flash\\System\\mms.cfg",
+              "x");
+
+    EXPECT_EQ(TOperations::Scan(false).FileCount, 1);
+    const TScanOutcome scan = TOperations::Scan(true);
+    EXPECT_EQ(scan.FileCount, 4);
+    const TDomainReport report(*scan.List, scan.Stores);
+    std::map<std::string, std::vector<std::string>> stores;
+    for (const TDomainItem& item : report.Items())
+        stores[item.DomainName] = report.StoreNames(item);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(stores["shared.example"], (Names{"Flash Player", "Chrome (Default)"}));
+    EXPECT_EQ(stores["opera.example"], (Names{"Opera"}));
+    EXPECT_EQ(stores["localhost"], (Names{"Ruffle"}));
+
+    const TCleanOutcome clean = TOperations::Clean(true);
+    EXPECT_EQ(clean.FailedCount, 0);
+    EXPECT_EQ(clean.KeptCount, 0);
+    // Other programs' roots stay where those programs expect them; what lies beside stays.
+    EXPECT_TRUE(Exists(chrome));
+    EXPECT_FALSE(Exists(chrome + "\\C"));
+    EXPECT_TRUE(Exists(ruffle));
+    EXPECT_FALSE(Exists(ruffle + "\\localhost"));
+    EXPECT_TRUE(Exists(opera));
+    EXPECT_TRUE(Exists(Home + "\\Local\\Google\\Chrome\\User Data\\Default\\Pepper "
+                              "Data\\Shockwave Flash\\System\\mms.cfg"));
 }
