@@ -394,7 +394,7 @@ TEST_F(TFDExtracterTest, ThreadsGiveTheRecordsOfOneThread) {
     MakeFolder("a/id2/empty.com");
     for (int site = 0; site < 30; ++site)
         WriteFile("b/#host" + std::to_string(site) + "/settings.sol", "s");
-    const std::vector<TFlashStore> stores{{Home + "/a", 1}, {Home + "/b", 0}};
+    const std::vector<TFlashStore> stores{{Home + Native("/a"), 1}, {Home + Native("/b"), 0}};
 
     // Reading a folder the first time may set its access time: a first walk, then the two.
     TFDExtracter().Scan(stores);
