@@ -42,13 +42,17 @@ double ThreadCpuMs() {
 struct TRunResult {
     TPhaseGap ScanWait;            // StartScan until the scan's callback reaches the window thread
     TPhaseGap ScanLoad;            // from there until the rows are painted
+    TPhaseGap SortByDomain;        // a click on "Domain" until the sorted rows are painted
+    TPhaseGap SortByDate;          // then one on "Date", the same
     TPhaseGap Deletion;            // DeleteCookies until the remaining rows are painted
     double ScanMs = 0;             // StartScan to the callback
     double ScanDoneMs = 0;         // the callback itself (ScanDone), on the window thread
     double ScanDoneCpuMs = 0;      // the window thread's CPU time in it
     double ScanDoneToShownMs = 0;  // callback start to the end of the paint with the rows
-    double DeletionMs = 0;         // DeleteCookies to the deletion's callback
-    double DeletionDoneMs = 0;     // the callback itself (DeletionDone)
+    double SortByDomainMs = 0;     // the click to the sorted rows painted
+    double SortByDateMs = 0;
+    double DeletionMs = 0;      // DeleteCookies to the deletion's callback
+    double DeletionDoneMs = 0;  // the callback itself (DeletionDone)
     double DeletionDoneCpuMs = 0;
     double DeletionDoneToShownMs = 0;
     int RowsAfterScan = 0;
@@ -126,6 +130,31 @@ TRunResult RunOnce(TEventGapWatcher& watcher) {
     result.RowsAfterScan = model->rowCount();
     result.CountLabel = page.LbFlashCookiesCount->text();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+
+    // A click on a column caption, from the event loop as a user's would come; done when
+    // the model has moved its rows and the view has painted them.
+    bool reordered = false;
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, [&] {
+        reordered = true;
+        watcher.WaitingForPaint = true;
+    });
+    auto sortPhase = [&](TPhaseGap& gap, double& ms, void (TFrameTarnwickIgnoreBase::*click)(),
+                         const char* what) {
+        reordered = false;
+        watcher.Phase = &gap;
+        watcher.Restart();
+        const Clock::time_point start = Clock::now();
+        QTimer::singleShot(0, [&] { (page.ReportPage()->*click)(); });
+        RunUntil([&] { return reordered; }, 600000, what);
+        waitShown(what);
+        watcher.Phase = nullptr;
+        ms = Ms(shown - start);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    };
+    sortPhase(result.SortByDomain, result.SortByDomainMs, &TFrameTarnwickIgnoreBase::Button1Click,
+              "the rows sorted by domain");
+    sortPhase(result.SortByDate, result.SortByDateMs, &TFrameTarnwickIgnoreBase::Button2Click,
+              "the rows sorted by date");
 
     callbackStart = {};
     watcher.Phase = &result.Deletion;
@@ -228,11 +257,14 @@ int main(int argc, char** argv) {
         std::printf(
             "  scan %.0f ms, %d rows (%s), ScanDone %.1f ms (CPU %.1f), to shown %.1f ms; "
             "longest gap (its CPU): scan %.1f (%.1f) ms [%s], load %.1f (%.1f) ms [%s], "
+            "sort by domain %.1f (%.1f) ms [%s], sort by date %.1f (%.1f) ms [%s], "
             "deletion %.1f (%.1f) ms [%s]; rows after deletion %d\n",
             r.ScanMs, r.RowsAfterScan, qPrintable(r.CountLabel), r.ScanDoneMs, r.ScanDoneCpuMs,
             r.ScanDoneToShownMs, r.ScanWait.LongestMs, r.ScanWait.LongestCpuMs,
             r.ScanWait.Culprit.c_str(), r.ScanLoad.LongestMs, r.ScanLoad.LongestCpuMs,
-            r.ScanLoad.Culprit.c_str(), r.Deletion.LongestMs, r.Deletion.LongestCpuMs,
+            r.ScanLoad.Culprit.c_str(), r.SortByDomain.LongestMs, r.SortByDomain.LongestCpuMs,
+            r.SortByDomain.Culprit.c_str(), r.SortByDate.LongestMs, r.SortByDate.LongestCpuMs,
+            r.SortByDate.Culprit.c_str(), r.Deletion.LongestMs, r.Deletion.LongestCpuMs,
             r.Deletion.Culprit.c_str(), r.RowsAfterDeletion);
         std::fflush(stdout);
     }
@@ -256,6 +288,14 @@ int main(int argc, char** argv) {
          column([](auto& r) { return r.ScanLoad.LongestMs; }), true},
         {"  its window-thread CPU time", column([](auto& r) { return r.ScanLoad.LongestCpuMs; }),
          false},
+        {"longest gap, sort by domain + paint",
+         column([](auto& r) { return r.SortByDomain.LongestMs; }), true},
+        {"  its window-thread CPU time",
+         column([](auto& r) { return r.SortByDomain.LongestCpuMs; }), false},
+        {"longest gap, sort by date + paint",
+         column([](auto& r) { return r.SortByDate.LongestMs; }), true},
+        {"  its window-thread CPU time", column([](auto& r) { return r.SortByDate.LongestCpuMs; }),
+         false},
         {"longest gap, deletion + reload + paint",
          column([](auto& r) { return r.Deletion.LongestMs; }), true},
         {"  its window-thread CPU time", column([](auto& r) { return r.Deletion.LongestCpuMs; }),
@@ -264,6 +304,10 @@ int main(int argc, char** argv) {
         {"ScanDone on the window thread", column([](auto& r) { return r.ScanDoneMs; }), false},
         {"  its window-thread CPU time", column([](auto& r) { return r.ScanDoneCpuMs; }), false},
         {"ScanDone start to rows painted", column([](auto& r) { return r.ScanDoneToShownMs; }),
+         false},
+        {"sort by domain, click to rows painted", column([](auto& r) { return r.SortByDomainMs; }),
+         false},
+        {"sort by date, click to rows painted", column([](auto& r) { return r.SortByDateMs; }),
          false},
         {"deletion (DeleteCookies to DeletionDone)", column([](auto& r) { return r.DeletionMs; }),
          false},

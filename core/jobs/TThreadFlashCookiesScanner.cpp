@@ -46,6 +46,7 @@ void TThreadFlashCookiesScanner::Execute() {
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();
         Results->Append(std::move(scan.Folders()));
+        Results->ShrinkToFit();
         if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);
     } catch (const std::exception& error) {
         Results = std::make_unique<TFDList>();

@@ -14,6 +14,19 @@ TDomainReport::TDomainReport(const TFDList& list, std::vector<TFlashStore> store
 TDomainReport::TDomainReport(const TFDList& list) {
     // The list keeps each domain text once, so a record finds its item by the domain's id.
     std::vector<uint32_t> itemOf(list.DomainCount(), UINT32_MAX);
+    // Counted first, so that the items are made in place: a growing vector would hold
+    // its old and new room at once, a third more than the items at many domains.
+    size_t domains = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.IsDirectory(i)) continue;
+        uint32_t& at = itemOf[list.DomainId(i)];
+        if (at == UINT32_MAX) {
+            at = 0;
+            ++domains;
+        }
+    }
+    FItems.reserve(domains);
+    std::fill(itemOf.begin(), itemOf.end(), UINT32_MAX);
     for (int i = 0; i < list.Count(); ++i) {
         if (list.IsDirectory(i)) continue;
         uint32_t& at = itemOf[list.DomainId(i)];
@@ -23,7 +36,6 @@ TDomainReport::TDomainReport(const TFDList& list) {
         }
         at = static_cast<uint32_t>(FItems.size());
         const std::string& domain = list.DomainText(list.DomainId(i));
-        FIndex.try_emplace(domain, FItems.size());
         TDomainItem item;
         item.Ignored = IsDomainIgnored(domain);
         item.FirstCreated = list.Created(i);
@@ -48,16 +60,24 @@ void TDomainReport::Merge(TDomainItem& item, const TFDList& list, int index) {
 }
 
 std::vector<std::string> TDomainReport::StoreNames(const TDomainItem& item) const {
+    return StoreNames(item, FStores);
+}
+
+std::vector<std::string> TDomainReport::StoreNames(const TDomainItem& item,
+                                                   const std::vector<TFlashStore>& stores) {
     std::vector<std::string> names;
     for (uint16_t store : item.Stores) {
-        if (store >= FStores.size()) continue;
-        const std::string& name = FStores[store].Name;
+        if (store >= stores.size()) continue;
+        const std::string& name = stores[store].Name;
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     return names;
 }
 
 int TDomainReport::IndexOf(const std::string& domain) const {
-    auto found = FIndex.find(domain);
-    return found == FIndex.end() ? -1 : static_cast<int>(found->second);
+    // A search, not an index: the report's users walk Items(), and an index of every
+    // domain would cost as much memory as the items' names.
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].DomainName == domain) return static_cast<int>(i);
+    return -1;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "report/TDomainItem.h"
@@ -20,10 +19,13 @@ public:
 
     const std::vector<TDomainItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
-    // The index of the item of exactly this domain, or -1.
+    // The index of the item of exactly this domain, or -1 (a linear search).
     int IndexOf(const std::string& domain) const;
     // The names of the stores holding the item's files, each once, in the item's order.
     std::vector<std::string> StoreNames(const TDomainItem& item) const;
+    // The same from a list of stores: for an item kept after its report is gone.
+    static std::vector<std::string> StoreNames(const TDomainItem& item,
+                                               const std::vector<TFlashStore>& stores);
     const std::vector<TFlashStore>& Stores() const { return FStores; }
 
 private:
@@ -31,6 +33,5 @@ private:
     static void Merge(TDomainItem& item, const TFDList& list, int index);
 
     std::vector<TDomainItem> FItems;
-    std::unordered_map<std::string, size_t> FIndex;
     std::vector<TFlashStore> FStores;
 };

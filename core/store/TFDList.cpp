@@ -73,6 +73,12 @@ uint32_t TFDList::AddFolder(uint32_t parent, std::string_view name) {
 
 uint32_t TFDList::AddDomain(std::string_view domain) {
     Pool& pool = Shared();
+    if (pool.DomainIndex.size() < pool.Domains.size()) {
+        // Dropped by ShrinkToFit: made again for a list that grows after all.
+        pool.DomainIndex.reserve(pool.Domains.size());
+        for (size_t i = 0; i < pool.Domains.size(); ++i)
+            pool.DomainIndex.emplace(pool.Domains[i], static_cast<uint32_t>(i));
+    }
     auto found = pool.DomainIndex.find(domain);
     if (found != pool.DomainIndex.end()) return found->second;
     const auto id = static_cast<uint32_t>(pool.Domains.size());
@@ -204,6 +210,14 @@ void TFDList::Append(TFDList&& other) {
     } else {
         MoveIn(std::move(other), NoFolder, *this, *this);
     }
+}
+
+void TFDList::ShrinkToFit() {
+    if (!FPool) return;
+    // Smallest first, so that each copy made here finds the room the one before freed.
+    FPool->DomainIndex = {};
+    FPool->Folders.shrink_to_fit();
+    FPool->Arena.shrink_to_fit();
 }
 
 void TFDList::AppendGrafted(TFDList&& part, uint32_t graft, TFDList& folders) {

@@ -81,6 +81,10 @@ public:
 
     // Moves other's records to the end of this list.
     void Append(TFDList&& other);
+    // Gives back the room that the names' arena and the folder table keep for growing
+    // (up to half of each, as they grow by doubling) and the index of the domain texts
+    // (made again should the list grow): for a list kept after its walk.
+    void ShrinkToFit();
 
     class Iterator {
     public:

@@ -3,7 +3,7 @@
 #include "common/TColouredLabel.h"
 #include "common/TTahomaFont.h"
 #include "ignore/IgnoreList.h"
-#include "pages/TDateText.h"
+#include "ignore/TDomainList.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 
@@ -51,27 +51,26 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
     }
     Rows().Clear();
     ClearDomainDetails();
-    FStoreNames.clear();
+    FStores.clear();
     LbStores->hide();
     BtIgnoreCookie->SetIsEnabled(false);
     if (list) {
         std::vector<TDomainListModel::NewRow> rows;
         rows.reserve(static_cast<size_t>(report->Count()));
         std::vector<std::string> ignored;
+        // The ignore list is read once for all rows: asked row by row, its lock and the
+        // folding of each name cost more than the rest of a large load.
+        TDomainList ignoredNow;
+        ignoredNow.Assign(IgnoredDomainNames());
+        const bool anyIgnored = !ignoredNow.Items().empty();
         // Flash Player's two stores alone need no word on where a domain was found.
-        const bool showStores = report->Stores().size() > DefaultStores().size();
+        if (report->Stores().size() > DefaultStores().size()) FStores = report->Stores();
         for (const TDomainItem& item : report->Items()) {
             auto row = std::make_unique<TDomainItem>(item);
-            if (showStores) {
-                QStringList names;
-                for (const std::string& name : report->StoreNames(item))
-                    names << QString::fromStdString(name);
-                FStoreNames[item.DomainName] = QStringLiteral("Stores: ") + names.join(", ");
-            }
-            row->Ignored = IsDomainIgnored(row->DomainName);
+            row->Ignored = anyIgnored && ignoredNow.Contains(row->DomainName);
             if (row->Ignored) ignored.push_back(row->DomainName);
-            const QString date = TDateText::ShortDate(row->LastAccessed);
-            rows.push_back({std::move(row), date});
+            // The Date column's text is made when the row is first shown.
+            rows.push_back({std::move(row), std::nullopt});
         }
         Rows().ReplaceRows(std::move(rows));
         // Each ignored domain goes to the ignore list page with its final totals, in the
@@ -114,9 +113,14 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     if (selected < 0) return;
     const TDomainItem& item = Rows().Item(selected);
     FillDomainDetails(item);
-    const auto names = FStoreNames.find(item.DomainName);
-    LbStores->setText(names == FStoreNames.end() ? QString() : names->second);
-    LbStores->setVisible(names != FStoreNames.end());
+    // A row the scan made knows at least one store.
+    const bool showStores = !FStores.empty() && !item.Stores.empty();
+    QStringList names;
+    if (showStores)
+        for (const std::string& name : TDomainReport::StoreNames(item, FStores))
+            names << QString::fromStdString(name);
+    LbStores->setText(showStores ? QStringLiteral("Stores: ") + names.join(", ") : QString());
+    LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
 }

@@ -6,11 +6,12 @@
 
 #include <QLabel>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
+#include "store/TFlashStore.h"
 
 class TDomainReport;
 
@@ -43,6 +44,7 @@ public:
     QLabel* LbStores;
 
 private:
-    // The store names of each row's domain, by domain, when other stores were scanned.
-    std::unordered_map<std::string, QString> FStoreNames;
+    // The stores the last scan walked, when they were more than Flash Player's own: each
+    // row's item knows its stores by index, and the text is made for the selected row.
+    std::vector<TFlashStore> FStores;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "store/TFDList.h"
@@ -114,5 +116,37 @@ TEST(TFDList, RecordsKeepEveryFieldAcrossTablesAndCompaction) {
         EXPECT_EQ(info.Store, was);
         EXPECT_EQ(info.Complete, was % 2 == 0);
         ++i;
+    }
+}
+
+TEST(TFDList, ShrinkToFitKeepsEveryPathAndLaterAdditions) {
+    TFDList list;
+    for (int i = 0; i < 200; ++i) {
+        TFDInfo info("/s/x1/site" + std::to_string(i % 7) + ".com/f" + std::to_string(i) + ".sol",
+                     i % 5 == 0);
+        info.Domain = "site" + std::to_string(i % 7) + ".com";
+        list.Add(info);
+    }
+    std::vector<std::string> paths, domains;
+    for (const TFDInfo& info : list) {
+        paths.push_back(info.FullPath);
+        domains.push_back(info.Domain);
+    }
+    list.ShrinkToFit();
+    TFDInfo late("/s/x1/late.com/a.sol", false);
+    late.Domain = "late.com";
+    list.Add(late);
+    paths.push_back(late.FullPath);
+    domains.push_back(late.Domain);
+    TFDInfo again("/s/x1/site1.com/g.sol", false);
+    again.Domain = "site1.com";
+    list.Add(again);
+    paths.push_back(again.FullPath);
+    domains.push_back(again.Domain);
+    ASSERT_EQ(list.Count(), 202);
+    EXPECT_EQ(list.DomainId(201), list.DomainId(1));  // still one text per domain
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.FullPath(i), paths[static_cast<size_t>(i)]);
+        EXPECT_EQ(list.DomainText(list.DomainId(i)), domains[static_cast<size_t>(i)]);
     }
 }

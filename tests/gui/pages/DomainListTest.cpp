@@ -232,6 +232,50 @@ TEST_F(DomainListTest, SortingKeepsTheSelectedRowSelected) {
     EXPECT_EQ(page.Rows().Caption(page.ItemIndex()), "a.com");
 }
 
+// A list too long to sort on the window thread takes its order from a thread: every row
+// keeps its own caption, the rows end in caption order, a row added while the sort ran is
+// sorted in too, and a date sort clicked meanwhile wins.
+TEST_F(DomainListTest, ALongListIsSortedByDomainOnAThread) {
+    const int count = TDomainListModel::SortInPlaceRows + 1;
+    auto fill = [&](TDomainListModel& rows) {
+        for (int i = 0; i < count; ++i) {
+            auto item = std::make_unique<TDomainItem>();
+            item->DomainName =
+                "site" + std::to_string((i * 7919) % count) + (i % 2 ? ".com" : ".ORG");
+            rows.AddRow(std::move(item), "x");
+        }
+    };
+    TDomainListModel rows;
+    fill(rows);
+    const std::string first = rows.Item(0).DomainName;
+    rows.EnterTextOrder();
+    EXPECT_TRUE(rows.SortPending());
+    EXPECT_EQ(rows.Item(0).DomainName, first);
+    auto late = std::make_unique<TDomainItem>();
+    late->DomainName = "aaa.example";
+    rows.AddRow(std::move(late), "x");
+    ProcessEventsUntil([&] { return !rows.SortPending(); });
+    ASSERT_EQ(rows.Count(), count + 1);
+    EXPECT_TRUE(rows.TextOrder());
+    EXPECT_EQ(rows.Caption(0), "aaa.example");
+    int unsorted = 0, mismatched = 0;
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (rows.Caption(i).toStdString() != rows.Item(i).DomainName) ++mismatched;
+        if (i > 0 && TDomainListModel::CaptionLess(rows.Caption(i), rows.Caption(i - 1)))
+            ++unsorted;
+    }
+    EXPECT_EQ(mismatched, 0);
+    EXPECT_EQ(unsorted, 0);
+
+    TDomainListModel byDate;
+    fill(byDate);
+    byDate.EnterTextOrder();
+    byDate.SortByDate();
+    ProcessEventsUntil([&] { return !byDate.SortPending(); });
+    EXPECT_FALSE(byDate.TextOrder());
+    EXPECT_EQ(byDate.Item(0).DomainName, first);  // no dates: the order stays
+}
+
 TEST_F(DomainListTest, KeyboardRefreshesThePanelOnlyForANewRow) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
