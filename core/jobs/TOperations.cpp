@@ -10,19 +10,6 @@
 
 namespace {
 
-TCleanOutcome DeleteAndWait(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores) {
-    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list), stores);
-    deleter->Resume();
-    deleter->WaitFor();
-    TCleanOutcome outcome;
-    outcome.KeptCount = deleter->KeptCount;
-    outcome.FailedCount = deleter->FailedCount;
-    outcome.Left = deleter->TakeList();
-    if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
-    outcome.Stores = std::move(stores);
-    return outcome;
-}
-
 bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
     try {
         return add ? scheduler.AddRunValue() : scheduler.RemoveRunValue();
@@ -70,25 +57,46 @@ void TOperations::ReadIgnoreListBeforeDeleting() {
     }
 }
 
-std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
-    std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
-    std::vector<TFlashStore> stores) {
+std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::MakeDeleter(
+    std::unique_ptr<TFDList>&& list, std::vector<TFlashStore> stores,
+    TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer) {
     ReadIgnoreListBeforeDeleting();
+    if (!synchronizer)
+        return TThreadFlashCookiesDeleter::CreateAuto(std::move(list), std::move(stores));
     return TThreadFlashCookiesDeleter::Create(std::move(list), std::move(onDeletionDone),
                                               std::move(synchronizer), std::move(stores));
 }
 
-TCleanOutcome TOperations::Clean(bool includeOtherStores) {
-    ReadIgnoreListBeforeDeleting();
-    TScanOutcome scan = Scan(includeOtherStores);
+std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
+    std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
+    std::vector<TFlashStore> stores) {
+    return MakeDeleter(std::move(list), std::move(stores), std::move(onDeletionDone),
+                       std::move(synchronizer));
+}
+
+TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
+    TCleanOutcome outcome;
+    outcome.Stores = std::move(scan.Stores);
     if (!scan.Error.empty()) {
-        TCleanOutcome outcome;
         outcome.ScanError = scan.Error;
         outcome.Left = std::make_unique<TFDList>();
-        outcome.Stores = std::move(scan.Stores);
         return outcome;
     }
-    return DeleteAndWait(std::move(scan.List), std::move(scan.Stores));
+    auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
+    deleter->Resume();
+    deleter->WaitFor();
+    outcome.KeptCount = deleter->KeptCount;
+    outcome.FailedCount = deleter->FailedCount;
+    outcome.Left = deleter->TakeList();
+    if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    return outcome;
+}
+
+TCleanOutcome TOperations::Clean(bool includeOtherStores) {
+    // A list that cannot be read now stops the clean before a long walk; it is read again
+    // after the walk, before anything is deleted.
+    ReadIgnoreListBeforeDeleting();
+    return DeleteScanned(Scan(includeOtherStores));
 }
 
 bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,

@@ -70,14 +70,19 @@ public:
     // holds now. Throws TDataFileError, with the file and the reason, when the file exists
     // but cannot be read: then nothing may be deleted.
     static void ReadIgnoreListBeforeDeleting();
-    // The interactive deletion of list: ReadIgnoreListBeforeDeleting (whose error stops it
-    // before anything is deleted, list left with the caller), then the deleter running on
-    // list, whose records index stores (the scan's); onDeletionDone through synchronizer.
+    // The interactive deletion of list: the deleter running on list, whose records index
+    // stores (the scan's); onDeletionDone through synchronizer. Made by the same road as
+    // DeleteScanned's, so fci.lvn is read right before it starts (an error stops it before
+    // anything is deleted, list left with the caller).
     static std::unique_ptr<TThreadFlashCookiesDeleter> StartDeletion(
         std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone,
         TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores());
-    // Scan, then delete everything not kept, waiting for both. Throws TDataFileError before
-    // the scan when fci.lvn cannot be read.
+    // Deletes everything of scan that is not kept, waiting for it. fci.lvn is read after
+    // the walk, right before the first file goes, so a domain put on the list while the
+    // stores were walked is kept. Throws TDataFileError, with nothing deleted, when the
+    // file cannot be read; a failed scan deletes nothing and says so in ScanError.
+    static TCleanOutcome DeleteScanned(TScanOutcome&& scan);
+    // Scan, then DeleteScanned. A list that cannot be read stops it before the walk too.
     static TCleanOutcome Clean(bool includeOtherStores);
     static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
@@ -123,4 +128,12 @@ public:
     // default. Throws TDataFileError when the entry changed but the setting could not be
     // saved.
     static TAutoCleanSwitch SwitchAutoClean(TSchedulerPlatform& scheduler, bool deleteDefaultFile);
+
+private:
+    // The one road to a deleter, for the window's deletion and for every clean: fci.lvn is
+    // read again, then the deleter made on list (running, when synchronizer is given;
+    // suspended otherwise).
+    static std::unique_ptr<TThreadFlashCookiesDeleter> MakeDeleter(
+        std::unique_ptr<TFDList>&& list, std::vector<TFlashStore> stores,
+        TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer);
 };

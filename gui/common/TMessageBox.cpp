@@ -6,6 +6,8 @@ namespace {
 
 void Show(QWidget* asking, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, asking ? asking->window() : nullptr);
+    // The text may carry a path or a name from disk: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "common/TShellOpen.h"
 
 TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) {
+    setTextFormat(Qt::PlainText);  // a caption is text; the address is opened on a click
     setCursor(Qt::PointingHandCursor);
 }
 

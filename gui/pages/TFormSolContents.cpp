@@ -15,6 +15,7 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
     resize(640, 420);
 
     LbStatus = new QLabel(tr("Looking for the files of %1\u2026").arg(name), this);
+    LbStatus->setTextFormat(Qt::PlainText);  // the domain's name comes from disk
     LbStatus->setFont(TTahomaFont::Make(12));
     TreeContents = new QTreeView(this);
     TreeContents->setModel(FContents);

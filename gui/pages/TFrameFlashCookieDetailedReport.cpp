@@ -98,14 +98,20 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     if (!OnDomainIgnoreChanged || selected < 0) return;
     TDomainItem& item = Rows().Item(selected);
     item.Ignored = true;
+    // Whatever the change did (a name the list cannot hold, a file that cannot be read or
+    // written), the mark is what the list holds afterwards: a row shown as kept is one
+    // that the next deletion keeps.
+    auto markAsListed = [&] {
+        item.Ignored = IsDomainIgnored(item.DomainName);
+        BtIgnoreCookie->SetIsEnabled(!item.Ignored);
+    };
     try {
         OnDomainIgnoreChanged(item);
-    } catch (const TDomainNameError&) {
-        // A name the ignore list cannot hold was not put on it: the row stays as it was.
-        item.Ignored = false;
+    } catch (...) {
+        markAsListed();
         throw;
     }
-    BtIgnoreCookie->SetIsEnabled(false);
+    markAsListed();
 }
 
 void TFrameFlashCookieDetailedReport::ShowDomainDetails() {

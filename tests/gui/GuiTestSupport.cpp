@@ -61,7 +61,8 @@ void GuiTest::DrainThreads() {
     waiter.join();
 }
 
-QString GuiTest::MessageBoxTextOf(const std::function<void()>& action, QString* caption) {
+QString GuiTest::MessageBoxTextOf(const std::function<void()>& action, QString* caption,
+                                  Qt::TextFormat* format) {
     QString text;
     bool armed = true;
     std::function<void()> closer;
@@ -70,6 +71,7 @@ QString GuiTest::MessageBoxTextOf(const std::function<void()>& action, QString* 
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
             if (caption) *caption = box->windowTitle();
+            if (format) *format = box->textFormat();
             box->done(QMessageBox::Ok);
             return;
         }

@@ -38,8 +38,8 @@ protected:
     void MakeStore() const;
     // Runs action and returns the text of the message box it showed (closing it), or an
     // empty text when it showed none.
-    static QString MessageBoxTextOf(const std::function<void()>& action,
-                                    QString* caption = nullptr);
+    static QString MessageBoxTextOf(const std::function<void()>& action, QString* caption = nullptr,
+                                    Qt::TextFormat* format = nullptr);
 
     TOpenRecorder* Recorder = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "jobs/TOperations.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
+#include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
 #include "tests/support/TestHome.h"
@@ -328,4 +329,30 @@ TEST_F(ScannerDeleterTest, ThreadsDeleteWhatOneThreadDeletes) {
         for (const std::string& path : readOnly) SetReadOnly(path, false);
         std::filesystem::remove_all(SharedRoot);
     }
+}
+
+// Another process's change of fci.lvn between the walk and the deletion: the deletion
+// goes by the file as it is when the first file is about to go.
+TEST_F(ScannerDeleterTest, TheIgnoreListIsReadAfterTheWalkRightBeforeDeleting) {
+    const std::string kept = SharedRoot + Native("/x1/kept.example/a.sol");
+    const std::string gone = SharedRoot + Native("/x1/gone.example/b.sol");
+    WriteFile(kept, "1");
+    WriteFile(gone, "2");
+    TScanOutcome scan = TOperations::Scan(false);
+    ASSERT_FALSE(IsDomainIgnored("kept.example"));
+    WriteFile(IgnoreListFile(), "kept.example\r\n");
+    const TCleanOutcome outcome = TOperations::DeleteScanned(std::move(scan));
+    EXPECT_TRUE(Exists(kept));
+    EXPECT_FALSE(Exists(gone));
+    EXPECT_EQ(outcome.KeptCount, 1);
+    EXPECT_EQ(outcome.FailedCount, 0);
+
+    // A list that cannot be read by then stops the deletion before anything goes.
+    WriteFile(gone, "2");
+    scan = TOperations::Scan(false);
+    std::filesystem::remove(IgnoreListFile());
+    MakeFolder(IgnoreListFile());
+    EXPECT_THROW(TOperations::DeleteScanned(std::move(scan)), TDataFileError);
+    EXPECT_TRUE(Exists(kept));
+    EXPECT_TRUE(Exists(gone));
 }

@@ -321,3 +321,49 @@ TEST_F(ReportIgnoreTest, ANameTheListCannotHoldIsRefusedAndNothingIsSaved) {
     EXPECT_TRUE(IgnoredDomainNames().empty());
     EXPECT_FALSE(Exists(IgnoreListFile()));
 }
+
+// Ignore that fails on the file (unreadable here) leaves the row as the list holds it: not
+// marked, Ignore still offered, so the row is never shown as kept while Delete removes it.
+TEST_F(ReportIgnoreTest, AFailedIgnoreLeavesTheMarkAsTheListHoldsIt) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    TFDList list;
+    list.Add(File("a.example", 1, 40040, 40001));
+    report.LoadCookieList(&list);
+    Select(report, 0);
+    MakeFolder(IgnoreListFile());  // exists, cannot be read as a file
+    const QString text = MessageBoxTextOf(
+        [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); });
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(IsDomainIgnored("a.example"));
+    EXPECT_FALSE(report.Rows().Item(0).Ignored);
+    EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());
+    // Once the file is repaired, Ignore works and the mark follows.
+    std::filesystem::remove(IgnoreListFile());
+    QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    EXPECT_FALSE(report.BtIgnoreCookie->IsEnabled());
+    EXPECT_EQ(IgnoreFile(), "a.example\r\n");
+}
+
+// A name from disk that looks like markup is shown as the text it is, on every label of
+// the pages and in a message box.
+TEST_F(ReportIgnoreTest, NamesAreShownAsTextNeverAsMarkup) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    const std::string name = "<font size=7 color=red>HUGE";
+    TFDList list;
+    list.Add(File(name, 1, 40040, 40001));
+    report.LoadCookieList(&list);
+    Select(report, 0);
+    EXPECT_EQ(report.LbDomainName->text().toStdString(), name);
+    for (const QLabel* label : cleaner->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    MakeFolder(IgnoreListFile());  // the error names the file; the box shows plain text
+    Qt::TextFormat format = Qt::AutoText;
+    MessageBoxTextOf(
+        [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); },
+        nullptr, &format);
+    EXPECT_EQ(format, Qt::PlainText);
+}
