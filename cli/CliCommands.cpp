@@ -21,7 +21,7 @@ std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
 // The stores --stores asks for, else those of the setting.
 bool IncludeOtherStores(std::optional<bool> asked) {
     if (asked) return *asked;
-    LoadSettings();
+    TOperations::OpenSettings();
     return TOperations::OtherStoresOn();
 }
 
@@ -29,7 +29,7 @@ bool IncludeOtherStores(std::optional<bool> asked) {
 
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
     const bool others = IncludeOtherStores(includeOtherStores);
-    LoadIgnoreListFile();
+    TOperations::OpenIgnoreList();
     TScanOutcome scan = TOperations::Scan(others);
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
@@ -67,8 +67,8 @@ int CliCommands::Stores() {
 }
 
 int CliCommands::IgnoreList() {
-    LoadIgnoreListFile();
-    for (const std::string& domain : IgnoredDomainNames())
+    TOperations::OpenIgnoreList();
+    for (const std::string& domain : TOperations::IgnoredDomains())
         FOut << ReportPrinter::Displayable(domain) << '\n';
     return ExitSuccess;
 }
@@ -97,12 +97,13 @@ int CliCommands::IgnoreRemove(const std::vector<std::string>& domains) {
 
 int CliCommands::IgnoreClear() {
     std::string reason;
-    if (!TOperations::ClearIgnoredDomains(reason)) throw TDataFileError(IgnoreListFile(), reason);
+    if (!TOperations::ClearIgnoredDomains(reason))
+        throw TDataFileError(TOperations::IgnoreListPath(), reason);
     return ExitSuccess;
 }
 
 int CliCommands::Auto(std::optional<bool> includeOtherStores) {
-    LoadSettings();
+    TOperations::OpenSettings();
     TCleanOutcome outcome;
     if (!TOperations::LogonClean(platform::NowLocal(), outcome, includeOtherStores))
         return ExitSuccess;

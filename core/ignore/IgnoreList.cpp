@@ -177,21 +177,23 @@ void ChangeIgnoreList(Change change) {
 
 }  // namespace
 
-void AddIgnoredDomains(const std::vector<std::string>& domains) {
+std::vector<std::string> AddIgnoredDomains(const std::vector<std::string>& domains) {
     const std::string charset = platform::LocaleCharset();
     for (const std::string& domain : domains) {
         const std::string problem = DomainNameProblem(domain, charset);
         if (!problem.empty()) throw TDomainNameError(problem);
     }
+    std::vector<std::string> added;
     ChangeIgnoreList([&](TDomainList& list) {
-        bool changed = false;
+        added.clear();
         for (const std::string& domain : domains) {
             if (list.Contains(domain)) continue;
             list.Add(domain);
-            changed = true;
+            added.push_back(domain);
         }
-        return changed;
+        return !added.empty();
     });
+    return added;
 }
 
 std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& domains) {

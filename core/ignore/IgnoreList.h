@@ -34,10 +34,10 @@ std::string IgnoreListReadError();
 // Empties the list and forgets a read error, as at the start of a process.
 void ResetIgnoreList();
 
-// Appends each domain the file does not hold yet and saves the file. Throws
-// TDomainNameError (nothing saved) for a name the file cannot carry, TDataFileError when
-// the file cannot be read or written.
-void AddIgnoredDomains(const std::vector<std::string>& domains);
+// Appends each domain the file does not hold yet and saves the file; returns those it
+// appended. Throws TDomainNameError (nothing saved) for a name the file cannot carry,
+// TDataFileError when the file cannot be read or written.
+std::vector<std::string> AddIgnoredDomains(const std::vector<std::string>& domains);
 // Takes each domain off the list (its first entry equal without regard to case) and saves
 // the file; returns the domains that were not on it. Throws TDataFileError.
 std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& domains);

@@ -20,6 +20,59 @@ bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
 
 }  // namespace
 
+void TOperations::Open() {
+    OpenSettings();
+    ResetIgnoreList();
+}
+
+void TOperations::OpenSettings() {
+    LoadSettings();
+}
+
+void TOperations::OpenIgnoreList() {
+    LoadIgnoreListFile();
+}
+
+void TOperations::SetCheckForUpdates(bool on) {
+    ProgramSettings.CheckForUpdates = on ? 1 : 0;
+    SaveSettings();
+}
+
+void TOperations::SetShowSplashScreen(bool on) {
+    ProgramSettings.ShowSplashScreen = on ? 1 : 0;
+    SaveSettings();
+}
+
+void TOperations::SetIncludeOtherStores(bool on) {
+    ProgramSettings.IncludeOtherStores = on ? 1 : 0;
+    SaveSettings();
+}
+
+void TOperations::SetCleanFrequency(uint8_t frequency) {
+    ProgramSettings.CleanFrequency = frequency;
+    SaveSettings();
+}
+
+void TOperations::ResetSettingsButAutoClean() {
+    ProgramSettings.CheckForUpdates = 1;
+    ProgramSettings.ShowSplashScreen = 1;
+    ProgramSettings.IncludeOtherStores = 0;
+    SaveSettings();
+}
+
+void TOperations::ResetAllSettings(TSchedulerPlatform& scheduler, bool removeLogonEntry) {
+    SetDefaultSettings();
+    if (removeLogonEntry) ChangeLogonEntry(scheduler, false);
+    DeleteSettingsFile();
+}
+
+bool TOperations::TakeUpdateCheckTurn(TDateTime now) {
+    if (!IsUpdateCheckDue(ProgramSettings, now)) return false;
+    ProgramSettings.LastUpdateCheck = now;
+    SaveSettings();
+    return true;
+}
+
 bool TOperations::OtherStoresOn() {
     return ProgramSettings.IncludeOtherStores != 0;
 }
@@ -127,8 +180,8 @@ std::vector<TStoreSummary> TOperations::ListStores() {
     return summaries;
 }
 
-void TOperations::IgnoreDomains(const std::vector<std::string>& domains) {
-    AddIgnoredDomains(domains);
+std::vector<std::string> TOperations::IgnoreDomains(const std::vector<std::string>& domains) {
+    return AddIgnoredDomains(domains);
 }
 
 std::vector<std::string> TOperations::UnignoreDomains(const std::vector<std::string>& domains) {
@@ -137,6 +190,24 @@ std::vector<std::string> TOperations::UnignoreDomains(const std::vector<std::str
 
 bool TOperations::ClearIgnoredDomains(std::string& reason) {
     return ::ClearIgnoredDomains(reason);
+}
+
+std::vector<std::string> TOperations::IgnoredDomains() {
+    return IgnoredDomainNames();
+}
+
+bool TOperations::IsIgnored(const std::string& domain) {
+    return IsDomainIgnored(domain);
+}
+
+std::string TOperations::IgnoreListPath() {
+    return IgnoreListFile();
+}
+
+TDomainList TOperations::IgnoreSnapshot() {
+    TDomainList snapshot;
+    snapshot.Assign(IgnoredDomainNames());
+    return snapshot;
 }
 
 std::vector<std::string> TOperations::DomainCookieFiles(const std::string& domain,

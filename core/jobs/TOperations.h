@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/TSolFile.h"
+#include "ignore/TDomainList.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
@@ -51,6 +52,34 @@ enum class TAutoCleanSwitch {
 
 class TOperations {
 public:
+    // The start of a run of the window program: the settings file read into the record (a
+    // file that cannot be used gives the defaults) and the ignore list empty until
+    // OpenIgnoreList reads it.
+    static void Open();
+    // Only the settings file, for a command that needs nothing else.
+    static void OpenSettings();
+    // Reads fci.lvn into the process's list (a missing file leaves the list as it is).
+    // Throws TDataFileError when the file exists but cannot be read: the list stays as it
+    // was and no change saves over the file until it is read again.
+    static void OpenIgnoreList();
+
+    // The settings the Settings page changes, each saved at once (TDataFileError when the
+    // save fails; the record keeps the new value).
+    static void SetCheckForUpdates(bool on);
+    static void SetShowSplashScreen(bool on);
+    static void SetIncludeOtherStores(bool on);
+    static void SetCleanFrequency(uint8_t frequency);
+    // Back to the defaults, all but automatic cleaning, which the caller switches off
+    // afterwards as the user's click would (saved).
+    static void ResetSettingsButAutoClean();
+    // Every setting back to its default and the settings file deleted; with
+    // removeLogonEntry, the log-on entry removed too (its result not used).
+    static void ResetAllSettings(TSchedulerPlatform& scheduler, bool removeLogonEntry);
+    // The weekly update check at the window's first show: true when it is due at now, its
+    // time then recorded and saved first (TDataFileError, with no check, when the save
+    // fails).
+    static bool TakeUpdateCheckTurn(TDateTime now);
+
     // The setting "Include other Flash players and browsers": the other programs' stores
     // are scanned and cleaned along with Flash Player's two.
     static bool OtherStoresOn();
@@ -96,10 +125,19 @@ public:
     // Every known store (KnownStores) with whether it exists and how many files it holds.
     static std::vector<TStoreSummary> ListStores();
 
-    // The ignore-list edits (see ignore/IgnoreList.h).
-    static void IgnoreDomains(const std::vector<std::string>& domains);
+    // The ignore-list edits (see ignore/IgnoreList.h). Adding returns the domains that were
+    // not on the list yet, removing those that were not on it.
+    static std::vector<std::string> IgnoreDomains(const std::vector<std::string>& domains);
     static std::vector<std::string> UnignoreDomains(const std::vector<std::string>& domains);
     static bool ClearIgnoredDomains(std::string& reason);
+    // The list as it stands, in list order, and whether it holds domain (letter case not
+    // significant).
+    static std::vector<std::string> IgnoredDomains();
+    static bool IsIgnored(const std::string& domain);
+    // Where the list is kept (fci.lvn in the data folder).
+    static std::string IgnoreListPath();
+    // The list as it stands, read once, for marking many rows.
+    static TDomainList IgnoreSnapshot();
 
     // Showing what cookies hold; the files are only read, never changed.
     // The .sol files of domain (letter case not significant) from a fresh scan, in scan

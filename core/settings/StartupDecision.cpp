@@ -16,6 +16,10 @@ bool IsAutoCleanDue(const TProgramSettings& settings, TDateTime now) {
     }
 }
 
+bool IsUpdateCheckDue(const TProgramSettings& settings, TDateTime now) {
+    return settings.CheckForUpdates != 0 && now > settings.LastUpdateCheck + 7.0;
+}
+
 TStartupDecision DecideStartup(const std::vector<std::string>& arguments,
                                const TProgramSettings& settings, TDateTime now) {
     TStartupDecision decision;

@@ -30,6 +30,10 @@ struct TStartupDecision {
 // strictly later than one day, seven days or one calendar month after it.
 bool IsAutoCleanDue(const TProgramSettings& settings, TDateTime now);
 
+// True when the weekly update check is on and more than seven days have passed since
+// LastUpdateCheck.
+bool IsUpdateCheckDue(const TProgramSettings& settings, TDateTime now);
+
 // arguments are the command-line arguments after the program's name.
 TStartupDecision DecideStartup(const std::vector<std::string>& arguments,
                                const TProgramSettings& settings, TDateTime now);

@@ -4,7 +4,6 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
-#include "settings/ProgramSettings.h"
 
 namespace {
 
@@ -118,10 +117,6 @@ std::vector<TFlashStore> ScanStores(bool includeOthers) {
     for (size_t i = defaults; i < known.size(); ++i)
         if (StoreRootUsable(known[i].Root)) stores.push_back(std::move(known[i]));
     return stores;
-}
-
-std::vector<TFlashStore> SettingStores() {
-    return ScanStores(ProgramSettings.IncludeOtherStores != 0);
 }
 
 std::string StoreBase(const std::string& root) {

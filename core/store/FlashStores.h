@@ -34,8 +34,6 @@ std::vector<TFlashStore> KnownStores();
 // The stores a scan walks: DefaultStores alone, or with includeOthers also every other
 // known store whose root is usable.
 std::vector<TFlashStore> ScanStores(bool includeOthers);
-// ScanStores as the setting "Include other Flash players and browsers" chooses.
-std::vector<TFlashStore> SettingStores();
 
 // The user's folder that root is reached from: the home (the roaming application data on
 // Windows) when root lies below it, else the widest other folder of the user's that holds

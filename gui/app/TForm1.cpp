@@ -13,11 +13,9 @@
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
 #include "common/TWindowThreadSynchronizer.h"
-#include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
-#include "settings/ProgramSettings.h"
 #include "settings/SiteAddresses.h"
 
 namespace {
@@ -156,12 +154,8 @@ void TForm1::FormShow() {
     if (FHeldPrivilegeError || !FHeldErrors.isEmpty())
         QTimer::singleShot(0, this, [this] { ShowHeldMessages(); });
     if (!FArguments.empty()) return;
-    if (!ProgramSettings.CheckForUpdates) return;
-    const double now = platform::NowLocal();
-    if (!(now > ProgramSettings.LastUpdateCheck + 7.0)) return;
-    ProgramSettings.LastUpdateCheck = now;
     try {
-        SaveSettings();
+        if (!TOperations::TakeUpdateCheckTurn(platform::NowLocal())) return;
     } catch (const std::exception& error) {
         // The standard error box; no check this time, the window stays usable.
         TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));

@@ -9,18 +9,16 @@
 #include "app/TForm1.h"
 #include "app/TSplashForm.h"
 #include "common/TArtwork.h"
-#include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "platform/Platform.h"
-#include "settings/ProgramSettings.h"
 #include "settings/StartupDecision.h"
 
 TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPlatform> platform)
     : FArguments(std::move(arguments)), FPlatform(std::move(platform)) {}
 
 int TStartup::Run() {
-    // 1. The settings, and the ignore list empty until the ignore list page loads it.
-    LoadSettings();
-    ResetIgnoreList();
+    // The settings, and the ignore list empty until the ignore list page loads it.
+    TOperations::Open();
     const TStartupDecision decision =
         DecideStartup(FArguments, ProgramSettings, platform::NowLocal());
     // 2. The splash screen, modal.

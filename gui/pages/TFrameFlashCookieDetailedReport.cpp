@@ -2,8 +2,8 @@
 
 #include "common/TColouredLabel.h"
 #include "common/TTahomaFont.h"
-#include "ignore/IgnoreList.h"
 #include "ignore/TDomainList.h"
+#include "jobs/TOperations.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 
@@ -60,8 +60,7 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
         std::vector<std::string> ignored;
         // The ignore list is read once for all rows: asked row by row, its lock and the
         // folding of each name cost more than the rest of a large load.
-        TDomainList ignoredNow;
-        ignoredNow.Assign(IgnoredDomainNames());
+        const TDomainList ignoredNow = TOperations::IgnoreSnapshot();
         const bool anyIgnored = !ignoredNow.Items().empty();
         // Flash Player's two stores alone need no word on where a domain was found.
         if (report->Stores().size() > DefaultStores().size()) FStores = report->Stores();
@@ -102,7 +101,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     // written), the mark is what the list holds afterwards: a row shown as kept is one
     // that the next deletion keeps.
     auto markAsListed = [&] {
-        item.Ignored = IsDomainIgnored(item.DomainName);
+        item.Ignored = TOperations::IsIgnored(item.DomainName);
         BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     };
     try {

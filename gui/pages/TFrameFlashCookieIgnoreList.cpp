@@ -1,6 +1,5 @@
 #include "pages/TFrameFlashCookieIgnoreList.h"
 
-#include "ignore/IgnoreList.h"
 #include "ignore/TDomainList.h"
 #include "jobs/TOperations.h"
 #include "pages/TDateText.h"
@@ -23,7 +22,7 @@ TFrameFlashCookieIgnoreList::TFrameFlashCookieIgnoreList(QWidget* owner)
     BtUnignoreCookie->SetPicture(BtUnignoreCookie->ImgNormal());
     BtIgnoreCookie->hide();
     try {
-        LoadIgnoreListFile();
+        TOperations::OpenIgnoreList();
     } catch (const TDataFileError& error) {
         // A file that exists but cannot be read is kept as it is: the list starts empty
         // and no save replaces the file during this run.
@@ -44,7 +43,7 @@ void TFrameFlashCookieIgnoreList::showEvent(QShowEvent* event) {
 
 void TFrameFlashCookieIgnoreList::LoadIgnoredDomains() {
     const QString unknown = QStringLiteral("Unknown");
-    for (const std::string& domain : IgnoredDomainNames()) {
+    for (const std::string& domain : TOperations::IgnoredDomains()) {
         auto item = std::make_unique<TDomainItem>();
         item->DomainName = domain;
         Rows().AddRow(std::move(item), unknown);
@@ -58,8 +57,7 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
     }
     // The list and its file change first: a name the file cannot carry, or a file that
     // cannot be read or written, leaves the page as it was.
-    const bool added = !IsDomainIgnored(item.DomainName);
-    if (added) TOperations::IgnoreDomains({item.DomainName});
+    const bool added = !TOperations::IgnoreDomains({item.DomainName}).empty();
     const int row = Rows().IndexOfDomain(item.DomainName);
     if (row < 0) {
         auto copy = std::make_unique<TDomainItem>();
@@ -84,7 +82,7 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
 void TFrameFlashCookieIgnoreList::ShowMergedList() {
     // The file may hold what another copy of the program changed meanwhile: the rows
     // follow the list as the last change left it.
-    const std::vector<std::string> names = IgnoredDomainNames();
+    const std::vector<std::string> names = TOperations::IgnoredDomains();
     TDomainList listed;
     listed.Assign(names);
     for (int row = Rows().Count() - 1; row >= 0; --row) {
@@ -109,7 +107,7 @@ void TFrameFlashCookieIgnoreList::ShowMergedList() {
 void TFrameFlashCookieIgnoreList::UnignoreDomainAt(int index) {
     if (index < 0 || index >= Rows().Count()) return;
     const std::string domain = Rows().Item(index).DomainName;
-    if (IsDomainIgnored(domain)) TOperations::UnignoreDomains({domain});
+    TOperations::UnignoreDomains({domain});
     if (OnDomainIgnoreChanged) {
         TDomainItem& item = Rows().Item(index);
         item.Ignored = false;
@@ -133,7 +131,8 @@ void TFrameFlashCookieIgnoreList::ShowDomainDetails() {
 }
 
 bool TFrameFlashCookieIgnoreList::ClearIgnoreList() {
-    if (platform::KindOfPath(IgnoreListFile()) == platform::PathKind::Missing) return true;
+    if (platform::KindOfPath(TOperations::IgnoreListPath()) == platform::PathKind::Missing)
+        return true;
     std::string reason;
     if (!TOperations::ClearIgnoredDomains(reason)) return false;
     ClearDomainDetails();

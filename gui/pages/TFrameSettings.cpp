@@ -153,14 +153,6 @@ void TFrameSettings::Raise(const TNotifyEvent& event) {
     if (event) event(nullptr);
 }
 
-bool TFrameSettings::RemoveRunValue() {
-    try {
-        return FPlatform->RemoveRunValue();
-    } catch (...) {
-        return false;
-    }
-}
-
 void TFrameSettings::SetRadioButtonsEnabled(bool enabled) {
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
         button->setEnabled(enabled);
@@ -211,24 +203,20 @@ void TFrameSettings::ChbAutoCleanClick() {
 }
 
 void TFrameSettings::ChbCheckUpdateClick() {
-    ProgramSettings.CheckForUpdates = ChbCheckUpdate->isChecked() ? 1 : 0;
-    SaveSettings();
+    TOperations::SetCheckForUpdates(ChbCheckUpdate->isChecked());
 }
 
 void TFrameSettings::ChbShowSplashScreenClick() {
-    ProgramSettings.ShowSplashScreen = ChbShowSplashScreen->isChecked() ? 1 : 0;
-    SaveSettings();
+    TOperations::SetShowSplashScreen(ChbShowSplashScreen->isChecked());
 }
 
 void TFrameSettings::ChbOtherStoresClick() {
-    ProgramSettings.IncludeOtherStores = ChbOtherStores->isChecked() ? 1 : 0;
-    SaveSettings();
+    TOperations::SetIncludeOtherStores(ChbOtherStores->isChecked());
 }
 
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {
     if (!button->isChecked()) return;
-    ProgramSettings.CleanFrequency = frequency;
-    SaveSettings();
+    TOperations::SetCleanFrequency(frequency);
 }
 
 void TFrameSettings::RadioButton1Click() {
@@ -263,20 +251,14 @@ void TFrameSettings::BtResetSettingsClick() {
     } showAndAttach{this};
     if (ChbAutoClean->isChecked()) {
         if (FStartedWithE) {
-            SetDefaultSettings();
-            RemoveRunValue();  // its result is not used
-            DeleteSettingsFile();
+            TOperations::ResetAllSettings(*FPlatform, true);
         } else {
-            ProgramSettings.CheckForUpdates = 1;
-            ProgramSettings.ShowSplashScreen = 1;
-            ProgramSettings.IncludeOtherStores = 0;
-            SaveSettings();
+            TOperations::ResetSettingsButAutoClean();
             // As the user's own click on the box would.
             ChbAutoClean->setChecked(false);
             ChbAutoCleanClick();
         }
     } else {
-        SetDefaultSettings();
-        DeleteSettingsFile();
+        TOperations::ResetAllSettings(*FPlatform, false);
     }
 }

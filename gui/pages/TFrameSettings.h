@@ -78,7 +78,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool RemoveRunValue();
     void ShowSettings();
     void SetRadioButtonsEnabled(bool enabled);
     // The work of the three interval buttons: the button's interval, saved, once checked.
