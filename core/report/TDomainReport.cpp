@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "ignore/DomainCase.h"
 #include "ignore/IgnoreList.h"
 
 TDomainReport::TDomainReport(const TFDList& list, std::vector<TFlashStore> stores)
@@ -11,15 +13,46 @@ TDomainReport::TDomainReport(const TFDList& list, std::vector<TFlashStore> store
     FStores = std::move(stores);
 }
 
+namespace {
+
+// For each domain id of list, the id that stands for its row: itself, or the first id whose
+// text is the same domain by the letter-case rule. The walk lower-cases ASCII letters
+// itself, so only names with other letters are folded here.
+bool IsAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+std::vector<uint32_t> RowDomainIds(const TFDList& list) {
+    std::vector<uint32_t> rowOf(list.DomainCount());
+    bool others = false;
+    for (uint32_t id = 0; id < rowOf.size(); ++id) {
+        rowOf[id] = id;
+        others = others || !IsAscii(list.DomainText(id));
+    }
+    if (!others) return rowOf;
+    std::unordered_map<std::string, uint32_t> first;
+    for (uint32_t id = 0; id < rowOf.size(); ++id) {
+        const std::string& text = list.DomainText(id);
+        rowOf[id] = first.emplace(IsAscii(text) ? text : FoldDomainCase(text), id).first->second;
+    }
+    return rowOf;
+}
+
+}  // namespace
+
 TDomainReport::TDomainReport(const TFDList& list) {
-    // The list keeps each domain text once, so a record finds its item by the domain's id.
+    // The list keeps each domain text once, so a record finds its item by the domain's id
+    // (the id of its row's domain, where two spellings are one domain).
+    const std::vector<uint32_t> rowOf = RowDomainIds(list);
     std::vector<uint32_t> itemOf(list.DomainCount(), UINT32_MAX);
     // Counted first, so that the items are made in place: a growing vector would hold
     // its old and new room at once, a third more than the items at many domains.
     size_t domains = 0;
     for (int i = 0; i < list.Count(); ++i) {
         if (list.IsDirectory(i)) continue;
-        uint32_t& at = itemOf[list.DomainId(i)];
+        uint32_t& at = itemOf[rowOf[list.DomainId(i)]];
         if (at == UINT32_MAX) {
             at = 0;
             ++domains;
@@ -29,7 +62,7 @@ TDomainReport::TDomainReport(const TFDList& list) {
     std::fill(itemOf.begin(), itemOf.end(), UINT32_MAX);
     for (int i = 0; i < list.Count(); ++i) {
         if (list.IsDirectory(i)) continue;
-        uint32_t& at = itemOf[list.DomainId(i)];
+        uint32_t& at = itemOf[rowOf[list.DomainId(i)]];
         if (at != UINT32_MAX) {
             Merge(FItems[at], list, i);
             continue;

@@ -173,6 +173,47 @@ TEST(TDomainList, DuplicatesAndFirstMatch) {
     EXPECT_TRUE(list.Contains("B.com"));
 }
 
+// One letter-case rule on every system: the same verdicts from the Linux and the Windows
+// build, whatever the system's own comparison adds.
+TEST(TDomainList, OneLetterCaseRuleOnEverySystem) {
+    struct Case {
+        const char* listed;
+        const char* asked;
+        bool same;
+    } cases[] = {
+        {"istanbul.tr", "\xC4\xB1stanbul.tr", true},  // dotless i
+        {"istanbul.tr", "\xC4\xB0STANBUL.tr", true},  // dotted capital I
+        {"keep.com",
+         "\xE2\x84\xAA"
+         "eep.com",
+         true},                                        // Kelvin sign
+        {"\xC3\xA4rger.de", "\xC3\x84RGER.DE", true},  // a with diaeresis
+        {"stra\xC3\x9F"
+         "e.de",
+         "STRA\xE1\xBA\x9E"
+         "E.de",
+         true},                                // capital sharp s
+        {"\xCF\x83.gr", "\xCF\x82.gr", true},  // final sigma
+        {"\xCF\x83.gr", "\xCE\xA3.gr", true},
+        {"\xE1\x8F\xB8.example", "\xE1\x8E\xA0.example", false},  // two Cherokee letters
+        {"\xE1\x8F\xB8.example", "\xE1\x8F\xB0.example", true},   // a Cherokee case pair
+        {"strasse.de",
+         "stra\xC3\x9F"
+         "e.de",
+         false},  // no full folding
+        {"a.com", "b.com", false},
+        {"caf\xC3\xA9.fr", "cafe.fr", false},  // accents count
+        {"x\xFF.com", "X\xFF.COM", true},      // not UTF-8: bytes kept
+    };
+    for (const Case& c : cases) {
+        TDomainList list;
+        list.Add(c.listed);
+        EXPECT_EQ(list.Contains(c.asked), c.same) << c.listed << " / " << c.asked;
+        EXPECT_EQ(TDomainList::Same(c.asked, c.listed), c.same) << c.listed << " / " << c.asked;
+        EXPECT_EQ(list.IndexOf(c.asked), c.same ? 0 : -1) << c.asked;
+    }
+}
+
 TEST(TAppliedFilters, AcceptsEveryRecordWithoutConditions) {
     TAppliedFilters filters;
     EXPECT_TRUE(filters.Accepts(TFDInfo("/x/a.sol", false)));

@@ -85,3 +85,25 @@ TEST_F(TDomainReportTest, GroupsInFirstOccurrenceOrder) {
     EXPECT_EQ(TDomainReport(TFDList()).Count(), 0);
     ResetIgnoreList();
 }
+
+// Names the walk could not lower-case itself are one row by the letter-case rule; the row
+// keeps the spelling met first.
+TEST_F(TDomainReportTest, OneDomainInOtherLettersIsOneRow) {
+    TFDList list;
+    list.Add(Record("\xC3\xA4rger.de", 1, 1.0, 1.0));
+    list.Add(Record("keep.com", 2, 1.0, 1.0));
+    list.Add(Record("\xC3\x84rger.de", 4, 1.0, 1.0));
+    list.Add(
+        Record("\xE2\x84\xAA"
+               "eep.com",
+               8, 1.0, 1.0));  // Kelvin sign
+    list.Add(Record("\xC4\xB0stanbul.tr", 16, 1.0, 1.0));
+    list.Add(Record("istanbul.tr", 32, 1.0, 1.0));
+    TDomainReport report(list);
+    ASSERT_EQ(report.Count(), 3);
+    EXPECT_EQ(report.Items()[0].DomainName, "\xC3\xA4rger.de");
+    EXPECT_EQ(report.Items()[0].TotalSize, 5);
+    EXPECT_EQ(report.Items()[1].DomainName, "keep.com");
+    EXPECT_EQ(report.Items()[1].TotalSize, 10);
+    EXPECT_EQ(report.Items()[2].TotalSize, 48);
+}
