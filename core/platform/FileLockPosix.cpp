@@ -21,8 +21,10 @@ int Descriptor(void* handle) {
 }  // namespace
 
 FileLock::FileLock(const std::string& lockFile) {
-    // O_NONBLOCK: a FIFO put in the lock file's place must not stop the program.
-    int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // O_NONBLOCK: a FIFO put in the lock file's place must not stop the program. Read
+    // only, which flock needs no more than, and made with the user's umask: a lock file
+    // that a run as root made stays usable by the user's own runs.
+    int fd = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) throw TDataFileError(lockFile, std::strerror(errno));
     while (flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
