@@ -22,6 +22,7 @@
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "platform/PosixFileTimes.h"
+#include "platform/PosixOwner.h"
 #include "platform/SaveTemporary.h"
 #include "platform/Utf8.h"
 
@@ -110,13 +111,48 @@ PathKind KindOfPath(const std::string& path) {
     return PathKind::Other;
 }
 
+namespace {
+
+// A folder that root made in a folder of another user's (a run with sudo keeping HOME) is
+// given to that user, so that the user's own runs can save in it afterwards. It is reached
+// from the folder it was made in without following a link, so that nothing else changes
+// owner, and it goes only to the owner of the folder it is in.
+void GiveToTheOwnerAbove(const std::string& folder) {
+    const std::string trimmed = WithoutTrailingSeparators(folder);
+    const std::string above(FolderPart(trimmed));
+    int aboveFd = open(above.empty() ? "." : above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (aboveFd < 0) return;
+    struct stat owner {};
+    if (fstat(aboveFd, &owner) == 0 && owner.st_uid != 0) {
+        int fd = openat(aboveFd, std::string(NamePart(trimmed)).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)!fchown(fd, owner.st_uid, owner.st_gid);
+            close(fd);
+        }
+    }
+    close(aboveFd);
+}
+
+}  // namespace
+
+void GiveNewFileToFolderOwner(int fd, const std::string& folder) {
+    struct stat holder {};
+    if (geteuid() == 0 && stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 &&
+        holder.st_uid != 0)
+        (void)!fchown(fd, holder.st_uid, holder.st_gid);
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
     std::string parent(FolderPart(WithoutTrailingSeparators(path)));
     if (parent.size() > 1) ForceDirectories(WithoutTrailingSeparators(parent));
-    if (mkdir(path.c_str(), 0777) == 0) return true;
+    if (mkdir(path.c_str(), 0777) == 0) {
+        if (geteuid() == 0) GiveToTheOwnerAbove(path);
+        return true;
+    }
     return errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -292,6 +328,8 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
         if (fchown(fd, old.st_uid, old.st_gid) != 0 && old.st_gid != getegid())
             (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         (void)!fchmod(fd, old.st_mode & 0777);
+    } else {
+        GiveNewFileToFolderOwner(fd, folder);
     }
     size_t done = 0;
     while (done < bytes.size()) {

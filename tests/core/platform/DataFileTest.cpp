@@ -413,12 +413,19 @@ TEST_F(DataFileTest, LinkIsFollowedOnlyWhereNoOneElseCanChangeIt) {
 
 TEST_F(DataFileTest, RunAsRootKeepsTheOwnerAndTheUserCanGoOn) {
     if (!AsRoot()) GTEST_SKIP() << "only root can save another user's files";
-    // The user's own home and data files, in which root saves (sudo keeping HOME).
-    MakeFolder(DataFolder);
-    for (const DataFile& file : Files) file.save(file.first);
-    for (const auto& entry : fs::recursive_directory_iterator(Home))
-        ASSERT_EQ(lchown(entry.path().c_str(), OtherUser, OtherGroup), 0);
+    // The user's own home, in which root saves (sudo keeping HOME) with a strict umask: the
+    // folders and files it makes there are the user's.
+    const mode_t savedMask = umask(077);
     ASSERT_EQ(chown(Home.c_str(), OtherUser, OtherGroup), 0);
+    for (const DataFile& file : Files) file.save(file.first);
+    AddIgnoredDomains({"first.example"});
+    for (const std::string& made : {Home + "/data", Home + "/data/Quillory", DataFolder,
+                                    SettingsFile(), IgnoreListFile(), IgnoreListFile() + ".lock"}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_uid, OtherUser) << made;
+        EXPECT_EQ(info.st_gid, OtherGroup) << made;
+    }
     struct Case {
         mode_t mode;
         gid_t group;
@@ -466,5 +473,6 @@ TEST_F(DataFileTest, RunAsRootKeepsTheOwnerAndTheUserCanGoOn) {
     ResetIgnoreList();
     LoadIgnoreListFile();
     EXPECT_TRUE(IsDomainIgnored("later.example"));
+    umask(savedMask);
 }
 #endif
