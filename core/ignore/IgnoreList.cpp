@@ -7,6 +7,7 @@
 #include "platform/DataFileError.h"
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
+#include "platform/Utf8.h"
 #include "settings/DataFolder.h"
 
 namespace {
@@ -22,9 +23,11 @@ std::string IgnoreListLockFile() {
     return IgnoreListFile() + ".lock";
 }
 
-// The file's entries: false when it is missing; throws TDataFileError when it exists and
-// cannot be read (the reason is remembered).
-bool ReadIgnoreListFile(std::vector<std::string>& domains) {
+// The file's entries and the form it holds them in: false when it is missing (the form is
+// then a new file's); throws TDataFileError when it exists and cannot be read (the reason
+// is remembered).
+bool ReadIgnoreListFile(std::vector<std::string>& domains, TIgnoreListForm& form) {
+    form = TIgnoreListForm::LocaleCharset;
     const std::string path = IgnoreListFile();
     std::string bytes, reason;
     switch (platform::ReadWholeFile(path, bytes, reason)) {
@@ -42,6 +45,7 @@ bool ReadIgnoreListFile(std::vector<std::string>& domains) {
             break;
     }
     domains = DecodeIgnoreList(bytes, platform::LocaleCharset());
+    form = IgnoreListFormOf(bytes);
     std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
     ReadError.clear();
     return true;
@@ -52,9 +56,9 @@ void ReplaceList(std::vector<std::string> domains) {
     IgnoredDomains.Assign(std::move(domains));
 }
 
-void WriteIgnoreListFile(const std::vector<std::string>& domains) {
+void WriteIgnoreListFile(const std::vector<std::string>& domains, TIgnoreListForm form) {
     platform::ReplaceFileAtomically(IgnoreListFile(),
-                                    EncodeIgnoreList(domains, platform::LocaleCharset()));
+                                    EncodeIgnoreList(domains, platform::LocaleCharset(), form));
 }
 
 }  // namespace
@@ -102,17 +106,47 @@ void ForEachLine(std::string_view text, Take take) {
 
 }  // namespace
 
+TIgnoreListForm IgnoreListFormOf(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) return TIgnoreListForm::Utf16LE;
+    if (bytes.starts_with("\xFE\xFF")) return TIgnoreListForm::Utf16BE;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return TIgnoreListForm::Utf8Mark;
+    // Text beyond ASCII that is valid UTF-8 is taken as UTF-8 (what editors write without
+    // a mark today); in a legacy character set such bytes hardly ever form names.
+    bool beyondAscii = false;
+    for (size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        char32_t code;
+        const size_t length = platform::DecodeUtf8(bytes, pos, code);
+        if (length == 0) return TIgnoreListForm::LocaleCharset;
+        beyondAscii = true;
+        pos += length;
+    }
+    return beyondAscii ? TIgnoreListForm::Utf8 : TIgnoreListForm::LocaleCharset;
+}
+
 std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset) {
     std::string converted;
     std::string_view text;
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        text = converted = platform::ConvertText(bytes.substr(2), "UTF-16LE", "UTF-8");
-    else if (bytes.substr(0, 2) == "\xFE\xFF")
-        text = converted = platform::ConvertText(bytes.substr(2), "UTF-16BE", "UTF-8");
-    else if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        text = bytes.substr(3);
-    else
-        text = converted = platform::ConvertText(bytes, charset, "UTF-8");
+    switch (IgnoreListFormOf(bytes)) {
+        case TIgnoreListForm::Utf16LE:
+            text = converted = platform::ConvertText(bytes.substr(2), "UTF-16LE", "UTF-8");
+            break;
+        case TIgnoreListForm::Utf16BE:
+            text = converted = platform::ConvertText(bytes.substr(2), "UTF-16BE", "UTF-8");
+            break;
+        case TIgnoreListForm::Utf8Mark:
+            text = bytes.substr(3);
+            break;
+        case TIgnoreListForm::Utf8:
+            text = bytes;
+            break;
+        case TIgnoreListForm::LocaleCharset:
+            text = converted = platform::ConvertText(bytes, charset, "UTF-8");
+            break;
+    }
 
     // Counted first, so that the list is allocated once at its size, however many lines.
     size_t count = 0;
@@ -123,35 +157,55 @@ std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::str
     return lines;
 }
 
-std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std::string& charset) {
+std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std::string& charset,
+                             TIgnoreListForm form) {
     std::string text;
     for (const auto& domain : domains) text.append(domain).append("\r\n");
+    switch (form) {
+        case TIgnoreListForm::LocaleCharset:
+            break;
+        case TIgnoreListForm::Utf8:
+            return text;
+        case TIgnoreListForm::Utf8Mark:
+            return "\xEF\xBB\xBF" + text;
+        case TIgnoreListForm::Utf16LE:
+            return "\xFF\xFE" + platform::ConvertText(text, "UTF-8", "UTF-16LE");
+        case TIgnoreListForm::Utf16BE:
+            return "\xFE\xFF" + platform::ConvertText(text, "UTF-8", "UTF-16BE");
+    }
     return platform::ConvertText(text, "UTF-8", charset);
 }
 
 void LoadIgnoreListFile() {
     std::vector<std::string> domains;
-    if (ReadIgnoreListFile(domains)) ReplaceList(std::move(domains));
+    TIgnoreListForm form;
+    if (ReadIgnoreListFile(domains, form)) ReplaceList(std::move(domains));
 }
 
-std::string DomainNameProblem(std::string_view domain, const std::string& charset) {
+std::string DomainNameProblem(std::string_view domain, const std::string& charset,
+                              TIgnoreListForm form) {
     if (domain.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
         return "a domain name cannot hold a line break or a NUL character";
     if (domain.substr(0, 3) == "\xEF\xBB\xBF" || domain.substr(0, 2) == "\xFF\xFE" ||
         domain.substr(0, 2) == "\xFE\xFF")
         return "a domain name cannot begin with a byte-order mark";
     const std::vector<std::string> back =
-        DecodeIgnoreList(EncodeIgnoreList({std::string(domain)}, charset), charset);
+        DecodeIgnoreList(EncodeIgnoreList({std::string(domain)}, charset, form), charset);
     if (back.size() != 1 || back.front() != domain)
-        return "the ignore list file (in the character set " + charset +
+        return "the ignore list file (in " +
+               (form == TIgnoreListForm::LocaleCharset ? "the character set " + charset
+                : form == TIgnoreListForm::Utf16LE || form == TIgnoreListForm::Utf16BE
+                    ? std::string("UTF-16")
+                    : std::string("UTF-8")) +
                ") cannot hold this name unchanged";
     return {};
 }
 
 namespace {
 
-// One change of the list as a read-modify-write of the file under the folder's lock. The
-// change is made to the file's current contents and becomes the process's list before
+// One change of the list as a read-modify-write of the file under the folder's lock, given
+// the list and the form the file is written back in. The change is made to the file's
+// current contents and becomes the process's list before
 // the file is written, so that a change whose save fails still holds for this run. When
 // the lock cannot be taken the change is made to the process's list alone and the error
 // goes on; a file that cannot be read changes nothing.
@@ -164,27 +218,29 @@ void ChangeIgnoreList(Change change) {
         lock = std::make_unique<platform::FileLock>(IgnoreListLockFile());
     } catch (const TDataFileError&) {
         list.Assign(IgnoredDomainNames());
-        if (change(list)) ReplaceList(list.Items());
+        if (change(list, TIgnoreListForm::LocaleCharset)) ReplaceList(list.Items());
         throw;
     }
     std::vector<std::string> current;
-    if (!ReadIgnoreListFile(current)) current = {};
+    TIgnoreListForm form;
+    if (!ReadIgnoreListFile(current, form)) current = {};
     list.Assign(std::move(current));
-    const bool changed = change(list);
+    const bool changed = change(list, form);
     ReplaceList(list.Items());
-    if (changed) WriteIgnoreListFile(list.Items());
+    if (changed) WriteIgnoreListFile(list.Items(), form);
 }
 
 }  // namespace
 
 std::vector<std::string> AddIgnoredDomains(const std::vector<std::string>& domains) {
     const std::string charset = platform::LocaleCharset();
-    for (const std::string& domain : domains) {
-        const std::string problem = DomainNameProblem(domain, charset);
-        if (!problem.empty()) throw TDomainNameError(problem);
-    }
     std::vector<std::string> added;
-    ChangeIgnoreList([&](TDomainList& list) {
+    ChangeIgnoreList([&](TDomainList& list, TIgnoreListForm form) {
+        // Every name is checked against the form the file is in before any is added.
+        for (const std::string& domain : domains) {
+            const std::string problem = DomainNameProblem(domain, charset, form);
+            if (!problem.empty()) throw TDomainNameError(problem);
+        }
         added.clear();
         for (const std::string& domain : domains) {
             if (list.Contains(domain)) continue;
@@ -198,7 +254,7 @@ std::vector<std::string> AddIgnoredDomains(const std::vector<std::string>& domai
 
 std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& domains) {
     std::vector<std::string> missing;
-    ChangeIgnoreList([&](TDomainList& list) {
+    ChangeIgnoreList([&](TDomainList& list, TIgnoreListForm) {
         missing.clear();
         bool changed = false;
         for (const std::string& domain : domains) {

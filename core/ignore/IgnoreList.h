@@ -45,12 +45,30 @@ std::vector<std::string> RemoveIgnoredDomains(const std::vector<std::string>& do
 // exists and cannot be deleted (reason then holds the system's text).
 bool ClearIgnoredDomains(std::string& reason);
 
-// Why fci.lvn could not hold domain and read it back unchanged (a line break, a NUL, a
-// leading byte-order mark, text the character set cannot encode); empty when it can.
-std::string DomainNameProblem(std::string_view domain, const std::string& charset);
+// The forms fci.lvn is found in. A new file is written in the locale's character set
+// without a byte-order mark; a file that is changed is written back in the form it was
+// read in, so that no name it holds changes on the way.
+enum class TIgnoreListForm {
+    LocaleCharset,  // no byte-order mark, the locale's character set (the ANSI code page)
+    Utf8,           // no byte-order mark, bytes that are valid UTF-8 with text beyond ASCII
+    Utf8Mark,       // UTF-8 after its byte-order mark
+    Utf16LE,        // UTF-16 after its byte-order mark, either byte order
+    Utf16BE,
+};
 
-// The file format: decoding (byte-order marks, the locale's character set otherwise)
-// and splitting into lines at CR LF, CR or LF.
+// The form of a file's bytes.
+TIgnoreListForm IgnoreListFormOf(std::string_view bytes);
+
+// Why fci.lvn, in the given form (with charset for LocaleCharset), could not hold domain
+// and read it back unchanged (a line break, a NUL, a leading byte-order mark, text the
+// form cannot encode); empty when it can.
+std::string DomainNameProblem(std::string_view domain, const std::string& charset,
+                              TIgnoreListForm form = TIgnoreListForm::LocaleCharset);
+
+// The file format: decoding in the form of the bytes (charset for LocaleCharset) and
+// splitting into lines at CR LF, CR or LF.
 std::vector<std::string> DecodeIgnoreList(std::string_view bytes, const std::string& charset);
-// Every entry followed by CR LF, in the given character set, without byte-order mark.
-std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std::string& charset);
+// Every entry followed by CR LF, in the given form (charset for LocaleCharset) with its
+// byte-order mark, if it has one.
+std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std::string& charset,
+                             TIgnoreListForm form = TIgnoreListForm::LocaleCharset);

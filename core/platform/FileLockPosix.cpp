@@ -9,6 +9,8 @@
 
 #include "platform/DataFileError.h"
 #include "platform/FileLock.h"
+#include "platform/Platform.h"
+#include "platform/PosixOwner.h"
 
 namespace platform {
 
@@ -21,8 +23,20 @@ int Descriptor(void* handle) {
 }  // namespace
 
 FileLock::FileLock(const std::string& lockFile) {
-    // O_NONBLOCK: a FIFO put in the lock file's place must not stop the program.
-    int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // O_NONBLOCK: a FIFO put in the lock file's place must not stop the program. Read
+    // only, which flock needs no more than, and made with the user's umask (and given to
+    // the folder's owner when root makes it there): a lock file that a run as root made
+    // stays usable by the user's own runs.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = -1;
+    for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
+        fd = open(lockFile.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0)
+            GiveNewFileToFolderOwner(fd, std::string(FolderPart(lockFile)));
+        else if (errno == EEXIST)
+            fd = open(lockFile.c_str(), flags);  // missing again: removed meanwhile
+        if (fd < 0 && errno != ENOENT) break;
+    }
     if (fd < 0) throw TDataFileError(lockFile, std::strerror(errno));
     while (flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;

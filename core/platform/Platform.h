@@ -89,24 +89,25 @@ bool ForceDirectories(const std::string& path);
 // Data files (settings, ignore list) are read up to this size; a larger one is hostile or
 // broken, and is a read failure rather than a reason to fill the memory.
 inline constexpr size_t DataFileSizeLimit = size_t{4} << 20;
-// A temporary file of a save that was killed is removed by a later save once it is this
-// old, so that a save running in another process at that moment is never disturbed.
-inline constexpr int StaleTemporarySeconds = 60;
-
 // Outcome of reading a whole data file.
 enum class ReadStatus { Ok, Missing, Failed };
 // Reads a file, at most limit bytes from its start; on Failed, reason holds the
-// system's error text. Links are followed; a dangling link is a missing file. Only a
+// system's error text or why a link is not followed. A link is followed only when it
+// belongs to the user running and sits in a folder of that user (or of root) that no one
+// else can write to; otherwise the read fails. A dangling link is a missing file. Only a
 // regular file of at most DataFileSizeLimit bytes is read: anything else (a folder, a
 // FIFO, a device) is a failure, and opening it never waits.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
                          size_t limit = SIZE_MAX);
 
-// Replaces the file at path with bytes atomically: a temporary file "<name>.XXXXXX" is
-// written, flushed and renamed over the old one. When path is a link, the file it finally
-// names is replaced (a dangling link's target is created) and the link stays. The new
-// file keeps the old one's permissions (owner-only for a new file). Stale temporary files
-// of earlier saves of the same file are removed first. Throws TDataFileError.
+// Replaces the file at path with bytes atomically: a temporary file named by
+// SaveTemporaryName is written beside it, flushed and renamed over the old one; it is
+// removed again when the save fails, and no other file is ever removed. When path is a
+// link (followed only as ReadWholeFile follows it), the file it finally names is replaced
+// (a dangling link's target is created) and the link stays; the folder of that file must
+// belong to the user running. The new file keeps the old one's owner, group and
+// permissions as far as the system lets the user give them; a file that did not exist is
+// made with the user's umask. Throws TDataFileError.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Deletes one data file (not a store entry). False with the system's reason on failure;

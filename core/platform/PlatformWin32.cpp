@@ -19,6 +19,7 @@
 
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
+#include "platform/SaveTemporary.h"
 #include "platform/Utf8.h"
 #include "platform/Win32Text.h"
 // clang-format off: after the platform headers, as said above
@@ -196,15 +197,6 @@ std::string TooLargeText() {
     return "larger than " + std::to_string(DataFileSizeLimit >> 20) + " MiB";
 }
 
-uint64_t Ticks(const FILETIME& time) {
-    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
-// The characters of mkstemp, so that temporary files are named alike on every system.
-bool IsTemporaryChar(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9');
-}
-
 // The file a link at path finally names (in the \\?\ form); path itself when it is no
 // link. A link whose target cannot be opened (dangling) is given as itself and replaced.
 std::wstring FinalTarget(const std::string& path) {
@@ -230,37 +222,6 @@ std::wstring FinalTarget(const std::string& path) {
     if (length == 0 || length >= target.size()) return wide;
     target.resize(length);
     return target;
-}
-
-// Removes the temporary files a killed save of target left behind: files (not folders,
-// not links) named "<name>." and six characters of mkstemp's alphabet that have not been
-// written to for StaleTemporarySeconds.
-void RemoveStaleTemporaries(const std::wstring& target) {
-    const size_t cut = target.find_last_of(L"\\/");
-    const std::wstring folder =
-        cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
-    const std::wstring name = target.substr(cut == std::wstring::npos ? 0 : cut + 1);
-    WIN32_FIND_DATAW data{};
-    HANDLE find = FindFirstFileExW((folder + name + L".*").c_str(), FindExInfoBasic, &data,
-                                   FindExSearchNameMatch, nullptr, 0);
-    if (find == INVALID_HANDLE_VALUE) return;
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const uint64_t stale = static_cast<uint64_t>(StaleTemporarySeconds) * 10000000u;
-    do {
-        const std::wstring found = data.cFileName;
-        if (found.size() != name.size() + 7 || found[name.size()] != L'.' ||
-            CompareStringOrdinal(found.data(), static_cast<int>(name.size()), name.data(),
-                                 static_cast<int>(name.size()), TRUE) != CSTR_EQUAL ||
-            !std::all_of(found.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1, found.end(),
-                         IsTemporaryChar) ||
-            (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            continue;
-        const uint64_t written = Ticks(data.ftLastWriteTime);
-        if (Ticks(now) > written && Ticks(now) - written > stale)
-            DeleteFileW((folder + found).c_str());
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
 }
 
 }  // namespace
@@ -448,7 +409,9 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     // A link stays; the file it names is replaced. The temporary file sits next to that
     // file (same folder, same volume), so that the replacement is a rename, never a copy.
     const std::wstring target = FinalTarget(path);
-    RemoveStaleTemporaries(target);
+    const size_t cut = target.find_last_of(L"\\/");
+    const std::wstring folder = target.substr(0, cut + 1);
+    const std::string name = ToUtf8(target.substr(cut + 1));
     static std::atomic<uint64_t> counter{0};
     uint64_t state = (GetTickCount64() << 20) ^
                      (static_cast<uint64_t>(GetCurrentProcessId()) << 40) ^
@@ -456,15 +419,12 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        // "<name>." and six characters of mkstemp's alphabet, from a SplitMix64 step.
+        // A SplitMix64 step for the random part of the name.
         uint64_t z = (state += 0x9E3779B97F4A7C15u);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
         z ^= z >> 31;
-        static const char alphabet[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        temporary = target + L'.';
-        for (int i = 0; i < 6; ++i, z /= 62) temporary += static_cast<wchar_t>(alphabet[z % 62]);
+        temporary = folder + win32::WideFromUtf8(SaveTemporaryName(name, z));
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&

@@ -1,6 +1,6 @@
 // The ignore-list file: decoding any bytes, with each byte-order mark or through the
-// locale's character set, gives lines without line breaks; the list encoded again
-// decodes to the same entries when each entry can be written in the character set.
+// locale's character set, gives lines without line breaks; the list encoded again in the
+// form it was read in decodes to the same entries when each entry can be written in it.
 #include <string>
 #include <vector>
 
@@ -65,12 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FuzzCheck(IsValidUtf8(entry, 0x10FFFF), "converted text is valid UTF-8");
     }
 
-    if (!Encodable(entries, charset)) return 0;
-    const std::string encoded = EncodeIgnoreList(entries, charset);
-    // The file is written without a byte-order mark: when the first entry begins with the
-    // bytes of one (U+FEFF in UTF-8, "\xFF\xFE" or "\xFE\xFF" as raw bytes in UTF-8 or
-    // as "ÿþ", "þÿ" in ISO-8859-1) the file reads back in another character set.
-    if (StartsWithByteOrderMark(encoded)) return 0;
+    // Written back in the form it was read in.
+    const TIgnoreListForm form = IgnoreListFormOf(bytes);
+    if (form == TIgnoreListForm::LocaleCharset && !Encodable(entries, charset)) return 0;
+    const std::string encoded = EncodeIgnoreList(entries, charset, form);
+    if (form == TIgnoreListForm::LocaleCharset || form == TIgnoreListForm::Utf8) {
+        // Without a byte-order mark: when the first entry begins with the bytes of one
+        // (U+FEFF in UTF-8, "\xFF\xFE" or "\xFE\xFF" as raw bytes in UTF-8 or as "ÿþ",
+        // "þÿ" in ISO-8859-1) the file reads back in another form, and so it does when text
+        // in the locale's character set happens to be valid UTF-8 beyond ASCII.
+        if (StartsWithByteOrderMark(encoded)) return 0;
+        if (form == TIgnoreListForm::LocaleCharset && charset != Utf8 &&
+            IgnoreListFormOf(encoded) == TIgnoreListForm::Utf8)
+            return 0;
+    }
     FuzzCheck(DecodeIgnoreList(encoded, charset) == entries, "encoded entries decode again");
     return 0;
 }

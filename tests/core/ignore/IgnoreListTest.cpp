@@ -8,6 +8,7 @@
 #include "ignore/TAppliedFilters.h"
 #include "ignore/TDomainList.h"
 #include "platform/DataFileError.h"
+#include "platform/Platform.h"
 #include "store/TFDInfo.h"
 #ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
@@ -61,8 +62,47 @@ TEST(IgnoreListFormat, DecodesMarksAndLineEnds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeIgnoreList(c.bytes, "UTF-8"), c.expected) << c.bytes;
-    // Without a mark, the locale's character set.
+    // Without a mark, the locale's character set; but bytes that are valid UTF-8 with text
+    // beyond ASCII are UTF-8, whatever the locale.
     EXPECT_EQ(DecodeIgnoreList("caf\xE9.fr\r\n", "ISO-8859-1"), Lines{"caf\xC3\xA9.fr"});
+    EXPECT_EQ(DecodeIgnoreList("\xC3\xA9t\xC3\xA9.fr\r\n", "ISO-8859-1"),
+              Lines{"\xC3\xA9t\xC3\xA9.fr"});
+}
+
+TEST_F(IgnoreListTest, ChangedFileIsWrittenBackInTheFormItWasReadIn) {
+    const std::string locale = platform::LocaleCharset();
+    struct Form {
+        const char* name;
+        std::string mark;
+        std::string charset;
+    } forms[] = {
+        {"UTF-8", "", "UTF-8"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF", "UTF-8"},
+        {"UTF-16LE with its mark", "\xFF\xFE", "UTF-16LE"},
+        {"UTF-16BE with its mark", "\xFE\xFF", "UTF-16BE"},
+        {"the locale's character set", "", locale},
+    };
+    const std::string names[] = {"plain.com", "\xC3\xA9t\xC3\xA9.fr", "\xE6\x97\xA5\xE6\x9C\xAC.jp",
+                                 "\xC4\xB1stanbul.tr"};
+    for (const Form& form : forms) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::string(form.name) + ", " + name);
+            auto file = [&](const std::string& lines) {
+                return form.mark + platform::ConvertText(lines, "UTF-8", form.charset);
+            };
+            // A name the locale's character set cannot hold is in no such file.
+            if (platform::ConvertText(platform::ConvertText(name, "UTF-8", form.charset),
+                                      form.charset, "UTF-8") != name)
+                continue;
+            WriteFile(IgnoreListFile(), file("old.com\r\n" + name + "\r\n"));
+            ResetIgnoreList();
+            Add("new.com");
+            EXPECT_EQ(ReadFile(IgnoreListFile()), file("old.com\r\n" + name + "\r\nnew.com\r\n"));
+            RemoveIgnoredDomains({"old.com"});
+            EXPECT_EQ(ReadFile(IgnoreListFile()), file(name + "\r\nnew.com\r\n"));
+            EXPECT_EQ(IgnoredDomainNames(), (Lines{name, "new.com"}));
+        }
+    }
 }
 
 TEST(IgnoreListFormat, EncodesEveryLineWithCrLfInTheLocaleCharacterSet) {
@@ -92,12 +132,12 @@ TEST_F(IgnoreListTest, SavesInOrderAndLoadsBack) {
     WriteFile(IgnoreListFile(), "\xEF\xBB\xBFx.com\ry.com");
     LoadIgnoreListFile();
     EXPECT_EQ(IgnoredDomainNames(), (Lines{"x.com", "y.com"}));
-    SaveAgain();
-    EXPECT_EQ(ReadFile(IgnoreListFile()), "x.com\r\ny.com\r\n");
+    SaveAgain();  // in the form it was read in, with CR LF after every line
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "\xEF\xBB\xBFx.com\r\ny.com\r\n");
 
-    // The last domain taken off leaves an empty file, which loads as an empty list.
+    // The last domain taken off leaves a file without lines, which loads as an empty list.
     RemoveIgnoredDomains({"x.com", "y.com"});
-    EXPECT_EQ(ReadFile(IgnoreListFile()), "");
+    EXPECT_EQ(ReadFile(IgnoreListFile()), "\xEF\xBB\xBF");
     LoadIgnoreListFile();
     EXPECT_EQ(Count(), 0);
 }

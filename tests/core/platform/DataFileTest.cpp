@@ -2,6 +2,7 @@
 // huge files, permissions, and saves that are killed half-way.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -11,9 +12,11 @@
 #include <windows.h>
 #endif
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
@@ -116,15 +119,13 @@ int Mode(const std::string& path) {
 }
 #endif
 
-// Our temporary files next to a data file: "<name>." and six more characters.
-std::vector<std::string> Temporaries(const std::string& folder, const std::string& name) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string entryName = entry.path().filename().string();
-        if (entryName.size() == name.size() + 7 && entryName.rfind(name + ".", 0) == 0)
-            found.push_back(entryName);
-    }
-    return found;
+// The names in a folder.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(std::u8string(folder.begin(), folder.end()))))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 class DataFileTest : public TestHome {};
@@ -155,7 +156,8 @@ TEST_F(DataFileTest, LinksAreReadAndSavedThroughAndStayLinks) {
         file.save(file.first);
         EXPECT_EQ(ReadFile(real), file.first);
         EXPECT_EQ(fs::read_symlink(file.path()), link);
-        EXPECT_TRUE(Temporaries(DataFolder, file.name).empty());
+        for (const std::string& name : Names(DataFolder))  // no temporary file is left
+            EXPECT_TRUE(name == "settings.lvn" || name == "fci.lvn") << name;
     }
 }
 
@@ -192,60 +194,85 @@ TEST_F(DataFileTest, FileOverTheSizeLimitIsAReadFailureWithoutReadingIt) {
 }
 
 #ifndef _WIN32
-TEST_F(DataFileTest, SaveKeepsThePermissionsOfTheOldFile) {
+TEST_F(DataFileTest, SaveKeepsThePermissionsOfTheOldFileAndMakesANewOneByTheUmask) {
     MakeFolder(DataFolder);
+    const mode_t saved = umask(0);
     for (const DataFile& file : Files) {
-        SCOPED_TRACE(file.name);
-        file.save(file.first);
-        EXPECT_EQ(Mode(file.path()), 0600);  // a new file: the owner's only
-        ASSERT_EQ(chmod(file.path().c_str(), 0644), 0);
-        file.save(file.second);
-        EXPECT_EQ(Mode(file.path()), 0644);
-        EXPECT_EQ(ReadFile(file.path()), file.second);
+        for (mode_t mask : {022, 077, 002, 027}) {
+            SCOPED_TRACE(std::string(file.name) + " umask " + std::to_string(mask));
+            fs::remove(file.path());
+            umask(mask);
+            file.save(file.first);
+            EXPECT_EQ(Mode(file.path()), 0666 & ~static_cast<int>(mask));  // a new file
+            ASSERT_EQ(chmod(file.path().c_str(), 0604), 0);
+            file.save(file.second);
+            EXPECT_EQ(Mode(file.path()), 0604);
+            EXPECT_EQ(ReadFile(file.path()), file.second);
+        }
     }
+    umask(saved);
 }
 #endif
 
-TEST_F(DataFileTest, SaveRemovesOnlyStaleTemporariesOfItsOwnName) {
-    MakeFolder(DataFolder);
-    const int stale = platform::StaleTemporarySeconds * 2;
-    for (const DataFile& file : Files) {
-        SCOPED_TRACE(file.name);
-        const std::string base = DataFolder + Native("/") + file.name;
-        struct Case {
-            std::string name;
-            bool folder;
-            int age;
-            bool removed;
-        } cases[] = {
-            {".k3Xq9Z", false, stale, true},    // a killed save's leftover
-            {".Ab12cd", false, 0, false},       // a save running now
-            {".Ab12c", false, stale, false},    // too short
-            {".Ab12cd7", false, stale, false},  // too long
-            {".Ab-2cd", false, stale, false},   // not mkstemp's characters
-            {"xAb12cd", false, stale, false},   // no dot
-            {".Qw12er", true, stale, false},    // a folder
-        };
-        for (const Case& c : cases) {
-            if (c.folder)
-                MakeFolder(base + c.name);
-            else
-                WriteFile(base + c.name, "litter");
-            Age(base + c.name, c.age);
-        }
-        const std::string other = DataFolder + Native("/other.lvn.k3Xq9Z");
-        WriteFile(other, "not ours");
-        Age(other, stale);
+TEST_F(DataFileTest, SaveRemovesNoFileButItsOwnFailedTemporary) {
+    // The user's own files beside a data file, all older than any save could be: backups
+    // and anything else with the data file's name in it, a leftover of a killed save.
+    struct Place {
+        const char* name;
+        std::string folder;  // where the file the save replaces lies
+        bool link;           // the data file is a link to it
+    };
+    std::vector<Place> places{{"data folder", DataFolder, false}};
+#ifndef _WIN32
+    places.push_back({"link's target folder", Home + "/Documents", true});
+#endif
+    for (const Place& place : places) {
+        for (const DataFile& file : Files) {
+            SCOPED_TRACE(std::string(place.name) + ", " + file.name);
+            fs::remove_all(DataFolder);
+            fs::remove_all(place.folder);
+            MakeFolder(DataFolder);
+            MakeFolder(place.folder);
+            const std::string base =
+                place.folder + Native("/") + (place.link ? "sites.txt" : file.name);
+#ifndef _WIN32
+            if (place.link) ASSERT_EQ(symlink(base.c_str(), file.path().c_str()), 0);
+#endif
+            const std::string mine[] = {".backup", ".2024v1", ".k3Xq9Z", ".Ab12cd.old",
+                                        ".lorvane-save-k3Xq9Z"};
+            for (const std::string& suffix : mine) {
+                WriteFile(base + suffix, "the user's");
+                Age(base + suffix, 3600);
+            }
+            const std::string leftover = place.folder + Native("/.") +
+                                         std::string(platform::NamePart(base)) +
+                                         ".lorvane-save-Q1w2E3";
+            WriteFile(leftover, "a killed save's");
+            Age(leftover, 3600);
+            MakeFolder(base + ".Qw12er");
+            Age(base + ".Qw12er", 3600);
+            std::set<std::string> before = Names(place.folder);
 
-        file.save(file.first);
-        for (const Case& c : cases) EXPECT_EQ(Exists(base + c.name), !c.removed) << c.name;
-        EXPECT_TRUE(Exists(other));
-        EXPECT_EQ(ReadFile(file.path()), file.first);
+            file.save(file.first);
+            EXPECT_EQ(ReadFile(base), file.first);
+            for (const std::string& suffix : mine) EXPECT_EQ(ReadFile(base + suffix), "the user's");
+            EXPECT_TRUE(Exists(leftover));
+            EXPECT_TRUE(Exists(base + ".Qw12er"));
+            before.insert(std::string(platform::NamePart(base)));
+            EXPECT_EQ(Names(place.folder), before);
+
+            // A save that fails (the data file's place taken by a folder) removes the
+            // temporary it wrote, and nothing else.
+            fs::remove(base);
+            MakeFolder(base);
+            EXPECT_THROW(file.save(file.second), TDataFileError);
+            EXPECT_EQ(Names(place.folder), before);
+        }
     }
 }
 
 #ifndef _WIN32
-TEST_F(DataFileTest, KilledSaveLeavesTheFileWholeAndALaterSaveClearsItsLitter) {
+TEST_F(DataFileTest, KilledSaveLeavesTheFileWholeAndAtMostItsOwnTemporaries) {
     MakeFolder(DataFolder);
     for (const DataFile& file : Files) {
         SCOPED_TRACE(file.name);
@@ -268,11 +295,184 @@ TEST_F(DataFileTest, KilledSaveLeavesTheFileWholeAndALaterSaveClearsItsLitter) {
             const std::string now = ReadFile(file.path());
             EXPECT_TRUE(now == file.first || now == file.second) << delay;
         }
-        for (const std::string& name : Temporaries(DataFolder, file.name))
-            Age(DataFolder + "/" + name, platform::StaleTemporarySeconds * 2);
+        // Whatever the killed saves left is hidden and named as the program's own.
+        for (const std::string& name : Names(DataFolder))
+            if (name.find(file.name) != std::string::npos && name != file.name)
+                EXPECT_EQ(name.rfind(std::string(".") + file.name + ".lorvane-save-", 0), 0u)
+                    << name;
         file.save(file.second);
-        EXPECT_TRUE(Temporaries(DataFolder, file.name).empty());
         EXPECT_EQ(ReadFile(file.path()), file.second);
     }
+}
+
+// Another user's files, which only root can make; the cases that need them are skipped
+// for any other user.
+bool AsRoot() {
+    return geteuid() == 0;
+}
+constexpr uid_t OtherUser = 54321;
+constexpr gid_t OtherGroup = 54322;
+
+TEST_F(DataFileTest, LinkIsFollowedOnlyWhereNoOneElseCanChangeIt) {
+    const std::string elsewhere = Home + "/elsewhere";
+    const std::string hop = Home + "/hop";
+    struct Case {
+        const char* name;
+        bool needsRoot;
+        void (*setUp)(const std::string& link, const std::string& dataFolder,
+                      const std::string& hop, const std::string& target);
+        bool read, saved;  // followed for reading, for saving
+        const char* reason;
+    } cases[] = {
+        {"the user's own link in the user's own folder", false,
+         [](const std::string&, const std::string&, const std::string&, const std::string&) {},
+         true, true, ""},
+        {"folder writable by everyone", false,
+         [](const std::string&, const std::string& folder, const std::string&, const std::string&) {
+             chmod(folder.c_str(), 0777);
+         },
+         false, false, "a link in a folder that other users can write to is not followed"},
+        {"sticky folder writable by everyone", false,
+         [](const std::string&, const std::string& folder, const std::string&, const std::string&) {
+             chmod(folder.c_str(), 01777);
+         },
+         false, false, "a link in a folder that other users can write to is not followed"},
+        {"second link in a folder writable by everyone", false,
+         [](const std::string& link, const std::string&, const std::string& hop,
+            const std::string& target) {
+             fs::remove(link);
+             fs::create_directories(hop);
+             fs::create_symlink(target, hop + "/next");
+             fs::create_symlink(hop + "/next", link);
+             chmod(hop.c_str(), 0777);
+         },
+         false, false, "a link in a folder that other users can write to is not followed"},
+        {"link of another user", true,
+         [](const std::string& link, const std::string&, const std::string&, const std::string&) {
+             EXPECT_EQ(lchown(link.c_str(), OtherUser, OtherGroup), 0);
+         },
+         false, false, "a link that belongs to another user is not followed"},
+        {"folder of another user", true,
+         [](const std::string&, const std::string& folder, const std::string&, const std::string&) {
+             EXPECT_EQ(chown(folder.c_str(), OtherUser, OtherGroup), 0);
+         },
+         false, false, "a link in a folder that belongs to another user is not followed"},
+        {"folder writable by another user's group", true,
+         [](const std::string&, const std::string& folder, const std::string&, const std::string&) {
+             EXPECT_EQ(chown(folder.c_str(), static_cast<uid_t>(-1), OtherGroup), 0);
+             chmod(folder.c_str(), 0775);
+         },
+         false, false, "a link in a folder that other users can write to is not followed"},
+        {"target in a folder of another user", true,
+         [](const std::string&, const std::string&, const std::string&, const std::string& target) {
+             EXPECT_EQ(
+                 chown(std::string(platform::FolderPart(target)).c_str(), OtherUser, OtherGroup),
+                 0);
+         },
+         true, false,
+         "the file its link names is in a folder that belongs to another user, and is not "
+         "replaced"},
+    };
+    int skipped = 0;
+    for (const Case& c : cases) {
+        if (c.needsRoot && !AsRoot()) {
+            ++skipped;
+            continue;
+        }
+        for (const DataFile& file : Files) {
+            SCOPED_TRACE(std::string(c.name) + ", " + file.name);
+            fs::remove_all(Home + "/data");
+            fs::remove_all(elsewhere);
+            fs::remove_all(hop);
+            MakeFolder(DataFolder);
+            chmod(DataFolder.c_str(), 0755);
+            const std::string target = elsewhere + "/" + file.name;
+            WriteFile(target, file.first);
+            ASSERT_EQ(symlink(target.c_str(), file.path().c_str()), 0);
+            c.setUp(file.path(), DataFolder, hop, target);
+
+            std::string bytes;
+            const std::string failure = ReadFailure(file.path(), &bytes);
+            EXPECT_EQ(failure, c.read ? "" : c.reason);
+            EXPECT_EQ(file.load(), c.read ? std::optional(file.first) : std::nullopt);
+            try {
+                file.save(file.second);
+                EXPECT_TRUE(c.saved) << "saved through the link";
+            } catch (const TDataFileError& error) {
+                EXPECT_FALSE(c.saved) << error.what();
+                EXPECT_EQ(error.Path, file.path());
+                EXPECT_EQ(error.Reason, c.reason);
+            }
+            EXPECT_EQ(ReadFile(target), c.saved ? file.second : file.first);
+            EXPECT_TRUE(fs::is_symlink(file.path()));
+            EXPECT_EQ(Names(elsewhere), std::set<std::string>{file.name});
+        }
+    }
+    if (skipped) GTEST_SKIP() << skipped << " cases need root, to make another user's files";
+}
+
+TEST_F(DataFileTest, RunAsRootKeepsTheOwnerAndTheUserCanGoOn) {
+    if (!AsRoot()) GTEST_SKIP() << "only root can save another user's files";
+    // The user's own home, in which root saves (sudo keeping HOME) with a strict umask: the
+    // folders and files it makes there are the user's.
+    const mode_t savedMask = umask(077);
+    ASSERT_EQ(chown(Home.c_str(), OtherUser, OtherGroup), 0);
+    for (const DataFile& file : Files) file.save(file.first);
+    AddIgnoredDomains({"first.example"});
+    for (const std::string& made : {Home + "/data", Home + "/data/Quillory", DataFolder,
+                                    SettingsFile(), IgnoreListFile(), IgnoreListFile() + ".lock"}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_uid, OtherUser) << made;
+        EXPECT_EQ(info.st_gid, OtherGroup) << made;
+    }
+    struct Case {
+        mode_t mode;
+        gid_t group;
+    } cases[] = {{0600, OtherGroup}, {0640, OtherGroup + 1}, {0604, 0}};
+    for (const Case& c : cases) {
+        for (const DataFile& file : Files) {
+            SCOPED_TRACE(std::string(file.name) + " mode " + std::to_string(c.mode));
+            ASSERT_EQ(chown(file.path().c_str(), OtherUser, c.group), 0);
+            ASSERT_EQ(chmod(file.path().c_str(), c.mode), 0);
+            file.save(file.second);
+            struct stat info {};
+            ASSERT_EQ(stat(file.path().c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, OtherUser);
+            EXPECT_EQ(info.st_gid, c.group);
+            EXPECT_EQ(info.st_mode & 0777, c.mode);
+            EXPECT_EQ(ReadFile(file.path()), file.second);
+        }
+    }
+    // Root changes the ignore list (creating its lock file); the user's own runs after
+    // it still read and change both files.
+    ASSERT_EQ(chmod(IgnoreListFile().c_str(), 0600), 0);
+    fs::remove(IgnoreListFile() + ".lock");
+    AddIgnoredDomains({"root.example"});
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int result = 10;
+        if (setgroups(0, nullptr) == 0 && setgid(OtherGroup) == 0 && setuid(OtherUser) == 0) {
+            try {
+                ResetIgnoreList();
+                LoadIgnoreListFile();
+                result = IsDomainIgnored("root.example") ? 0 : 11;
+                for (const DataFile& file : Files) file.save(file.first);
+                AddIgnoredDomains({"later.example"});
+            } catch (const std::exception& error) {
+                fprintf(stderr, "%s\n", error.what());
+                result = 12;
+            }
+        }
+        _exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ResetIgnoreList();
+    LoadIgnoreListFile();
+    EXPECT_TRUE(IsDomainIgnored("later.example"));
+    umask(savedMask);
 }
 #endif
