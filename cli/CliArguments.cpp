@@ -49,6 +49,7 @@ CliArguments::CliArguments()
     FShowFile = Show->add_option("--file", ShowFile, "One .sol file instead of a domain's");
     FShowFile->excludes(FShowDomain);
     Show->add_flag("--json", Json, "Print JSON");
+    addStores(Show);
 }
 
 std::optional<bool> CliArguments::IncludeOtherStores() const {
