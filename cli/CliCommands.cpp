@@ -115,7 +115,7 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
 int CliCommands::ShownStatus(int status, const TSolFile& file) {
     // From the least to the worst.
     static constexpr int Order[] = {ExitSuccess, ExitLimited, ExitMalformed, ExitDataFile};
-    const int exit = file.Status == TSolStatus::Unreadable ? ExitDataFile
+    const int exit = file.Status == TSolStatus::Unreadable  ? ExitDataFile
                      : file.Status == TSolStatus::Malformed ? ExitMalformed
                      : file.Status == TSolStatus::Limited   ? ExitLimited
                                                             : ExitSuccess;
@@ -128,8 +128,8 @@ int CliCommands::ShownStatus(int status, const TSolFile& file) {
 int CliCommands::ShowDomain(const std::string& domain, bool json,
                             std::optional<bool> includeOtherStores) {
     std::string scanError;
-    const std::vector<TSolLocation> files = TOperations::DomainCookieFiles(
-        domain, scanError, IncludeOtherStores(includeOtherStores));
+    const std::vector<TSolLocation> files =
+        TOperations::DomainCookieFiles(domain, scanError, IncludeOtherStores(includeOtherStores));
     if (!scanError.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scanError << '\n';
         return ExitNotAllDeleted;

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
             return arguments.ShowsOneFile()
                        ? commands.ShowFile(arguments.ShowFile, arguments.Json)
                        : commands.ShowDomain(arguments.ShowDomain, arguments.Json,
-                                                    arguments.IncludeOtherStores());
+                                             arguments.IncludeOtherStores());
         return commands.Auto(arguments.IncludeOtherStores());
     } catch (const TDataFileError& error) {
         std::cerr << "lorvane-cli: " << error.Path << ": " << error.Reason << '\n';

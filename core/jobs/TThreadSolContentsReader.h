@@ -35,12 +35,10 @@ public:
 
     // Running; both events are delivered through synchronizer, OnFilesRead not before
     // OnFilesFound. includeOtherStores: the domain's files in the other programs' stores too.
-    static std::unique_ptr<TThreadSolContentsReader> Create(std::string domain,
-                                                            TSolFilesFoundEvent onFilesFound,
-                                                            TSolFilesReadEvent onFilesRead,
-                                                            TSynchronizer synchronizer,
-                                                            bool includeOtherStores = false,
-                                                            size_t domainMemoryLimit = DomainMemoryLimit);
+    static std::unique_ptr<TThreadSolContentsReader> Create(
+        std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
+        TSynchronizer synchronizer, bool includeOtherStores = false,
+        size_t domainMemoryLimit = DomainMemoryLimit);
     ~TThreadSolContentsReader() override;
 
     // True once every file has been handed over (or the scan failed).

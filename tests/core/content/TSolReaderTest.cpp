@@ -207,32 +207,33 @@ INSTANTIATE_TEST_SUITE_P(
                      .U8(5)
                      .Bytes(),
                  "v:object=flex.messaging.io.ArrayCollection{source:array{0:integer=5}}"},
-        TypeCase{"Flex's ArrayList and ObjectProxy, the class description by reference", 3,
-                 B().U8(9)
-                     .U29(3 << 1 | 1)
-                     .U8(1)
-                     .U8(0x0A)
-                     .U29(7)
-                     .S3("flex.messaging.io.ObjectProxy")
-                     .U8(0x0A)
-                     .U29(0x0B)
-                     .S3("")
-                     .S3("a")
-                     .U8(3)
-                     .S3("")
-                     .U8(0x0A)
-                     .U29(0 << 2 | 1)
-                     .U8(1)
-                     .U8(0x0A)
-                     .U29(7)
-                     .S3("flex.messaging.io.ArrayList")
-                     .U8(9)
-                     .U29(1)
-                     .U8(1)
-                     .Bytes(),
-                 "v:array{0:object=flex.messaging.io.ObjectProxy{object:object{a:boolean=true}} "
-                 "1:object=flex.messaging.io.ObjectProxy{object:null} "
-                 "2:object=flex.messaging.io.ArrayList{source:array{}}}"},
+        TypeCase{
+            "Flex's ArrayList and ObjectProxy, the class description by reference", 3,
+            B().U8(9)
+                .U29(3 << 1 | 1)
+                .U8(1)
+                .U8(0x0A)
+                .U29(7)
+                .S3("flex.messaging.io.ObjectProxy")
+                .U8(0x0A)
+                .U29(0x0B)
+                .S3("")
+                .S3("a")
+                .U8(3)
+                .S3("")
+                .U8(0x0A)
+                .U29(0 << 2 | 1)
+                .U8(1)
+                .U8(0x0A)
+                .U29(7)
+                .S3("flex.messaging.io.ArrayList")
+                .U8(9)
+                .U29(1)
+                .U8(1)
+                .Bytes(),
+            "v:array{0:object=flex.messaging.io.ObjectProxy{object:object{a:boolean=true}} "
+            "1:object=flex.messaging.io.ObjectProxy{object:null} "
+            "2:object=flex.messaging.io.ArrayList{source:array{}}}"},
         TypeCase{
             "vectors of int, uint and double", 3,
             B().U8(9)
@@ -340,8 +341,9 @@ TEST(TSolReaderLimits, NestingIsReadToSixtyFourLevelsAndStopsAsALimitBeyond) {
     for (const int levels : {TSolReader::DepthLimit + 1, 1000}) {
         const TSolFile file = TSolReader::Read(Nested0(levels));
         ASSERT_EQ(file.Status, TSolStatus::Limited);
-        EXPECT_TRUE(file.Error.ends_with("values nested more than 64 deep, the most the reader "
-                                         "follows"))
+        EXPECT_TRUE(
+            file.Error.ends_with("values nested more than 64 deep, the most the reader "
+                                 "follows"))
             << file.Error;
         int depth = 0;
         for (const std::vector<TSolValue>* level = &file.Values; !level->empty();
@@ -439,36 +441,35 @@ TEST(TSolReaderLimits, ReferenceLoopsStayReferences) {
 // member that refers to the object holding it.
 TEST(TSolReaderReferences, Amf0NumbersFromTheSharedObjectsData) {
     const std::string fish = B().U8(3).S0("tank").U8(7).U16(1).Raw(End0).Bytes();
-    const TSolFile file = TSolReader::Read(
-        Sol("aquarium", 0,
-            B().S0("tank")
-                .U8(3)
-                .S0("size")
-                .U8(0)
-                .Double(3)
-                .Raw(End0)
-                .U8(0)
-                .S0("fishes")
-                .U8(0x0A)
-                .U32(3)
-                .Raw(fish)
-                .Raw(fish)
-                .U8(7)
-                .U16(3)
-                .U8(0)
-                .S0("me")
-                .U8(0x10)
-                .S0("Holder")
-                .S0("self")
-                .U8(7)
-                .U16(5)
-                .Raw(End0)
-                .U8(0)
-                .S0("data")
-                .U8(7)
-                .U16(0)
-                .U8(0)
-                .Bytes()));
+    const TSolFile file = TSolReader::Read(Sol("aquarium", 0,
+                                               B().S0("tank")
+                                                   .U8(3)
+                                                   .S0("size")
+                                                   .U8(0)
+                                                   .Double(3)
+                                                   .Raw(End0)
+                                                   .U8(0)
+                                                   .S0("fishes")
+                                                   .U8(0x0A)
+                                                   .U32(3)
+                                                   .Raw(fish)
+                                                   .Raw(fish)
+                                                   .U8(7)
+                                                   .U16(3)
+                                                   .U8(0)
+                                                   .S0("me")
+                                                   .U8(0x10)
+                                                   .S0("Holder")
+                                                   .S0("self")
+                                                   .U8(7)
+                                                   .U16(5)
+                                                   .Raw(End0)
+                                                   .U8(0)
+                                                   .S0("data")
+                                                   .U8(7)
+                                                   .U16(0)
+                                                   .U8(0)
+                                                   .Bytes()));
     EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
     EXPECT_EQ(Tree(file.Values),
               "tank:object{size:number=3} "
@@ -481,25 +482,25 @@ TEST(TSolReaderReferences, Amf0NumbersFromTheSharedObjectsData) {
 // In AMF3 each table starts with the body: the first object is #0. Dates, byte arrays and
 // arrays take their places among the objects; strings and class descriptions count apart.
 TEST(TSolReaderReferences, Amf3NumbersFromTheFirstObjectOfTheBody) {
-    const TSolFile file = TSolReader::Read(Sol(
-        "so", 3,
-        Pair3(B().U8(8).U8(1).Double(0).Bytes()) +
-            Pair3(B().U8(0x0A).U29(1 << 4 | 3).S3("Fish").S3("name").U8(6).S3("Nemo").Bytes()) +
-            Pair3(B().U8(9)
-                      .U29(4 << 1 | 1)
-                      .U8(1)
-                      .U8(0x0C)
-                      .U29(1 << 1 | 1)
-                      .U8(7)
-                      .U8(0x0A)
-                      .U29(1)
-                      .U8(6)
-                      .U29(4 << 1)  // "v", "v", "Fish", "name", "Nemo"
-                      .U8(0x0A)
-                      .U29(1 << 1)
-                      .U8(9)
-                      .U29(2 << 1)
-                      .Bytes())));
+    const TSolFile file = TSolReader::Read(
+        Sol("so", 3,
+            Pair3(B().U8(8).U8(1).Double(0).Bytes()) +
+                Pair3(B().U8(0x0A).U29(1 << 4 | 3).S3("Fish").S3("name").U8(6).S3("Nemo").Bytes()) +
+                Pair3(B().U8(9)
+                          .U29(4 << 1 | 1)
+                          .U8(1)
+                          .U8(0x0C)
+                          .U29(1 << 1 | 1)
+                          .U8(7)
+                          .U8(0x0A)
+                          .U29(1)
+                          .U8(6)
+                          .U29(4 << 1)  // "v", "v", "Fish", "name", "Nemo"
+                          .U8(0x0A)
+                          .U29(1 << 1)
+                          .U8(9)
+                          .U29(2 << 1)
+                          .Bytes())));
     EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
     EXPECT_EQ(Tree(file.Values),
               "v:date=1970-01-01T00:00:00.000Z v:object=Fish{name:string=Nemo} "
@@ -587,12 +588,11 @@ TEST_F(TSolReaderFiles, OnlyRegularFilesUpToTheLimitAreRead) {
         // Exactly at the limit: a long string fills the file.
         const std::string empty = Sol("so", 0, Pair0(B().U8(0x0C).U32(0).Bytes()));
         const size_t fill = TSolReader::FileSizeLimit - empty.size();
-        WriteFile("limit.sol",
-                  Sol("so", 0,
-                      Pair0(B().U8(0x0C)
-                                .U32(static_cast<uint32_t>(fill))
-                                .Raw(std::string(fill, 'a'))
-                                .Bytes())));
+        WriteFile("limit.sol", Sol("so", 0,
+                                   Pair0(B().U8(0x0C)
+                                             .U32(static_cast<uint32_t>(fill))
+                                             .Raw(std::string(fill, 'a'))
+                                             .Bytes())));
     }
 #ifndef _WIN32
     // 10 GB, all a hole: refused by its size alone, with the contents reader's own limit.
@@ -711,7 +711,8 @@ TEST_F(TSolReaderFiles, ReleasingTheReaderMidwayStopsIt) {
 // The window's bound for one domain: files whose values would take the whole past it are
 // handed over without them, as not read, with the reason.
 TEST_F(TSolReaderFiles, TheWindowHoldsOneDomainsValuesWithinItsBound) {
-    const std::string cookie = Sol("so", 3, Pair3(B().U8(9).U29(50 << 1 | 1).U8(1).Raw(std::string(50, '\1')).Bytes()));
+    const std::string cookie =
+        Sol("so", 3, Pair3(B().U8(9).U29(50 << 1 | 1).U8(1).Raw(std::string(50, '\1')).Bytes()));
     const size_t each = TSolReader::Read(cookie).Memory;
     for (int i = 0; i < 4; ++i)
         WriteFile(SharedRoot + "/x1/games.example.net/s" + std::to_string(i) + ".sol", cookie);
@@ -729,7 +730,10 @@ TEST_F(TSolReaderFiles, TheWindowHoldsOneDomainsValuesWithinItsBound) {
         SCOPED_TRACE(i);
         EXPECT_EQ(files[i].Status, i < 2 ? TSolStatus::Complete : TSolStatus::Limited);
         EXPECT_EQ(files[i].Values.empty(), i >= 2);
-        EXPECT_EQ(files[i].Error, i < 2 ? "" : "the files read before it take the " + std::to_string(2 * each) + " bytes of memory the contents of one domain may take");
+        EXPECT_EQ(files[i].Error,
+                  i < 2 ? ""
+                        : "the files read before it take the " + std::to_string(2 * each) +
+                              " bytes of memory the contents of one domain may take");
     }
 }
 

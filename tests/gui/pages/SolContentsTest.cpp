@@ -64,7 +64,8 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
         const QModelIndex file = model.index(row, 0);
         const QString value = Text(model, model.index(row, TSolContentsModel::ValueColumn));
         EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)), "AMF0 file");
-        EXPECT_TRUE(Text(model, file).startsWith("Flash Player: " + QString::fromStdString(SharedRoot)))
+        EXPECT_TRUE(
+            Text(model, file).startsWith("Flash Player: " + QString::fromStdString(SharedRoot)))
             << Text(model, file).toStdString();
         if (Text(model, file).endsWith("/a.sol")) {
             EXPECT_EQ(value, "so");
@@ -145,10 +146,12 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
     EXPECT_EQ(window->LbStatus->text(), "1 file read.");
     TSolContentsModel& model = window->Contents();
     const QModelIndex file = model.index(0, 0);
-    EXPECT_EQ(Text(model, file),
-              "Flash Player: " + QString::fromStdString(SharedRoot + "/x1/games.example/g.swf/a.sol"));
+    EXPECT_EQ(
+        Text(model, file),
+        "Flash Player: " + QString::fromStdString(SharedRoot + "/x1/games.example/g.swf/a.sol"));
     ASSERT_EQ(model.rowCount(file), 2);
-    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, file)), "48 69 21 0a 01 (5 bytes)");
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, file)),
+              "48 69 21 0a 01 (5 bytes)");
     EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::AsciiColumn, file)), "Hi!..");
     EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::ValueColumn, file)), "a\\nb");
     EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::AsciiColumn, file)), "");
