@@ -77,12 +77,15 @@ private:
     void Reference(TSolValue& value, size_t index, const std::vector<const char*>& table);
     void Register0(const char* type);
 
+    void Account(const TSolValue& value);
     void ReadValue0(TSolValue& value, int depth);
+    void ReadValue0Parts(TSolValue& value, int depth);
     void ReadMembers0(TSolValue& value, int depth);
     std::string_view ReadString3();
     void Register3(const char* type);
     bool ReadReference3(TSolValue& value, uint32_t header);
     void ReadValue3(TSolValue& value, int depth);
+    void ReadValue3Parts(TSolValue& value, int depth);
     void ReadObject3(TSolValue& value, int depth);
 
     std::string_view FBytes;
@@ -189,8 +192,6 @@ std::string TParser::Shown(std::string_view text) {
         shown.assign(text.substr(0, cut));
         shown += " \xE2\x80\xA6 (" + std::to_string(text.size()) + " bytes)";
     }
-    // Text within the string itself takes no more memory.
-    if (shown.capacity() > std::string().capacity()) Charge(shown.capacity() + 1);
     return shown;
 }
 
@@ -265,7 +266,19 @@ void TParser::ReadMembers0(TSolValue& value, int depth) {
     }
 }
 
+// Charges the text of a value read: its name and value, unless they fit in the strings
+// themselves (the values' own size is charged as they are added).
+void TParser::Account(const TSolValue& value) {
+    for (const std::string* text : {&value.Name, &value.Value})
+        if (text->capacity() > std::string().capacity()) Charge(text->capacity() + 1);
+}
+
 void TParser::ReadValue0(TSolValue& value, int depth) {
+    ReadValue0Parts(value, depth);
+    Account(value);
+}
+
+void TParser::ReadValue0Parts(TSolValue& value, int depth) {
     const size_t start = FPos;
     const uint8_t marker = U8("a type marker");
     switch (marker) {
@@ -336,7 +349,7 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
             value.Type = marker == 0x0C ? "long-string" : "xml-document";
             return;
         case 0x11:
-            ReadValue3(value, depth);
+            ReadValue3Parts(value, depth);
             return;
         default:
             FPos = start;
@@ -372,6 +385,11 @@ bool TParser::ReadReference3(TSolValue& value, uint32_t header) {
 }
 
 void TParser::ReadValue3(TSolValue& value, int depth) {
+    ReadValue3Parts(value, depth);
+    Account(value);
+}
+
+void TParser::ReadValue3Parts(TSolValue& value, int depth) {
     static const char* const VectorTypes[] = {"vector-int", "vector-uint", "vector-double",
                                               "vector-object"};
     const size_t start = FPos;
@@ -416,13 +434,8 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
                                                 : "byte-array";
             Register3(type);
             const std::string_view bytes = Bytes(header >> 1, type);
-            if (marker == 0x0C) {
-                // In full: its bytes are shown in more than one form.
-                Charge(bytes.size() + 1);
-                value.Value = bytes;
-            } else {
-                value.Value = Shown(bytes);
-            }
+            // A byte array in full: its bytes are shown in more than one form.
+            value.Value = marker == 0x0C ? std::string(bytes) : Shown(bytes);
             value.Type = type;
             return;
         }
@@ -494,6 +507,7 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
                     element.Value = marker == 0x0D ? std::to_string(static_cast<int32_t>(bits))
                                                    : std::to_string(bits);
                 }
+                Account(element);
             }
             return;
         }

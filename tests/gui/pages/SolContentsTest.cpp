@@ -160,3 +160,29 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
     QTest::keyClick(window->TreeContents, Qt::Key_Escape);
     ProcessEventsUntil([&] { return open.isNull(); });
 }
+
+// A file stopped by a limit of the reader, and one the window's bound for a domain left
+// unread, are rows in red that say so, told apart from a fault.
+TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
+    TSolContentsModel model;
+    model.SetFiles({{"/s/a.sol", "Flash Player"}, {"/s/b.sol", "Ruffle"}});
+    std::vector<TSolFile> files(2);
+    files[0].Encoding = 0;
+    files[0].Status = TSolStatus::Limited;
+    files[0].Error = "at byte 9: values nested more than 64 deep, the most the reader follows";
+    files[1].Status = TSolStatus::Limited;
+    files[1].Error = "the files read before it take the 256 MiB of memory the contents of one "
+                     "domain may take";
+    model.SetContents(0, files);
+    EXPECT_EQ(model.FaultCount(), 2);
+    EXPECT_EQ(Text(model, model.index(0, 0)), "Flash Player: /s/a.sol");
+    EXPECT_EQ(Text(model, model.index(1, 0)), "Ruffle: /s/b.sol");
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn)),
+              "Stopped at a limit, at byte 9: values nested more than 64 deep, the most the "
+              "reader follows");
+    EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::ValueColumn)),
+              "Not read: the files read before it take the 256 MiB of memory the contents of "
+              "one domain may take");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(model.data(model.index(row, 0), Qt::ForegroundRole).isValid());
+}
