@@ -8,6 +8,11 @@ CliArguments::CliArguments()
            "lorvane-cli"} {
     FApp.set_version_flag("--version", std::string(ProgramVersion));
     FApp.require_subcommand(1);
+    FApp.footer(
+        "Exit status: 0 success; 1 some files could not be deleted, or the scan failed; 2 usage "
+        "error; 3 a data file (with show: a cookie file) could not be read or written; 4 show: "
+        "a cookie file breaks its format; 5 show: a cookie file meets a limit of the reader; "
+        "6 show: no cookie file of the domain in the stores scanned.");
 
     Scan = FApp.add_subcommand("scan", "Scan both Flash Player stores and list the domains found");
     Scan->add_flag("--json", Json, "Print one JSON object");
@@ -49,6 +54,7 @@ CliArguments::CliArguments()
     FShowFile = Show->add_option("--file", ShowFile, "One .sol file instead of a domain's");
     FShowFile->excludes(FShowDomain);
     Show->add_flag("--json", Json, "Print JSON");
+    addStores(Show);
 }
 
 std::optional<bool> CliArguments::IncludeOtherStores() const {

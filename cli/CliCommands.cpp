@@ -1,5 +1,8 @@
 #include "CliCommands.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
 #include "ignore/IgnoreList.h"
@@ -110,47 +113,63 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
     return ReportClean(outcome, false, false);
 }
 
-int CliCommands::ShownStatus(const std::vector<TSolFile>& files) {
-    int status = ExitSuccess;
-    for (const TSolFile& file : files) {
-        if (file.Status == TSolStatus::Unreadable) return ExitDataFile;
-        if (file.Status == TSolStatus::Malformed) status = ExitMalformed;
-    }
-    return status;
+int CliCommands::ShownStatus(int status, const TSolFile& file) {
+    // From the least to the worst.
+    static constexpr int Order[] = {ExitSuccess, ExitLimited, ExitMalformed, ExitDataFile};
+    const int exit = file.Status == TSolStatus::Unreadable  ? ExitDataFile
+                     : file.Status == TSolStatus::Malformed ? ExitMalformed
+                     : file.Status == TSolStatus::Limited   ? ExitLimited
+                                                            : ExitSuccess;
+    const auto rank = [](int value) {
+        return std::find(std::begin(Order), std::end(Order), value) - std::begin(Order);
+    };
+    return rank(exit) > rank(status) ? exit : status;
 }
 
-int CliCommands::ShowDomain(const std::string& domain, bool json) {
+int CliCommands::ShowDomain(const std::string& domain, bool json,
+                            std::optional<bool> includeOtherStores) {
     std::string scanError;
-    std::vector<TSolFile> files = TOperations::ReadDomainContents(domain, scanError);
+    const std::vector<TSolLocation> files =
+        TOperations::DomainCookieFiles(domain, scanError, IncludeOtherStores(includeOtherStores));
     if (!scanError.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scanError << '\n';
         return ExitNotAllDeleted;
     }
-    if (files.empty())
+    if (files.empty()) {
         FErr << "lorvane-cli: no Flash cookie files of " << ReportPrinter::Displayable(domain)
-             << '\n';
-    if (json) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const TSolFile& file : files) list.push_back(ContentsPrinter::Json(file));
-        const nlohmann::ordered_json document = {{"domain", domain}, {"files", std::move(list)}};
-        FOut << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-             << '\n';
-    } else {
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (i > 0) FOut << '\n';
-            ContentsPrinter::PrintText(FOut, files[i]);
-        }
+             << " in the stores scanned\n";
+        return ExitNoSuchDomain;
     }
-    return ShownStatus(files);
+    // One file read, printed and let go at a time.
+    int status = ExitSuccess;
+    if (json) {
+        FOut << "{\n  \"domain\": ";
+        ReportPrinter::WriteJson(FOut, domain, 1);
+        FOut << ",\n  \"files\": [";
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        const TSolFile file = TOperations::ReadCookieContents(files[i]);
+        if (json) {
+            FOut << (i == 0 ? "\n    " : ",\n    ");
+            ContentsPrinter::PrintJson(FOut, file, 2);
+        } else {
+            if (i > 0) FOut << '\n';
+            ContentsPrinter::PrintText(FOut, file);
+        }
+        FOut.flush();
+        status = ShownStatus(status, file);
+    }
+    if (json) FOut << "\n  ]\n}\n";
+    return status;
 }
 
 int CliCommands::ShowFile(const std::string& path, bool json) {
-    const TSolFile file = TOperations::ReadCookieContents(path);
-    if (json)
-        FOut << ContentsPrinter::Json(file).dump(2, ' ', false,
-                                                 nlohmann::ordered_json::error_handler_t::replace)
-             << '\n';
-    else
+    const TSolFile file = TOperations::ReadCookieContents({path, ""});
+    if (json) {
+        ContentsPrinter::PrintJson(FOut, file, 0);
+        FOut << '\n';
+    } else {
         ContentsPrinter::PrintText(FOut, file);
-    return ShownStatus({file});
+    }
+    return ShownStatus(ExitSuccess, file);
 }

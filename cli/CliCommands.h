@@ -14,6 +14,9 @@ enum CliExitStatus {
     ExitUsage = 2,
     ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
     ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
+    ExitLimited =
+        5,  // a cookie file to show meets a limit of the reader; what came before is shown
+    ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
 };
 
 class CliCommands {
@@ -29,14 +32,17 @@ public:
     int IgnoreClear();
     int Auto(std::optional<bool> includeOtherStores = std::nullopt);
     int Stores();
-    // Prints the contents of the domain's cookie files (from a fresh scan), or of the one
-    // file at path.
-    int ShowDomain(const std::string& domain, bool json);
+    // Prints the contents of the domain's cookie files (from a fresh scan of the stores
+    // includeOtherStores or the setting chooses), one file read and printed at a time; or
+    // of the one file at path.
+    int ShowDomain(const std::string& domain, bool json,
+                   std::optional<bool> includeOtherStores = std::nullopt);
     int ShowFile(const std::string& path, bool json);
 
 private:
-    // The exit status of files shown: unreadable before malformed.
-    static int ShownStatus(const std::vector<TSolFile>& files);
+    // The exit status after a file shown, given the status so far: unreadable before
+    // malformed before limited.
+    static int ShownStatus(int status, const TSolFile& file);
     // Prints what a clean left (when print) and gives its exit status.
     int ReportClean(const TCleanOutcome& outcome, bool print, bool json);
 

@@ -1,7 +1,6 @@
 #include "ReportPrinter.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/Utf8.h"
 #include "report/SizeText.h"
@@ -65,18 +64,6 @@ bool IsControl(char32_t code) {
            (code >= 0x2066 && code <= 0x2069);
 }
 
-// One value as indented JSON at the given nesting level. Names that are not valid UTF-8
-// are written with replacement characters.
-void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
-    const std::string text =
-        value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    const std::string pad(static_cast<size_t>(level) * 2, ' ');
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << pad;
-    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
-}
-
 // Rows as columns two blanks apart; the first row is the heading.
 void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
     std::vector<size_t> widths(rows.front().size(), 0);
@@ -135,6 +122,16 @@ void ReportPrinter::PrintText(std::ostream& out) const {
     }
     if (report.Count() > 0) PrintTable(out, rows);
     out << "Flash Cookies: " << FFileCount << '\n' << "Domain: " << report.Count() << '\n';
+}
+
+void ReportPrinter::WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
+    const std::string text =
+        value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string pad(static_cast<size_t>(level) * 2, ' ');
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << pad;
+    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
 }
 
 void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
 
     // Text fit for a terminal: invalid UTF-8 and control characters become U+FFFD.
     static std::string Displayable(const std::string& text);
+    // One value as JSON indented by two blanks a level, its first line at the given level
+    // (the caller writes what stands before it); text that is not valid UTF-8 is written
+    // with replacement characters.
+    static void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level);
 
 private:
     const TFDList& FList;

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         if (*arguments.Show)
             return arguments.ShowsOneFile()
                        ? commands.ShowFile(arguments.ShowFile, arguments.Json)
-                       : commands.ShowDomain(arguments.ShowDomain, arguments.Json);
+                       : commands.ShowDomain(arguments.ShowDomain, arguments.Json,
+                                             arguments.IncludeOtherStores());
         return commands.Auto(arguments.IncludeOtherStores());
     } catch (const TDataFileError& error) {
         std::cerr << "lorvane-cli: " << error.Path << ": " << error.Reason << '\n';

@@ -6,15 +6,30 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "content/TSolValueText.h"
+#include "platform/CookieFile.h"
 #include "settings/DateTime.h"
 
 namespace {
 
-// A fault in the file: the offset from the file's start where it was found, and why.
+// A fault in the file, or a limit of the reader met: the offset from the file's start
+// where it was found, and why.
 struct TFault {
     size_t Offset;
     std::string Reason;
+    bool Limit = false;
+};
+
+// The externalizable classes of Flex whose external data is one AMF3 value, and the name
+// Flex gives that value.
+struct TExternalClass {
+    std::string_view Name;
+    const char* Member;
+};
+constexpr TExternalClass ExternalClasses[] = {
+    {"flex.messaging.io.ArrayCollection", "source"},
+    {"flex.messaging.io.ArrayList", "source"},
+    {"flex.messaging.io.ObjectProxy", "object"},
 };
 
 // The class description of AMF3 objects, kept for objects that refer to it later.
@@ -25,43 +40,29 @@ struct TTraits {
     bool Externalizable = false;
 };
 
-std::string DoubleText(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 std::string DateText(double milliseconds) {
     // Milliseconds since 1970-01-01 UTC, as a day count since 1899-12-30.
     std::string text;
     if (std::isfinite(milliseconds)) text = FormatIsoUtc(milliseconds / 86400000.0 + 25569.0);
-    return text.empty() ? "not a date (" + DoubleText(milliseconds) + ")" : text;
-}
-
-std::string HexPreview(std::string_view bytes) {
-    static const char Digits[] = "0123456789abcdef";
-    std::string text;
-    const size_t shown = std::min(bytes.size(), TSolReader::ByteArrayPreview);
-    for (size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (i > 0) text += ' ';
-        text += Digits[byte >> 4];
-        text += Digits[byte & 15];
-    }
-    if (shown < bytes.size()) text += " \xE2\x80\xA6";  // an ellipsis
-    if (!text.empty()) text += ' ';
-    return text + "(" + std::to_string(bytes.size()) + " bytes)";
+    return text.empty() ? "not a date (" + TSolValueText::Number(milliseconds) + ")" : text;
 }
 
 class TParser {
 public:
-    explicit TParser(std::string_view bytes) : FBytes(bytes), FEnd(bytes.size()) {}
+    TParser(std::string_view bytes, size_t memoryLimit)
+        : FBytes(bytes), FEnd(bytes.size()), FMemoryLimit(memoryLimit) {}
 
-    // Reads header and values into file; throws TFault at the first fault.
+    // Reads header and values into file; throws TFault at the first fault or limit.
     void Parse(TSolFile& file);
+    size_t Memory() const { return FMemory; }
 
 private:
     [[noreturn]] void Fail(std::string reason) const { throw TFault{FPos, std::move(reason)}; }
+    [[noreturn]] void Stop(std::string reason) const {
+        throw TFault{FPos, std::move(reason), true};
+    }
+    void Charge(size_t bytes);
+    void Reserve(std::vector<TSolValue>& values, uint64_t count, size_t bytesEach);
     void Need(uint64_t count, const char* what) const;
     uint8_t U8(const char* what);
     uint16_t U16(const char* what);
@@ -74,21 +75,26 @@ private:
     std::string Shown(std::string_view text);
     void Enter(TSolValue& value, int depth, const char* type);
     void Reference(TSolValue& value, size_t index, const std::vector<const char*>& table);
+    void Register0(const char* type);
 
+    void Account(const TSolValue& value);
     void ReadValue0(TSolValue& value, int depth);
+    void ReadValue0Parts(TSolValue& value, int depth);
     void ReadMembers0(TSolValue& value, int depth);
     std::string_view ReadString3();
     void Register3(const char* type);
     bool ReadReference3(TSolValue& value, uint32_t header);
     void ReadValue3(TSolValue& value, int depth);
+    void ReadValue3Parts(TSolValue& value, int depth);
     void ReadObject3(TSolValue& value, int depth);
 
     std::string_view FBytes;
     size_t FPos = 0;
     size_t FEnd;
-    size_t FValueCount = 0;
-    size_t FTextSize = 0;
-    std::vector<const char*> FObjects0;  // AMF0 reference table: the type of each entry
+    size_t FMemoryLimit;
+    size_t FMemory = 0;
+    // AMF0 reference table, the type of each entry: the shared object's data object is #0.
+    std::vector<const char*> FObjects0{"shared object"};
     std::vector<std::string_view> FStrings3;
     std::vector<const char*> FObjects3;
     std::vector<TTraits> FTraits3;
@@ -149,9 +155,29 @@ std::string_view TParser::Bytes(uint64_t count, const char* what) {
     return bytes;
 }
 
+void TParser::Charge(size_t bytes) {
+    if (bytes > FMemoryLimit - FMemory)
+        Stop("the values need more than the " + TSolReader::MemoryText(FMemoryLimit) +
+             " of memory the reader gives one file");
+    FMemory += bytes;
+}
+
+// Makes room for count values, of which each takes at least bytesEach bytes of the file:
+// a count larger than the bytes left allow is a lie, and the reading will end at the
+// file's end.
+void TParser::Reserve(std::vector<TSolValue>& values, uint64_t count, size_t bytesEach) {
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(count, (FEnd - FPos) / bytesEach));
+    if (wanted <= values.capacity()) return;
+    Charge((wanted - values.capacity()) * sizeof(TSolValue));
+    values.reserve(wanted);
+}
+
 TSolValue& TParser::AddValue(std::vector<TSolValue>& values) {
-    if (++FValueCount > TSolReader::ValueLimit)
-        Fail("more than " + std::to_string(TSolReader::ValueLimit) + " values");
+    if (values.size() == values.capacity()) {
+        const size_t wanted = std::max<size_t>(4, values.capacity() * 2);
+        Charge((wanted - values.capacity()) * sizeof(TSolValue));
+        values.reserve(wanted);
+    }
     return values.emplace_back();
 }
 
@@ -166,15 +192,13 @@ std::string TParser::Shown(std::string_view text) {
         shown.assign(text.substr(0, cut));
         shown += " \xE2\x80\xA6 (" + std::to_string(text.size()) + " bytes)";
     }
-    FTextSize += shown.size();
-    if (FTextSize > TSolReader::ShownTextLimit)
-        Fail("more than " + std::to_string(TSolReader::ShownTextLimit >> 20) + " MiB of text");
     return shown;
 }
 
 void TParser::Enter(TSolValue& value, int depth, const char* type) {
     if (depth > TSolReader::DepthLimit)
-        Fail("values nested more than " + std::to_string(TSolReader::DepthLimit) + " deep");
+        Stop("values nested more than " + std::to_string(TSolReader::DepthLimit) +
+             " deep, the most the reader follows");
     value.Type = type;
     value.Container = true;
 }
@@ -185,6 +209,10 @@ void TParser::Reference(TSolValue& value, size_t index, const std::vector<const 
              std::to_string(table.size()) + " were read");
     value.Value = "#" + std::to_string(index) + " (" + table[index] + ")";
     value.Type = "reference";
+}
+
+void TParser::Register0(const char* type) {
+    FObjects0.push_back(type);
 }
 
 void TParser::Parse(TSolFile& file) {
@@ -221,7 +249,8 @@ void TParser::Parse(TSolFile& file) {
         Fail("the file ends " + std::to_string(declared - (FBytes.size() - 6)) +
              " bytes before the length its header gives");
     if (FEnd < FBytes.size())
-        Fail(std::to_string(FBytes.size() - FEnd) + " bytes follow the end its header gives");
+        file.Notes.push_back(std::to_string(FBytes.size() - FEnd) +
+                             " bytes follow the end its header gives, not read");
 }
 
 void TParser::ReadMembers0(TSolValue& value, int depth) {
@@ -237,12 +266,24 @@ void TParser::ReadMembers0(TSolValue& value, int depth) {
     }
 }
 
+// Charges the text of a value read: its name and value, unless they fit in the strings
+// themselves (the values' own size is charged as they are added).
+void TParser::Account(const TSolValue& value) {
+    for (const std::string* text : {&value.Name, &value.Value})
+        if (text->capacity() > std::string().capacity()) Charge(text->capacity() + 1);
+}
+
 void TParser::ReadValue0(TSolValue& value, int depth) {
+    ReadValue0Parts(value, depth);
+    Account(value);
+}
+
+void TParser::ReadValue0Parts(TSolValue& value, int depth) {
     const size_t start = FPos;
     const uint8_t marker = U8("a type marker");
     switch (marker) {
         case 0x00:
-            value.Value = DoubleText(Double("a number"));
+            value.Value = TSolValueText::Number(Double("a number"));
             value.Type = "number";
             return;
         case 0x01:
@@ -265,8 +306,7 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
             if (marker == 0x08) U32("an array's count");
             if (marker == 0x10)
                 value.Value = Shown(Bytes(U16("a class name's length"), "a class name"));
-            if (FObjects0.size() >= TSolReader::TableLimit) Fail("too many objects");
-            FObjects0.push_back(type);
+            Register0(type);
             ReadMembers0(value, depth);
             return;
         }
@@ -276,15 +316,21 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
         case 0x06:
             value.Type = "undefined";
             return;
-        case 0x07:
-            Reference(value, U16("a reference"), FObjects0);
+        case 0x07: {
+            // Two bytes whatever they say: a reference to an object not read is shown as
+            // such, and the reading goes on.
+            const size_t index = U16("a reference");
+            value.Value = "#" + std::to_string(index) + " (" +
+                          (index < FObjects0.size() ? FObjects0[index] : "unresolved") + ")";
+            value.Type = "reference";
             return;
+        }
         case 0x0A: {
             Enter(value, depth, "strict-array");
             // Every element takes at least a byte, so a lying count ends at the file's end.
             const uint32_t count = U32("an array's count");
-            if (FObjects0.size() >= TSolReader::TableLimit) Fail("too many objects");
-            FObjects0.push_back("strict-array");
+            Register0("strict-array");
+            Reserve(value.Children, count, 1);
             for (uint32_t i = 0; i < count; ++i) {
                 TSolValue& element = AddValue(value.Children);
                 element.Name = std::to_string(i);
@@ -303,7 +349,7 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
             value.Type = marker == 0x0C ? "long-string" : "xml-document";
             return;
         case 0x11:
-            ReadValue3(value, depth);
+            ReadValue3Parts(value, depth);
             return;
         default:
             FPos = start;
@@ -323,15 +369,12 @@ std::string_view TParser::ReadString3() {
     }
     const std::string_view text = Bytes(header >> 1, "a string");
     // The empty string is never kept for reference.
-    if (!text.empty()) {
-        if (FStrings3.size() >= TSolReader::TableLimit) Fail("too many strings");
-        FStrings3.push_back(text);
-    }
+    if (!text.empty()) FStrings3.push_back(text);
     return text;
 }
 
+// Every table entry takes at least a byte of the file, so the tables stay within its size.
 void TParser::Register3(const char* type) {
-    if (FObjects3.size() >= TSolReader::TableLimit) Fail("too many objects");
     FObjects3.push_back(type);
 }
 
@@ -342,6 +385,11 @@ bool TParser::ReadReference3(TSolValue& value, uint32_t header) {
 }
 
 void TParser::ReadValue3(TSolValue& value, int depth) {
+    ReadValue3Parts(value, depth);
+    Account(value);
+}
+
+void TParser::ReadValue3Parts(TSolValue& value, int depth) {
     static const char* const VectorTypes[] = {"vector-int", "vector-uint", "vector-double",
                                               "vector-object"};
     const size_t start = FPos;
@@ -368,7 +416,7 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
             return;
         }
         case 0x05:
-            value.Value = DoubleText(Double("a double"));
+            value.Value = TSolValueText::Number(Double("a double"));
             value.Type = "double";
             return;
         case 0x06:
@@ -386,7 +434,8 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
                                                 : "byte-array";
             Register3(type);
             const std::string_view bytes = Bytes(header >> 1, type);
-            value.Value = marker == 0x0C ? Shown(HexPreview(bytes)) : Shown(bytes);
+            // A byte array in full: its bytes are shown in more than one form.
+            value.Value = marker == 0x0C ? std::string(bytes) : Shown(bytes);
             value.Type = type;
             return;
         }
@@ -410,6 +459,7 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
                 ReadValue3(member, depth + 1);
             }
             const uint32_t count = header >> 1;
+            Reserve(value.Children, value.Children.size() + uint64_t{count}, 1);
             for (uint32_t i = 0; i < count; ++i) {
                 TSolValue& element = AddValue(value.Children);
                 element.Name = std::to_string(i);
@@ -433,6 +483,7 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
             U8("a vector's fixed-length flag");
             if (marker == 0x10) {
                 value.Value = Shown(ReadString3());
+                Reserve(value.Children, count, 1);
                 for (uint32_t i = 0; i < count; ++i) {
                     TSolValue& element = AddValue(value.Children);
                     element.Name = std::to_string(i);
@@ -443,18 +494,20 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
             // The elements' bytes must all be there before any is shown.
             const uint64_t size = marker == 0x0F ? 8 : 4;
             Need(count * size, type);
+            Reserve(value.Children, count, size);
             for (uint32_t i = 0; i < count; ++i) {
                 TSolValue& element = AddValue(value.Children);
                 element.Name = std::to_string(i);
                 if (marker == 0x0F) {
                     element.Type = "double";
-                    element.Value = DoubleText(Double("a double"));
+                    element.Value = TSolValueText::Number(Double("a double"));
                 } else {
                     const uint32_t bits = U32("an integer");
                     element.Type = marker == 0x0D ? "integer" : "uint";
                     element.Value = marker == 0x0D ? std::to_string(static_cast<int32_t>(bits))
                                                    : std::to_string(bits);
                 }
+                Account(element);
             }
             return;
         }
@@ -465,10 +518,12 @@ void TParser::ReadValue3(TSolValue& value, int depth) {
             Register3("dictionary");
             U8("a dictionary's weak-keys flag");
             const uint32_t count = header >> 1;
+            Reserve(value.Children, count, 2);
             for (uint32_t i = 0; i < count; ++i) {
                 TSolValue& entry = AddValue(value.Children);
                 entry.Name = std::to_string(i);
                 Enter(entry, depth + 1, "entry");
+                Reserve(entry.Children, 2, 1);
                 TSolValue& key = AddValue(entry.Children);
                 key.Name = "key";
                 ReadValue3(key, depth + 2);
@@ -503,16 +558,24 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
         const uint32_t count = header >> 4;
         for (uint32_t i = 0; i < count && !traits.Externalizable; ++i)
             traits.Members.push_back(ReadString3());
-        if (FTraits3.size() >= TSolReader::TableLimit) Fail("too many class descriptions");
         FTraits3.push_back(traits);
     }
     Enter(value, depth, "object");
     Register3("object");
     value.Value = Shown(traits.ClassName);
     if (traits.Externalizable) {
-        FPos = start;
-        Fail("an object of class \"" + value.Value +
-             "\" writes itself (externalizable) and cannot be read without that class");
+        const auto known = std::find_if(
+            std::begin(ExternalClasses), std::end(ExternalClasses),
+            [&](const TExternalClass& external) { return external.Name == traits.ClassName; });
+        if (known == std::end(ExternalClasses)) {
+            FPos = start;
+            Fail("an object of class \"" + value.Value +
+                 "\" writes itself (externalizable) and cannot be read without that class");
+        }
+        TSolValue& data = AddValue(value.Children);
+        data.Name = known->Member;
+        ReadValue3(data, depth + 1);
+        return;
     }
     for (const std::string_view name : traits.Members) {
         TSolValue& member = AddValue(value.Children);
@@ -541,38 +604,59 @@ void DropUnfinished(std::vector<TSolValue>& values) {
 
 }  // namespace
 
-TSolFile TSolReader::Read(std::string_view bytes) {
+TSolFile TSolReader::Read(std::string_view bytes, size_t memoryLimit) {
     TSolFile file;
+    TParser parser(bytes, memoryLimit);
     try {
-        TParser(bytes).Parse(file);
+        parser.Parse(file);
     } catch (const TFault& fault) {
-        file.Status = TSolStatus::Malformed;
+        file.Status = fault.Limit ? TSolStatus::Limited : TSolStatus::Malformed;
         file.Error = "at byte " + std::to_string(fault.Offset) + ": " + fault.Reason;
         DropUnfinished(file.Values);
     }
+    file.Memory = parser.Memory();
     return file;
+}
+
+std::string TSolReader::MemoryText(size_t bytes) {
+    if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string TSolReader::TooLargeText() {
+    return "larger than " + std::to_string(FileSizeLimit >> 20) +
+           " MiB, the most the contents reader reads; not read";
 }
 
 TSolFile TSolReader::ReadFile(const std::string& path) {
     TSolFile file;
     std::string bytes, reason;
-    switch (platform::ReadWholeFile(path, bytes, reason, FileSizeLimit + 1)) {
-        case platform::ReadStatus::Missing:
+    switch (platform::ReadCookieFile(path, bytes, reason, FileSizeLimit)) {
+        case platform::CookieReadStatus::Ok:
+            file = Read(bytes);
+            file.Path = path;
+            return file;
+        case platform::CookieReadStatus::Missing:
             reason = "no such file";
             break;
-        case platform::ReadStatus::Failed:
+        case platform::CookieReadStatus::Link:
+            reason = "a link, not read";
             break;
-        case platform::ReadStatus::Ok:
-            if (bytes.size() <= FileSizeLimit) {
-                file = Read(bytes);
-                file.Path = path;
-                return file;
-            }
-            reason = "larger than " + std::to_string(FileSizeLimit >> 20) + " MiB, not read";
+        case platform::CookieReadStatus::TooLarge:
+            reason = TooLargeText();
+            break;
+        case platform::CookieReadStatus::Failed:
             break;
     }
     file.Path = path;
     file.Status = TSolStatus::Unreadable;
     file.Error = reason;
+    return file;
+}
+
+TSolFile TSolReader::ReadFile(const TSolLocation& location) {
+    TSolFile file = ReadFile(location.Path);
+    file.Store = location.Store;
     return file;
 }

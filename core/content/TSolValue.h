@@ -1,6 +1,6 @@
 // One value read from a Flash cookie: its name (a member name, an array index, or the
 // name the file gives it), its type as the format names it, and either its value shown as
-// text or the values it holds.
+// text or the values it holds. A byte array's value is its bytes, in full.
 #pragma once
 
 #include <string>

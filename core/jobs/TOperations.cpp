@@ -210,30 +210,23 @@ TDomainList TOperations::IgnoreSnapshot() {
     return snapshot;
 }
 
-std::vector<std::string> TOperations::DomainCookieFiles(const std::string& domain,
-                                                        std::string& scanError,
-                                                        bool includeOtherStores) {
+std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& domain,
+                                                         std::string& scanError,
+                                                         bool includeOtherStores) {
     TScanOutcome scan = Scan(includeOtherStores);
     scanError = scan.Error;
-    std::vector<std::string> paths;
+    std::vector<TSolLocation> files;
     const std::string wanted = platform::FoldCase(domain);
     for (const TFDInfo& info : *scan.List)
         if (!info.IsDirectory() && platform::FoldCase(info.Kind()) == ".sol" &&
             platform::FoldCase(info.Domain) == wanted)
-            paths.push_back(info.FullPath);
-    return paths;
-}
-
-std::vector<TSolFile> TOperations::ReadDomainContents(const std::string& domain,
-                                                      std::string& scanError) {
-    std::vector<TSolFile> files;
-    for (const std::string& path : DomainCookieFiles(domain, scanError))
-        files.push_back(TSolReader::ReadFile(path));
+            files.push_back({info.FullPath,
+                             info.Store < scan.Stores.size() ? scan.Stores[info.Store].Name : ""});
     return files;
 }
 
-TSolFile TOperations::ReadCookieContents(const std::string& path) {
-    return TSolReader::ReadFile(path);
+TSolFile TOperations::ReadCookieContents(const TSolLocation& location) {
+    return TSolReader::ReadFile(location);
 }
 
 std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(

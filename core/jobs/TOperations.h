@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/TSolFile.h"
+#include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
@@ -141,19 +142,17 @@ public:
 
     // Showing what cookies hold; the files are only read, never changed.
     // The .sol files of domain (letter case not significant) from a fresh scan, in scan
-    // order; none, with the reason in scanError, when the scan failed.
-    static std::vector<std::string> DomainCookieFiles(const std::string& domain,
-                                                      std::string& scanError,
-                                                      bool includeOtherStores);
-    static std::vector<std::string> DomainCookieFiles(const std::string& domain,
-                                                      std::string& scanError) {
+    // order, each with its store's name; none, with the reason in scanError, when the scan
+    // failed.
+    static std::vector<TSolLocation> DomainCookieFiles(const std::string& domain,
+                                                       std::string& scanError,
+                                                       bool includeOtherStores);
+    static std::vector<TSolLocation> DomainCookieFiles(const std::string& domain,
+                                                       std::string& scanError) {
         return DomainCookieFiles(domain, scanError, OtherStoresOn());
     }
-    // The contents of each of those files.
-    static std::vector<TSolFile> ReadDomainContents(const std::string& domain,
-                                                    std::string& scanError);
-    // The contents of one file.
-    static TSolFile ReadCookieContents(const std::string& path);
+    // The contents of one file (one of those, or any path given).
+    static TSolFile ReadCookieContents(const TSolLocation& location);
     // The window program's form: found (in the stores the setting chooses) and read on a
     // worker thread, delivered through synchronizer.
     static std::unique_ptr<TThreadSolContentsReader> StartContentsReading(

@@ -3,6 +3,8 @@
 // the files are read and handed over in runs, so that a domain with thousands of files
 // shows its list at once and fills it while the window stays responsive. Owned by its
 // creator; releasing it stops the reading after the file at hand and waits for the thread.
+// The values held for one domain are bounded: a file whose values would take the whole
+// past DomainMemoryLimit is handed over without them, as not read, with the reason.
 #pragma once
 
 #include <atomic>
@@ -13,11 +15,13 @@
 #include <vector>
 
 #include "content/TSolFile.h"
+#include "content/TSolLocation.h"
+#include "content/TSolReader.h"
 #include "jobs/TThread.h"
 
 // The domain's files in scan order, or the scan's error (then no files).
 using TSolFilesFoundEvent =
-    std::function<void(const std::vector<std::string>& paths, const std::string& scanError)>;
+    std::function<void(const std::vector<TSolLocation>& files, const std::string& scanError)>;
 // The next files read, in the order of the list, the first of them at index first; the
 // receiver may move them away.
 using TSolFilesReadEvent = std::function<void(size_t first, std::vector<TSolFile>& files)>;
@@ -26,14 +30,15 @@ class TThreadSolContentsReader : public TThread {
 public:
     // Files read are handed over in runs of this many at most.
     static constexpr size_t RunLength = 32;
+    // The memory the values of one domain's files may take together, as the reader counts it.
+    static constexpr size_t DomainMemoryLimit = TSolReader::MemoryLimit;
 
     // Running; both events are delivered through synchronizer, OnFilesRead not before
     // OnFilesFound. includeOtherStores: the domain's files in the other programs' stores too.
-    static std::unique_ptr<TThreadSolContentsReader> Create(std::string domain,
-                                                            TSolFilesFoundEvent onFilesFound,
-                                                            TSolFilesReadEvent onFilesRead,
-                                                            TSynchronizer synchronizer,
-                                                            bool includeOtherStores = false);
+    static std::unique_ptr<TThreadSolContentsReader> Create(
+        std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
+        TSynchronizer synchronizer, bool includeOtherStores = false,
+        size_t domainMemoryLimit = DomainMemoryLimit);
     ~TThreadSolContentsReader() override;
 
     // True once every file has been handed over (or the scan failed).
@@ -47,6 +52,7 @@ private:
 
     std::string FDomain;
     bool FIncludeOtherStores = false;
+    size_t FDomainMemoryLimit = DomainMemoryLimit;
     TSolFilesFoundEvent FOnFilesFound;
     TSolFilesReadEvent FOnFilesRead;
     std::atomic<bool> FStopping{false};

@@ -1,6 +1,7 @@
 #include "pages/TFormSolContents.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "common/TTahomaFont.h"
@@ -12,7 +13,9 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
     setObjectName(QStringLiteral("FormSolContents"));
     const QString name = QString::fromUtf8(domain.data(), static_cast<qsizetype>(domain.size()));
     setWindowTitle(tr("Flash cookies of %1").arg(name));
-    resize(640, 420);
+    // The main window's closing ends the program whatever this window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(760, 420);
 
     LbStatus = new QLabel(tr("Looking for the files of %1\u2026").arg(name), this);
     LbStatus->setTextFormat(Qt::PlainText);  // the domain's name comes from disk
@@ -23,8 +26,10 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
     TreeContents->setUniformRowHeights(true);
     TreeContents->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeContents->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TreeContents->setTextElideMode(Qt::ElideMiddle);
     TreeContents->header()->resizeSection(TSolContentsModel::NameColumn, 220);
     TreeContents->header()->resizeSection(TSolContentsModel::TypeColumn, 110);
+    TreeContents->header()->resizeSection(TSolContentsModel::ValueColumn, 280);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -33,8 +38,8 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
 
     FReader = TOperations::StartContentsReading(
         domain,
-        [this](const std::vector<std::string>& paths, const std::string& scanError) {
-            FilesFound(paths, scanError);
+        [this](const std::vector<TSolLocation>& files, const std::string& scanError) {
+            FilesFound(files, scanError);
         },
         [this](size_t first, std::vector<TSolFile>& files) { FilesRead(first, files); },
         TWindowThreadSynchronizer::For(this));
@@ -44,11 +49,19 @@ TFormSolContents::~TFormSolContents() {
     FReader.reset();
 }
 
-void TFormSolContents::FilesFound(const std::vector<std::string>& paths,
+void TFormSolContents::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormSolContents::FilesFound(const std::vector<TSolLocation>& files,
                                   const std::string& scanError) {
     FScanError = scanError;
-    FContents->SetFiles(paths);
-    FFinished = paths.empty();
+    FContents->SetFiles(files);
+    FFinished = files.empty();
     ShowProgress();
     if (FFinished) emit ReadingFinished();
 }
@@ -71,7 +84,7 @@ void TFormSolContents::ShowProgress() {
         return;
     }
     QString text =
-        FFinished ? tr("%n file(s) read.", nullptr, files)
+        FFinished ? (files == 1 ? tr("1 file read.") : tr("%1 files read.").arg(files))
                   : tr("Reading file %1 of %2\u2026").arg(FContents->ReadCount() + 1).arg(files);
     if (FContents->FaultCount() > 0)
         text += QLatin1Char(' ') + tr("%n could not be read to the end (shown in red).", nullptr,

@@ -2,6 +2,7 @@
 // files, each expandable into its values, and a line saying how far the reading is. It
 // opens at once; the files are found and read on a worker thread that the window owns,
 // so it stays responsive however many files there are. It only reads, never changes.
+// Escape closes it; it never keeps the program running once the main window is closed.
 #pragma once
 
 #include <QLabel>
@@ -28,12 +29,15 @@ public:
     QLabel* LbStatus;
     QTreeView* TreeContents;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     // Every file has been read (or there was nothing to read).
     void ReadingFinished();
 
 private:
-    void FilesFound(const std::vector<std::string>& paths, const std::string& scanError);
+    void FilesFound(const std::vector<TSolLocation>& files, const std::string& scanError);
     void FilesRead(size_t first, std::vector<TSolFile>& files);
     void ShowProgress();
 

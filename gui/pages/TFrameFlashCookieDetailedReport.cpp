@@ -11,7 +11,8 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
     setObjectName(QStringLiteral("FrameFlashCookieDetailedReport"));
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowDomainDetails(); });
-    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ShowContents(); });
+    // A double click or Enter on a row (or a single click where the desktop activates so).
+    connect(ListView1, &QAbstractItemView::activated, this, [this] { ShowContents(); });
     // Under the selected domain's dates, in the look of the page's other link.
     LbShowContents = new TURLLabel(QStringLiteral("Show contents"), QString(), this);
     LbShowContents->setFont(TTahomaFont::Make(12, false, true));

@@ -2,20 +2,28 @@
 
 #include <QColor>
 
-#include "platform/Platform.h"
+#include "content/TSolValueText.h"
 
 TSolContentsModel::TSolContentsModel(QObject* parent) : QAbstractItemModel(parent) {}
 
 TSolContentsModel::~TSolContentsModel() = default;
 
-void TSolContentsModel::SetFiles(const std::vector<std::string>& paths) {
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void TSolContentsModel::SetFiles(const std::vector<TSolLocation>& files) {
     beginResetModel();
     FFiles.clear();
-    FFiles.reserve(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
+    FFiles.reserve(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
         auto row = std::make_unique<Node>();
         row->Row = static_cast<int>(i);
-        FFiles.push_back({paths[i], nullptr, std::move(row)});
+        FFiles.push_back({files[i], nullptr, std::move(row)});
     }
     FReadCount = FFaultCount = 0;
     endResetModel();
@@ -99,34 +107,52 @@ QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
     const Node* node = static_cast<const Node*>(index.internalPointer());
     if (const TSolValue* value = node->Value) {
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-        const std::string& text = index.column() == NameColumn   ? value->Name
-                                  : index.column() == TypeColumn ? value->Type
-                                                                 : value->Value;
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const bool bytes = value->Type == "byte-array";
+        switch (index.column()) {
+            case NameColumn:
+                return Utf8(TSolValueText::OneLine(value->Name));
+            case TypeColumn:
+                return Utf8(value->Type);
+            case ValueColumn:
+                return Utf8(bytes ? TSolValueText::HexPreview(value->Value)
+                                  : TSolValueText::OneLine(value->Value));
+            default:
+                return bytes ? Utf8(TSolValueText::AsciiPreview(value->Value)) : QString();
+        }
     }
     const File& file = FFiles[static_cast<size_t>(node->Row)];
     const TSolFile* contents = file.Contents.get();
     const bool fault = contents && contents->Status != TSolStatus::Complete;
     if (role == Qt::ForegroundRole) return fault ? QVariant(QColor(190, 0, 0)) : QVariant();
-    if (role == Qt::ToolTipRole && index.column() == NameColumn)
-        return QString::fromStdString(file.Path);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (index.column()) {
         case NameColumn:
-            return QString::fromUtf8(platform::NamePart(file.Path).data(),
-                                     static_cast<qsizetype>(platform::NamePart(file.Path).size()));
+            // The store first: two stores may hold files of the same name.
+            return file.Location.Store.empty()
+                       ? Utf8(file.Location.Path)
+                       : tr("%1: %2").arg(Utf8(file.Location.Store), Utf8(file.Location.Path));
         case TypeColumn:
             if (!contents) return tr("reading\u2026");
             if (contents->Encoding < 0) return tr("file");
             return QStringLiteral("AMF%1 file").arg(contents->Encoding);
-        default:
+        case ValueColumn:
             if (!contents) return QString();
-            if (contents->Status == TSolStatus::Unreadable)
-                return tr("Cannot be read: %1").arg(QString::fromStdString(contents->Error));
-            if (contents->Status == TSolStatus::Malformed)
-                return tr("Malformed, %1").arg(QString::fromUtf8(contents->Error.c_str()));
-            return QString::fromUtf8(contents->Name.data(),
-                                     static_cast<qsizetype>(contents->Name.size()));
+            switch (contents->Status) {
+                case TSolStatus::Unreadable:
+                    return tr("Cannot be read: %1").arg(Utf8(contents->Error));
+                case TSolStatus::Malformed:
+                    return tr("Malformed, %1").arg(Utf8(contents->Error));
+                case TSolStatus::Limited:
+                    // Not read at all: the window's bound for one domain was reached.
+                    return contents->Encoding < 0
+                               ? tr("Not read: %1").arg(Utf8(contents->Error))
+                               : tr("Stopped at a limit, %1").arg(Utf8(contents->Error));
+                case TSolStatus::Complete:
+                    break;
+            }
+            return Utf8(TSolValueText::OneLine(contents->Name));
+        default:
+            return QString();
     }
 }
 
@@ -137,7 +163,9 @@ QVariant TSolContentsModel::headerData(int section, Qt::Orientation orientation,
             return tr("Name");
         case TypeColumn:
             return tr("Type");
-        default:
+        case ValueColumn:
             return tr("Value");
+        default:
+            return tr("ASCII");
     }
 }

@@ -1,6 +1,7 @@
 // The rows of the contents window: one row per Flash cookie file of a domain, each
-// expandable into the values read from it (name, type, value). A file's row shows its
-// shared object's name, or why the file could not be read to its end. Read-only.
+// expandable into the values read from it (name, type, value, and a byte array's bytes as
+// ASCII). A file's row names its store and path and shows its shared object's name, or
+// why the file could not be read to its end. Read-only.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -9,22 +10,23 @@
 #include <vector>
 
 #include "content/TSolFile.h"
+#include "content/TSolLocation.h"
 
 class TSolContentsModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Column { NameColumn, TypeColumn, ValueColumn, ColumnCount };
+    enum Column { NameColumn, TypeColumn, ValueColumn, AsciiColumn, ColumnCount };
 
     explicit TSolContentsModel(QObject* parent = nullptr);
     ~TSolContentsModel() override;
 
-    // One row per path, each waiting for its contents.
-    void SetFiles(const std::vector<std::string>& paths);
+    // One row per file, each waiting for its contents.
+    void SetFiles(const std::vector<TSolLocation>& files);
     // Takes the contents of the files from row first on.
     void SetContents(size_t first, std::vector<TSolFile>& files);
     int FileCount() const { return static_cast<int>(FFiles.size()); }
     int ReadCount() const { return FReadCount; }
-    // Files read that broke their format or could not be read at all.
+    // Files read that broke their format, met a limit or could not be read at all.
     int FaultCount() const { return FFaultCount; }
     // The contents of a file row (null until read).
     const TSolFile* Contents(int row) const;
@@ -48,7 +50,7 @@ private:
         bool Built = false;
     };
     struct File {
-        std::string Path;
+        TSolLocation Location;
         std::unique_ptr<TSolFile> Contents;  // null until read
         std::unique_ptr<Node> Row;
     };

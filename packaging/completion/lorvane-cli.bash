@@ -10,6 +10,10 @@ _lorvane_cli() {
         mapfile -t COMPREPLY < <(compgen -W "default all" -- "$cur")
         return
     fi
+    if [[ $prev == --file ]]; then
+        _filedir sol
+        return
+    fi
 
     # The subcommand path so far: the words before the cursor that are not options.
     local -a path=()
@@ -21,13 +25,18 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto stores"
+            offers="scan clean ignore auto stores show"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
         clean) offers="--json --stores --help" ;;
         auto) offers="--stores --help" ;;
         stores) offers="--help" ;;
+        show)
+            # Domain names are the user's to type.
+            [[ $cur == -* ]] || return
+            offers="--file --json --stores --help"
+            ;;
         ignore)
             case "${path[1]-}" in
                 "")

@@ -6,7 +6,7 @@ function __lorvane_cli_ignored
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto stores
+set -l commands scan clean ignore auto stores show
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -17,8 +17,10 @@ complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a clean 
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a ignore -d 'Show or edit the list of domains whose cookies are kept'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a auto -d 'Clean as at log-on, when automatic cleaning is on and due'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a stores -d 'List every known Flash store, whether it exists and its file count'
-complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean" -l json -d 'Print one JSON object'
-complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean auto" -l stores -x -a 'default all' -d 'Flash Player\'s stores, or all Flash players\' and browsers\''
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a show -d 'Print what the Flash cookies of a domain (or one .sol file) hold'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean show" -l json -d 'Print JSON'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from show" -l file -r -F -d 'One .sol file instead of a domain\'s'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean auto show" -l stores -x -a 'default all' -d 'Flash Player\'s stores, or all Flash players\' and browsers\''
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan" -l records -d 'With --json: add every record found'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a list -d 'Print the ignored domains'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a add -d 'Add domains to the ignore list'

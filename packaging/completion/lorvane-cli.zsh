@@ -20,6 +20,7 @@ _lorvane-cli() {
                 'ignore:show or edit the list of domains whose cookies are kept'
                 'auto:clean as at log-on, when automatic cleaning is on and due'
                 'stores:list every known Flash store, whether it exists and its file count'
+                'show:print what the Flash cookies of a domain (or one .sol file) hold'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -41,6 +42,13 @@ _lorvane-cli() {
                         "--stores=[$stores]:stores:(default all)"
                     ;;
                 stores) _arguments '(- *)'{-h,--help}'[print the help and exit]' ;;
+                show)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--json[print JSON]' \
+                        "--stores=[$stores]:stores:(default all)" \
+                        '(1)--file=[one .sol file instead of a domain'"'"'s]:file:_files -g "*.sol"' \
+                        '(--file)1:domain name: '
+                    ;;
                 ignore) _lorvane-cli-ignore ;;
             esac
             ;;

@@ -184,8 +184,57 @@ check "show DOMAIN: both .sol files, nothing else" [ "$(grep -c "^$SO/games.exam
 json=$("$CLI" show games.example --json)
 check "show DOMAIN --json lists the files" [ "$(grep -c '"file": ' <<<"$json")" -eq 2 ]
 check "show DOMAIN: a malformed file is status 4" status_is 4 "$CLI" show www.news.example
-check "show DOMAIN: an unknown domain is status 0" status_is 0 "$CLI" show nothing.example
+check "show DOMAIN: an unknown domain is status 6" status_is 6 "$CLI" show nothing.example
+check "show DOMAIN: an unknown domain is said on standard error" \
+  grep -q 'no Flash cookie files of nothing.example' <<<"$("$CLI" show nothing.example 2>&1 >/dev/null)"
+check "show DOMAIN: nothing on standard output for an unknown domain" [ -z "$("$CLI" show nothing.example 2>/dev/null)" ]
+check "show DOMAIN --json: each file's store" [ "$(grep -c '"store": "Flash Player"' <<<"$json")" -eq 2 ]
 check "show changes no file" [ "$(cd "$SO" && find . -type f -exec md5sum {} + | sort)" = "$before" ]
+ln -s "$SEEDS/amf0-game-save" "$SO/games.example/g.swf/linked.sol"
+out=$("$CLI" show games.example)
+check "show DOMAIN: a .sol link is status 3" [ $? -eq 3 ]
+check "show DOMAIN: a .sol link is not read through" grep -qx '  ! cannot be read: a link, not read' <<<"$out"
+check "show DOMAIN: the other files are still shown" [ "$(grep -c "^$SO/games.example/g.swf/" <<<"$out")" -eq 3 ]
+rm "$SO/games.example/g.swf/linked.sol"
+
+# A Flash cookie from its body: name, encoding (0 or 3) and the bytes after the header.
+sol() {
+  local name=$1 encoding=$2 body=$3 rest
+  rest="TCSO\x00\x04\x00\x00\x00\x00\x00\x$(printf %02x ${#name})$name\x00\x00\x00\x0$encoding$body"
+  local size
+  size=$(printf "$rest" | wc -c)
+  printf "\x00\xBF\x00\x00\x$(printf %02x $((size >> 8)))\x$(printf %02x $((size & 255)))$rest"
+}
+# A text of two lines, NaN, true, null and 3.125; then two bytes past the header's end.
+{ sol so 0 '\x00\x01t\x02\x00\x03a\nb\x00\x00\x01n\x00\x7F\xF8\x00\x00\x00\x00\x00\x00\x00\x00\x01b\x01\x01\x00\x00\x01z\x05\x00\x00\x01i\x00\x40\x09\x00\x00\x00\x00\x00\x00\x00'; printf xy; } > "$T/types.sol"
+out=$("$CLI" show --file "$T/types.sol")
+check "show: trailing bytes are status 0" [ $? -eq 0 ]
+check "show: a line break in a value is \\n" grep -qx '  t: string = a\\nb' <<<"$out"
+check "show: NaN" grep -qx '  n: number = NaN' <<<"$out"
+check "show: trailing bytes are a note" grep -qx '  note: 2 bytes follow the end its header gives, not read' <<<"$out"
+json=$("$CLI" show --file "$T/types.sol" --json)
+check "show --json: a number is a number" grep -q '"value": 3.125$' <<<"$json"
+check "show --json: a boolean is a boolean" grep -q '"value": true$' <<<"$json"
+check "show --json: null is null" grep -q '"value": null$' <<<"$json"
+check "show --json: NaN is a string" grep -q '"value": "NaN"$' <<<"$json"
+check "show --json: a line break is JSON's" grep -q '"value": "a\\nb"$' <<<"$json"
+check "show --json: the status" grep -q '"status": "complete"' <<<"$json"
+check "show --json: the note" grep -q '"notes": \[' <<<"$json"
+check "show --json: valid JSON" python3 -c 'import json, sys; json.load(sys.stdin)' <<<"$json"
+sol so 3 '\x03b\x0C\x0BHi!\n\x01\x00' > "$T/bytes.sol"
+check "show --json: a byte array in full, base64" grep -q '"value": "SGkhCgE="' <<<"$("$CLI" show --file "$T/bytes.sol" --json)"
+check "show: a byte array in hex and ASCII" grep -qx '  b: byte-array = 48 69 21 0a 01 (5 bytes) "Hi!.."' <<<"$("$CLI" show --file "$T/bytes.sol")"
+# Objects nested one deeper than the reader follows.
+deep=""; for _ in $(seq 65); do deep="$deep\x03\x00\x01o"; done
+deep="$deep\x05"; for _ in $(seq 65); do deep="$deep\x00\x00\x09"; done
+sol so 0 "\x00\x01v$deep\x00" > "$T/deep.sol"
+out=$("$CLI" show --file "$T/deep.sol")
+check "show: a limit of the reader is status 5" [ $? -eq 5 ]
+check "show: a limit is named as a limit" grep -q '^  ! stopped at a limit of the reader, at byte [0-9]*: values nested more than 64 deep' <<<"$out"
+check "show --json: a limit is a limit" grep -q '"limit": "at byte' <<<"$("$CLI" show --file "$T/deep.sol" --json)"
+dd if=/dev/null of="$T/huge.sol" bs=1 seek=10G 2>/dev/null
+check "show: a 10 GB file is refused by the reader's own limit" \
+  grep -qx '  ! cannot be read: larger than 1 MiB, the most the contents reader reads; not read' <<<"$("$CLI" show --file "$T/huge.sol")"
 
 # Other programs' stores: a browser profile, Ruffle and a Wine prefix beside the plug-in's.
 make_store
@@ -210,6 +259,10 @@ check "--stores=all: Flash Player in Wine" grep -Eq '^wine\.example .* Wine \(~/
 check "--stores=default overrides nothing" grep -qx 'Flash Cookies: 7' <<<"$("$CLI" scan --stores=default)"
 json=$("$CLI" scan --stores=all --json --records)
 check "json: each domain's stores" grep -q '"Chrome (Profile 2)"' <<<"$json"
+check "show: without the setting another store's domain is unknown" status_is 6 "$CLI" show localhost
+out=$("$CLI" show --stores=all localhost)
+check "show --stores=all: Ruffle's file, named with its store" grep -qx '  store: Ruffle' <<<"$out"
+check "show --stores=all: Ruffle's path" grep -qx "$RUFFLE/localhost/games/save.sol" <<<"$out"
 check "json: each record's store" grep -q '"store": "Ruffle"' <<<"$json"
 check "--stores takes default or all only" status_is 2 "$CLI" scan --stores=some
 out=$("$CLI" stores)
@@ -222,6 +275,7 @@ check "stores: both Wine spellings" [ "$(grep -c '^Wine (~/.wine) ' <<<"$out")" 
 mkdir -p "$DATA"
 printf '\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\0\x01\x01\x01\0\0\0' > "$DATA/settings.lvn"
 check "the setting on: scan walks every store" grep -qx 'Flash Cookies: 10' <<<"$("$CLI" scan)"
+check "the setting on: show finds another store's domain" grep -qx '  store: Ruffle' <<<"$("$CLI" show localhost)"
 check "the setting on, --stores=default: Flash Player's alone" \
   grep -qx 'Flash Cookies: 7' <<<"$("$CLI" scan --stores=default)"
 rm "$DATA/settings.lvn"

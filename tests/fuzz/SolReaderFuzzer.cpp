@@ -1,6 +1,6 @@
 // The reader of Flash cookies: any bytes give a tree within the reader's limits, every
 // value in it whole (with a type), and an error text exactly when the file was not read to
-// its end.
+// its end, and the memory the reader counted within its limit.
 #include "content/TSolReader.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck((file.Status == TSolStatus::Complete) == file.Error.empty(),
               "an error text exactly for a file not read to its end");
     FuzzCheck(file.Error.empty() || file.Error.rfind("at byte ", 0) == 0, "the error says where");
-    FuzzCheck(CheckValues(file.Values, 1) <= TSolReader::ValueLimit, "values within the limit");
+    FuzzCheck(CheckValues(file.Values, 1) * sizeof(TSolValue) <= file.Memory,
+              "every value counted in the memory");
+    FuzzCheck(file.Memory <= TSolReader::MemoryLimit, "memory within the limit");
     FuzzCheck(file.Status != TSolStatus::Complete || file.Encoding == 0 || file.Encoding == 3,
               "a file read to its end has a known encoding");
     return 0;

@@ -44,7 +44,7 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto clean ignore scan stores
+lorvane-cli |auto clean ignore scan show stores
 lorvane-cli c|clean
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
@@ -62,6 +62,9 @@ lorvane-cli ignore add |
 lorvane-cli ignore add -|--help
 lorvane-cli auto |--help --stores
 lorvane-cli ignore list |--help
+lorvane-cli show -|--file --help --json --stores
+lorvane-cli show |
+lorvane-cli show --stores=|all default
 CASES
 
 echo "$passes passed, $failures failed"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <condition_variable>
@@ -119,8 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"object", 0, B().U8(3).S0("a").U8(5).Raw(End0).Bytes(), "v:object{a:null}"},
         TypeCase{"null and undefined", 0, B().U8(0x0A).U32(2).U8(5).U8(6).Bytes(),
                  "v:strict-array{0:null 1:undefined}"},
-        TypeCase{"reference to itself", 0, B().U8(3).S0("me").U8(7).U16(0).Raw(End0).Bytes(),
-                 "v:object{me:reference=#0 (object)}"},
+        TypeCase{"reference to itself (the shared object's data is #0)", 0,
+                 B().U8(3).S0("me").U8(7).U16(1).Raw(End0).Bytes(),
+                 "v:object{me:reference=#1 (object)}"},
+        TypeCase{"reference to the shared object's data", 0, B().U8(7).U16(0).Bytes(),
+                 "v:reference=#0 (shared object)"},
+        TypeCase{"reference to nothing, shown unresolved", 0,
+                 B().U8(0x0A).U32(2).U8(7).U16(2).U8(1).U8(1).Bytes(),
+                 "v:strict-array{0:reference=#2 (unresolved) 1:boolean=true}"},
         TypeCase{"ECMA array, its count a hint only", 0,
                  B().U8(8).U32(9).S0("k").U8(1).U8(0).Raw(End0).Bytes(),
                  "v:ecma-array{k:boolean=false}"},
@@ -187,10 +194,47 @@ INSTANTIATE_TEST_SUITE_P(
                      .Bytes(),
                  "v:array{0:object=P{x:integer=1 d:boolean=false} 1:object=P{x:integer=2} "
                  "2:reference=#1 (object)}"},
+        TypeCase{"byte array: its bytes in full", 3,
+                 B().U8(0x0C).U29(5 << 1 | 1).Raw("ab\x01\n\xFF").Bytes(),
+                 "v:byte-array=ab\x01\n\xFF"},
+        TypeCase{"Flex's ArrayCollection: its source array", 3,
+                 B().U8(0x0A)
+                     .U29(7)
+                     .S3("flex.messaging.io.ArrayCollection")
+                     .U8(9)
+                     .U29(1 << 1 | 1)
+                     .U8(1)
+                     .U8(4)
+                     .U8(5)
+                     .Bytes(),
+                 "v:object=flex.messaging.io.ArrayCollection{source:array{0:integer=5}}"},
         TypeCase{
-            "byte array: hex preview and length", 3,
-            B().U8(0x0C).U29(20 << 1 | 1).Raw(std::string(19, '\x01') + "\xFF").Bytes(),
-            "v:byte-array=01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 \xE2\x80\xA6 (20 bytes)"},
+            "Flex's ArrayList and ObjectProxy, the class description by reference", 3,
+            B().U8(9)
+                .U29(3 << 1 | 1)
+                .U8(1)
+                .U8(0x0A)
+                .U29(7)
+                .S3("flex.messaging.io.ObjectProxy")
+                .U8(0x0A)
+                .U29(0x0B)
+                .S3("")
+                .S3("a")
+                .U8(3)
+                .S3("")
+                .U8(0x0A)
+                .U29(0 << 2 | 1)
+                .U8(1)
+                .U8(0x0A)
+                .U29(7)
+                .S3("flex.messaging.io.ArrayList")
+                .U8(9)
+                .U29(1)
+                .U8(1)
+                .Bytes(),
+            "v:array{0:object=flex.messaging.io.ObjectProxy{object:object{a:boolean=true}} "
+            "1:object=flex.messaging.io.ObjectProxy{object:null} "
+            "2:object=flex.messaging.io.ArrayList{source:array{}}}"},
         TypeCase{
             "vectors of int, uint and double", 3,
             B().U8(9)
@@ -257,8 +301,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"file shorter than its header says", GameSave0.substr(0, GameSave0.size() - 1),
                   "the 00 byte after a value needs 1 bytes, only 0 left",
                   "v:number=1 v:string=sword"},
-        FaultCase{"bytes past the header's end", GameSave0 + "x",
-                  "1 bytes follow the end its header gives", "v:number=1 v:string=sword"},
         FaultCase{"a value not followed by 00", Sol("so", 0, B().S0("v").U8(5).U8(7).Bytes()),
                   "a value is followed by 7 rather than 0", "v:null"},
         FaultCase{"long string's length past the end",
@@ -268,9 +310,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown AMF0 type marker 4", ""},
         FaultCase{"object end outside an object", Sol("so", 0, Pair0(B().U8(0x09).Bytes())),
                   "an object end outside an object", ""},
-        FaultCase{"AMF0 reference to nothing",
-                  Sol("so", 0, Pair0(B().U8(0x0A).U32(1).U8(7).U16(1).Bytes())),
-                  "reference to object #1, but only 1 were read", "v:strict-array{}"},
         FaultCase{"AMF3 string reference to nothing",
                   Sol("so", 3, Pair3(B().U8(6).U29(5 << 1).Bytes())),
                   "reference to string #5, but only 1 were read", ""},
@@ -298,35 +337,92 @@ INSTANTIATE_TEST_SUITE_P(
                   "a type marker needs 1 bytes, only 0 left",
                   "v:dictionary{0:entry{key:undefined}}"}));
 
-TEST(TSolReaderLimits, DepthBombKeepsSixtyFourLevels) {
-    const TSolFile file = TSolReader::Read(Nested0(1000));
-    ASSERT_EQ(file.Status, TSolStatus::Malformed);
-    EXPECT_TRUE(file.Error.ends_with("values nested more than 64 deep")) << file.Error;
-    int depth = 0;
-    for (const std::vector<TSolValue>* level = &file.Values; !level->empty();
-         level = &level->front().Children)
-        ++depth;
-    EXPECT_EQ(depth, TSolReader::DepthLimit);
+TEST(TSolReaderLimits, NestingIsReadToSixtyFourLevelsAndStopsAsALimitBeyond) {
+    EXPECT_EQ(TSolReader::Read(Nested0(TSolReader::DepthLimit)).Status, TSolStatus::Complete);
+    for (const int levels : {TSolReader::DepthLimit + 1, 1000}) {
+        const TSolFile file = TSolReader::Read(Nested0(levels));
+        ASSERT_EQ(file.Status, TSolStatus::Limited);
+        EXPECT_TRUE(
+            file.Error.ends_with("values nested more than 64 deep, the most the reader "
+                                 "follows"))
+            << file.Error;
+        int depth = 0;
+        for (const std::vector<TSolValue>* level = &file.Values; !level->empty();
+             level = &level->front().Children)
+            ++depth;
+        EXPECT_EQ(depth, TSolReader::DepthLimit);
+    }
 }
 
-TEST(TSolReaderLimits, ValuesAndTextAreBounded) {
-    // 200000 integers in 800 KB: more values than the limit.
-    B many;
-    many.U8(0x0D).U29(200000 << 1 | 1).U8(0).Raw(std::string(800000, '\0'));
-    TSolFile file = TSolReader::Read(Sol("so", 3, Pair3(many.Bytes())));
-    EXPECT_TRUE(file.Error.ends_with("more than 100000 values")) << file.Error;
+// A count of every value in a tree.
+size_t CountValues(const std::vector<TSolValue>& values) {
+    size_t count = values.size();
+    for (const TSolValue& value : values) count += CountValues(value.Children);
+    return count;
+}
 
-    // One long string and a great many references to it: the text shown is bounded, and
-    // the string itself shown cut, with its length.
+// A file of about size bytes holding one dictionary of one-byte keys and values: the
+// most values (and the most memory) a file of that size can hold without references.
+std::string DenseDictionary(size_t size) {
+    const uint32_t entries = static_cast<uint32_t>((size - 64) / 2);
+    B body;
+    body.S3("v").U8(0x11).U29(entries << 1 | 1).U8(0);
+    for (uint32_t i = 0; i < entries; ++i) body.U8(i % 2 ? 1 : 0).U8(i % 3 ? 2 : 3);
+    return Sol("so", 3, body.U8(0).Bytes());
+}
+
+TEST(TSolReaderLimits, EveryValueOfTheLargestFileIsRead) {
+    // Over 100,000 values, as real game saves hold: 150,000 integers in 600 KB.
+    B many;
+    many.U8(0x0D).U29(150000 << 1 | 1).U8(0).Raw(std::string(600000, '\x01'));
+    TSolFile file = TSolReader::Read(Sol("so", 3, Pair3(many.Bytes())));
+    EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
+    EXPECT_EQ(CountValues(file.Values), 150001u);
+
+    // The largest file read, filled with the densest values there are.
+    const std::string dense = DenseDictionary(TSolReader::FileSizeLimit);
+    ASSERT_LE(dense.size(), TSolReader::FileSizeLimit);
+    file = TSolReader::Read(dense);
+    EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
+    EXPECT_GT(CountValues(file.Values), 1500000u);
+    EXPECT_LE(file.Memory, TSolReader::MemoryLimit);
+}
+
+TEST(TSolReaderLimits, MemoryIsBoundedAndItsLimitIsALimitNotAFault) {
+    // At the limit's edge: the memory a file needs is enough, a byte less stops it.
+    const std::string file = DenseDictionary(20000);
+    const size_t needed = TSolReader::Read(file).Memory;
+    ASSERT_GT(needed, 0u);
+    EXPECT_EQ(TSolReader::Read(file, needed).Status, TSolStatus::Complete);
+    const TSolFile stopped = TSolReader::Read(file, needed - 1);
+    EXPECT_EQ(stopped.Status, TSolStatus::Limited);
+    EXPECT_TRUE(stopped.Error.ends_with("the values need more than the " +
+                                        std::to_string(needed - 1) +
+                                        " bytes of memory the reader gives one file"))
+        << stopped.Error;
+    EXPECT_LE(stopped.Memory, needed - 1);
+
+    // One long string and a great many references to it: each is shown, cut, with the
+    // string's length, until the memory runs out.
     B refs;
     refs.U8(9).U29(300000 << 1 | 1).U8(1).U8(6).S3(std::string(100000, 'a'));
     for (int i = 1; i < 300000; ++i) refs.U8(6).U29(1 << 1);
-    file = TSolReader::Read(Sol("so", 3, Pair3(refs.Bytes())));
-    EXPECT_TRUE(file.Error.ends_with("more than 16 MiB of text")) << file.Error;
-    ASSERT_FALSE(file.Values.empty());
-    const std::string& shown = file.Values[0].Children.at(0).Value;
+    const TSolFile bomb = TSolReader::Read(Sol("so", 3, Pair3(refs.Bytes())));
+    EXPECT_EQ(bomb.Status, TSolStatus::Limited);
+    EXPECT_TRUE(bomb.Error.ends_with("of memory the reader gives one file")) << bomb.Error;
+    EXPECT_LE(bomb.Memory, TSolReader::MemoryLimit);
+    ASSERT_FALSE(bomb.Values.empty());
+    const std::string& shown = bomb.Values[0].Children.at(0).Value;
     EXPECT_EQ(shown,
               std::string(TSolReader::ShownStringLimit, 'a') + " \xE2\x80\xA6 (100000 bytes)");
+}
+
+TEST(TSolReaderLimits, BytesAfterTheEndTheHeaderGivesAreANote) {
+    const TSolFile file = TSolReader::Read(GameSave0 + "xy");
+    EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
+    EXPECT_EQ(Tree(file.Values), "v:number=1 v:string=sword");
+    EXPECT_EQ(file.Notes,
+              std::vector<std::string>{"2 bytes follow the end its header gives, not read"});
 }
 
 TEST(TSolReaderLimits, ReferenceLoopsStayReferences) {
@@ -339,6 +435,78 @@ TEST(TSolReaderLimits, ReferenceLoopsStayReferences) {
     EXPECT_EQ(Tree(file.Values),
               "v:object{self:reference=#0 (object)} "
               "v:array{0:reference=#1 (array) 1:reference=#1 (array)}");
+}
+
+// Reference numbers as Flash Player writes them. In AMF0 the shared object's data object
+// is #0: a tank whose fishes refer back to it, fishes that refer to an earlier fish, a
+// member that refers to the object holding it.
+TEST(TSolReaderReferences, Amf0NumbersFromTheSharedObjectsData) {
+    const std::string fish = B().U8(3).S0("tank").U8(7).U16(1).Raw(End0).Bytes();
+    const TSolFile file = TSolReader::Read(Sol("aquarium", 0,
+                                               B().S0("tank")
+                                                   .U8(3)
+                                                   .S0("size")
+                                                   .U8(0)
+                                                   .Double(3)
+                                                   .Raw(End0)
+                                                   .U8(0)
+                                                   .S0("fishes")
+                                                   .U8(0x0A)
+                                                   .U32(3)
+                                                   .Raw(fish)
+                                                   .Raw(fish)
+                                                   .U8(7)
+                                                   .U16(3)
+                                                   .U8(0)
+                                                   .S0("me")
+                                                   .U8(0x10)
+                                                   .S0("Holder")
+                                                   .S0("self")
+                                                   .U8(7)
+                                                   .U16(5)
+                                                   .Raw(End0)
+                                                   .U8(0)
+                                                   .S0("data")
+                                                   .U8(7)
+                                                   .U16(0)
+                                                   .U8(0)
+                                                   .Bytes()));
+    EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
+    EXPECT_EQ(Tree(file.Values),
+              "tank:object{size:number=3} "
+              "fishes:strict-array{0:object{tank:reference=#1 (object)} "
+              "1:object{tank:reference=#1 (object)} 2:reference=#3 (object)} "
+              "me:typed-object=Holder{self:reference=#5 (typed-object)} "
+              "data:reference=#0 (shared object)");
+}
+
+// In AMF3 each table starts with the body: the first object is #0. Dates, byte arrays and
+// arrays take their places among the objects; strings and class descriptions count apart.
+TEST(TSolReaderReferences, Amf3NumbersFromTheFirstObjectOfTheBody) {
+    const TSolFile file = TSolReader::Read(
+        Sol("so", 3,
+            Pair3(B().U8(8).U8(1).Double(0).Bytes()) +
+                Pair3(B().U8(0x0A).U29(1 << 4 | 3).S3("Fish").S3("name").U8(6).S3("Nemo").Bytes()) +
+                Pair3(B().U8(9)
+                          .U29(4 << 1 | 1)
+                          .U8(1)
+                          .U8(0x0C)
+                          .U29(1 << 1 | 1)
+                          .U8(7)
+                          .U8(0x0A)
+                          .U29(1)
+                          .U8(6)
+                          .U29(4 << 1)  // "v", "v", "Fish", "name", "Nemo"
+                          .U8(0x0A)
+                          .U29(1 << 1)
+                          .U8(9)
+                          .U29(2 << 1)
+                          .Bytes())));
+    EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
+    EXPECT_EQ(Tree(file.Values),
+              "v:date=1970-01-01T00:00:00.000Z v:object=Fish{name:string=Nemo} "
+              "v:array{0:byte-array=\x07 1:object=Fish{name:string=Nemo} "
+              "2:reference=#1 (object) 3:reference=#2 (array)}");
 }
 
 // The three shapes met in real stores.
@@ -417,6 +585,26 @@ class TSolReaderFiles : public TestHome {};
 
 TEST_F(TSolReaderFiles, OnlyRegularFilesUpToTheLimitAreRead) {
     WriteFile("big.sol", std::string(TSolReader::FileSizeLimit + 1, '\0'));
+    {
+        // Exactly at the limit: a long string fills the file.
+        const std::string empty = Sol("so", 0, Pair0(B().U8(0x0C).U32(0).Bytes()));
+        const size_t fill = TSolReader::FileSizeLimit - empty.size();
+        WriteFile("limit.sol", Sol("so", 0,
+                                   Pair0(B().U8(0x0C)
+                                             .U32(static_cast<uint32_t>(fill))
+                                             .Raw(std::string(fill, 'a'))
+                                             .Bytes())));
+    }
+#ifndef _WIN32
+    // 10 GB, all a hole: refused by its size alone, with the contents reader's own limit.
+    {
+        const std::string huge = Home + "/huge.sol";
+        WriteFile("huge.sol", "");
+        ASSERT_EQ(truncate(huge.c_str(), off_t{10} << 30), 0);
+    }
+    WriteFile("target.sol", Sol("so", 0, Pair0(B().U8(5).Bytes())));
+    ASSERT_EQ(symlink((Home + "/target.sol").c_str(), (Home + "/link.sol").c_str()), 0);
+#endif
     WriteFile("ok.sol", Sol("so", 0, Pair0(B().U8(5).Bytes())));
 #ifdef _WIN32
     MakeFolder("fifo.sol");  // Windows has no FIFO in the file system; a folder is no file either
@@ -428,7 +616,13 @@ TEST_F(TSolReaderFiles, OnlyRegularFilesUpToTheLimitAreRead) {
         TSolStatus Status;
         const char* Error;
     };
-    for (const Case& c : {Case{"big.sol", TSolStatus::Unreadable, "larger than 1 MiB, not read"},
+    const char* tooLarge = "larger than 1 MiB, the most the contents reader reads; not read";
+    for (const Case& c : {Case{"big.sol", TSolStatus::Unreadable, tooLarge},
+#ifndef _WIN32
+                          Case{"huge.sol", TSolStatus::Unreadable, tooLarge},
+                          Case{"link.sol", TSolStatus::Unreadable, "a link, not read"},
+#endif
+                          Case{"limit.sol", TSolStatus::Complete, ""},
                           Case{"missing.sol", TSolStatus::Unreadable, "no such file"},
                           Case{"fifo.sol", TSolStatus::Unreadable, "not a regular file"},
                           Case{"ok.sol", TSolStatus::Complete, ""}}) {
@@ -449,29 +643,31 @@ TEST_F(TSolReaderFiles, DomainFilesComeFromAFreshScanAndAreReadOnTheWorker) {
     WriteFile(SettingsRoot + "/#games.example.net/settings.sol", "broken");
 
     std::string scanError;
-    const std::vector<TSolFile> files =
-        TOperations::ReadDomainContents("Games.Example.NET", scanError);
+    const std::vector<TSolLocation> locations =
+        TOperations::DomainCookieFiles("Games.Example.NET", scanError);
     EXPECT_EQ(scanError, "");
-    ASSERT_EQ(files.size(), 41u);
+    ASSERT_EQ(locations.size(), 41u);
     int malformed = 0;
-    for (const TSolFile& file : files) {
+    for (const TSolLocation& location : locations) {
+        const TSolFile file = TOperations::ReadCookieContents(location);
         EXPECT_TRUE(file.Path.ends_with(".sol")) << file.Path;
         EXPECT_EQ(file.Path.find("other.example"), std::string::npos);
+        EXPECT_EQ(file.Store, "Flash Player");
         malformed += file.Status == TSolStatus::Malformed;
     }
     EXPECT_EQ(malformed, 1);
 
     // The window program's form: the list first, then the files in runs, in list order.
     TestWindowThread window;
-    std::vector<std::string> found;
+    std::vector<TSolLocation> found;
     std::vector<size_t> runs;
     size_t read = 0;
     auto reader = TOperations::StartContentsReading(
         "games.example.net",
-        [&](const std::vector<std::string>& paths, const std::string&) { found = paths; },
+        [&](const std::vector<TSolLocation>& files, const std::string&) { found = files; },
         [&](size_t first, std::vector<TSolFile>& run) {
             EXPECT_EQ(first, read);
-            EXPECT_EQ(run.front().Path, found.at(first));
+            EXPECT_EQ(run.front().Path, found.at(first).Path);
             runs.push_back(run.size());
             read += run.size();
         },
@@ -499,7 +695,7 @@ TEST_F(TSolReaderFiles, ReleasingTheReaderMidwayStopsIt) {
     };
     size_t read = 0;
     auto reader = TOperations::StartContentsReading(
-        "games.example.net", [](const std::vector<std::string>&, const std::string&) {},
+        "games.example.net", [](const std::vector<TSolLocation>&, const std::string&) {},
         [&](size_t, std::vector<TSolFile>& run) { read += run.size(); },
         [&](std::function<void()> fn) {
             std::lock_guard<std::mutex> guard(lock);
@@ -511,6 +707,35 @@ TEST_F(TSolReaderFiles, ReleasingTheReaderMidwayStopsIt) {
     reader.reset();               // returns although the worker may be handing over the next run
     for (auto& fn : queue) fn();  // a dropped hand-over does nothing
     EXPECT_EQ(read, TThreadSolContentsReader::RunLength);
+}
+
+// The window's bound for one domain: files whose values would take the whole past it are
+// handed over without them, as not read, with the reason.
+TEST_F(TSolReaderFiles, TheWindowHoldsOneDomainsValuesWithinItsBound) {
+    const std::string cookie =
+        Sol("so", 3, Pair3(B().U8(9).U29(50 << 1 | 1).U8(1).Raw(std::string(50, '\1')).Bytes()));
+    const size_t each = TSolReader::Read(cookie).Memory;
+    for (int i = 0; i < 4; ++i)
+        WriteFile(SharedRoot + "/x1/games.example.net/s" + std::to_string(i) + ".sol", cookie);
+    TestWindowThread window;
+    std::vector<TSolFile> files;
+    auto reader = TThreadSolContentsReader::Create(
+        "games.example.net", [](const std::vector<TSolLocation>&, const std::string&) {},
+        [&](size_t, std::vector<TSolFile>& run) {
+            for (TSolFile& file : run) files.push_back(std::move(file));
+        },
+        window.Synchronizer(), false, 2 * each);
+    window.RunUntil([&] { return files.size() == 4; });
+    reader.reset();
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(files[i].Status, i < 2 ? TSolStatus::Complete : TSolStatus::Limited);
+        EXPECT_EQ(files[i].Values.empty(), i >= 2);
+        EXPECT_EQ(files[i].Error,
+                  i < 2 ? ""
+                        : "the files read before it take the " + std::to_string(2 * each) +
+                              " bytes of memory the contents of one domain may take");
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/TStartup.h"
 #include "common/TProductSite.h"
 #include "ignore/IgnoreList.h"
+#include "pages/TFormSolContents.h"
 #include "platform/LogonEntry.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
@@ -240,6 +241,42 @@ TEST_F(StartupTest, AnEStartThatCannotChangeTheEntryWarnsOnceTheWindowIsShown) {
     EXPECT_TRUE(shownAtWarning);
     EXPECT_FALSE(platform::LogonEntry().Exists());
     EXPECT_FALSE(Saved().AutoCleanEnabled);
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowWithAContentsWindowOpenEndsTheProgram) {
+    MakeStore();
+    Settings([](TProgramSettings& settings) {
+        settings.ShowSplashScreen = 0;
+        settings.CheckForUpdates = 0;
+    });
+    TStartup startup({}, Platform);
+    QPointer<TForm1> window;
+    QPointer<TFormSolContents> contents;
+    bool scanned = false;
+    startup.OnMainWindowCreated = [&](TForm1& form) {
+        window = &form;
+        QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished, &form,
+                         [&] { scanned = true; });
+    };
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!window || !window->isVisible() || !scanned || closed) return;
+        TFrameFlashCookieDetailedReport* report = window->CookieCleanerPage()->ReportPage();
+        if (!contents) {
+            report->SetItemIndex(0);
+            contents = report->ShowContents();
+            return;
+        }
+        if (!contents->isVisible()) return;
+        closed = true;
+        window->close();
+    });
+    closer.start();
+    EXPECT_EQ(startup.Run(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(contents.isNull());  // gone with the main window
 }
 
 TEST_F(StartupTest, ProblemsFoundWhileStartingAreShownOnceTheWindowIsUp) {

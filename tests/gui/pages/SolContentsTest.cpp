@@ -3,6 +3,7 @@
 // each file's values, a malformed file's fault on its row, and can be closed mid-way.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <string>
 
@@ -63,7 +64,10 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
         const QModelIndex file = model.index(row, 0);
         const QString value = Text(model, model.index(row, TSolContentsModel::ValueColumn));
         EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)), "AMF0 file");
-        if (Text(model, file) == "a.sol") {
+        EXPECT_TRUE(
+            Text(model, file).startsWith("Flash Player: " + QString::fromStdString(SharedRoot)))
+            << Text(model, file).toStdString();
+        if (Text(model, file).endsWith("/a.sol")) {
             EXPECT_EQ(value, "so");
             ASSERT_EQ(model.rowCount(file), 2);
             const QModelIndex object = model.index(1, 0, file);
@@ -72,14 +76,14 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
             EXPECT_EQ(model.parent(model.index(0, 0, object)), object);
             EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::TypeColumn, object)), "null");
         } else {
-            EXPECT_EQ(Text(model, file), "b.sol");
+            EXPECT_TRUE(Text(model, file).endsWith("/g.swf/b.sol"));
             EXPECT_TRUE(value.startsWith("Malformed, at byte ")) << value.toStdString();
             EXPECT_TRUE(model.data(model.index(row, 2), Qt::ForegroundRole).isValid());
             EXPECT_EQ(model.rowCount(file), 1);  // the number before the break
         }
     }
     EXPECT_EQ(window->LbStatus->text(),
-              "2 file(s) read. 1 could not be read to the end (shown in red).");
+              "2 files read. 1 could not be read to the end (shown in red).");
     window->close();
     ProcessEventsUntil([&] { return report->findChild<TFormSolContents*>() == nullptr; });
 }
@@ -104,7 +108,7 @@ TEST_F(SolContentsTest, DoubleClickOpensTheWindowWhichOpensAtOnceAndClosesMidway
     auto* again = report->ShowContents();
     ProcessEventsUntil([&] { return again->Finished(); });
     EXPECT_EQ(again->Contents().ReadCount(), 300);
-    EXPECT_EQ(again->LbStatus->text(), "300 file(s) read.");
+    EXPECT_EQ(again->LbStatus->text(), "300 files read.");
 }
 
 TEST_F(SolContentsTest, NoSelectionOpensNothingAndAnUnknownDomainSaysSo) {
@@ -116,4 +120,69 @@ TEST_F(SolContentsTest, NoSelectionOpensNothingAndAnUnknownDomainSaysSo) {
     ProcessEventsUntil([&] { return window->Finished(); });
     EXPECT_EQ(window->Contents().FileCount(), 0);
     EXPECT_EQ(window->LbStatus->text(), "No Flash cookie files were found for this domain.");
+}
+
+// Enter on a report row opens the contents as a double click does; the window names each
+// file's store and path, shows a byte array's bytes in hexadecimal and as ASCII, says
+// "1 file read", and Escape closes it.
+TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes) {
+    // An AMF3 cookie "so" holding the byte array "Hi!\n\x01" as "b" and a text of two lines.
+    const std::string cookie(
+        "\x00\xBF\x00\x00\x00\x24"
+        "TCSO\x00\x04\x00\x00\x00\x00\x00\x02so\x00\x00\x00\x03"
+        "\x03"
+        "b\x0C\x0BHi!\n\x01\x00"
+        "\x03t\x06\x07"
+        "a\nb\x00",
+        42);
+    WriteFile(SharedRoot + "/x1/games.example/g.swf/a.sol", cookie);
+    auto report = ReportWith("games.example");
+    report->SetItemIndex(0);
+    report->ListView1->setFocus();
+    QTest::keyClick(report->ListView1, Qt::Key_Return);
+    auto* window = report->findChild<TFormSolContents*>();
+    ASSERT_NE(window, nullptr);
+    ProcessEventsUntil([&] { return window->Finished(); });
+    EXPECT_EQ(window->LbStatus->text(), "1 file read.");
+    TSolContentsModel& model = window->Contents();
+    const QModelIndex file = model.index(0, 0);
+    EXPECT_EQ(
+        Text(model, file),
+        "Flash Player: " + QString::fromStdString(SharedRoot + "/x1/games.example/g.swf/a.sol"));
+    ASSERT_EQ(model.rowCount(file), 2);
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, file)),
+              "48 69 21 0a 01 (5 bytes)");
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::AsciiColumn, file)), "Hi!..");
+    EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::ValueColumn, file)), "a\\nb");
+    EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::AsciiColumn, file)), "");
+
+    QPointer<TFormSolContents> open(window);
+    QTest::keyClick(window->TreeContents, Qt::Key_Escape);
+    ProcessEventsUntil([&] { return open.isNull(); });
+}
+
+// A file stopped by a limit of the reader, and one the window's bound for a domain left
+// unread, are rows in red that say so, told apart from a fault.
+TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
+    TSolContentsModel model;
+    model.SetFiles({{"/s/a.sol", "Flash Player"}, {"/s/b.sol", "Ruffle"}});
+    std::vector<TSolFile> files(2);
+    files[0].Encoding = 0;
+    files[0].Status = TSolStatus::Limited;
+    files[0].Error = "at byte 9: values nested more than 64 deep, the most the reader follows";
+    files[1].Status = TSolStatus::Limited;
+    files[1].Error = "the files read before it take the 256 MiB of memory the contents of one "
+                     "domain may take";
+    model.SetContents(0, files);
+    EXPECT_EQ(model.FaultCount(), 2);
+    EXPECT_EQ(Text(model, model.index(0, 0)), "Flash Player: /s/a.sol");
+    EXPECT_EQ(Text(model, model.index(1, 0)), "Ruffle: /s/b.sol");
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn)),
+              "Stopped at a limit, at byte 9: values nested more than 64 deep, the most the "
+              "reader follows");
+    EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::ValueColumn)),
+              "Not read: the files read before it take the 256 MiB of memory the contents of "
+              "one domain may take");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(model.data(model.index(row, 0), Qt::ForegroundRole).isValid());
 }

@@ -1,0 +1,26 @@
+// How the values read from Flash cookies are shown as text, the same in every front end:
+// numbers in their shortest exact form (NaN and the infinities by name), byte arrays as a
+// short hexadecimal and ASCII preview or in full as base64, and a value's line breaks and
+// tabs as the escapes \n, \r and \t, so that one value stays on one line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class TSolValueText {
+public:
+    // Bytes of a byte array shown in a preview.
+    static constexpr size_t PreviewBytes = 16;
+
+    // The shortest text that reads back as value; "NaN", "Infinity", "-Infinity".
+    static std::string Number(double value);
+    // "01 ff … (20 bytes)": the first PreviewBytes bytes in hexadecimal, then the length.
+    static std::string HexPreview(std::string_view bytes);
+    // The same bytes as ASCII, a dot for each byte that is not a printable ASCII character.
+    static std::string AsciiPreview(std::string_view bytes);
+    // All bytes in base64 (RFC 4648, with padding).
+    static std::string Base64(std::string_view bytes);
+    // text with CR, LF and tab written as \r, \n and \t.
+    static std::string OneLine(std::string_view text);
+};
