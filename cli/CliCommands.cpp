@@ -5,19 +5,17 @@
 
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
-#include "ignore/IgnoreList.h"
+#include "ignore/DomainNameError.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
-#include "store/FlashStores.h"
 
 namespace {
 
 std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
     std::vector<TStoreState> states;
     for (const TFlashStore& store : stores)
-        states.push_back({store.Name, store.Root, StoreRootUsable(store.Root)});
+        states.push_back({store.Name, store.Root, TOperations::StoreUsable(store)});
     return states;
 }
 
@@ -108,8 +106,7 @@ int CliCommands::IgnoreClear() {
 int CliCommands::Auto(std::optional<bool> includeOtherStores) {
     TOperations::OpenSettings();
     TCleanOutcome outcome;
-    if (!TOperations::LogonClean(platform::NowLocal(), outcome, includeOtherStores))
-        return ExitSuccess;
+    if (!TOperations::LogonClean(Now(), outcome, includeOtherStores)) return ExitSuccess;
     return ReportClean(outcome, false, false);
 }
 

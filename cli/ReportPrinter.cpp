@@ -107,7 +107,7 @@ std::string ReportPrinter::Displayable(const std::string& text) {
 
 void ReportPrinter::PrintText(std::ostream& out) const {
     TDomainReport report(FList, FScanned);
-    const bool withStores = FScanned.size() > DefaultStores().size();
+    const bool withStores = FScanned.size() > TOperations::FlashPlayerStores().size();
     std::vector<std::vector<std::string>> rows;
     rows.push_back(
         {"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "jobs/TOperations.h"
-#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 struct TStoreState {
@@ -22,7 +21,7 @@ class ReportPrinter {
 public:
     // scanned: the stores the list's records index; stores: their roots as shown.
     ReportPrinter(const TFDList& list, int32_t fileCount, std::vector<TStoreState> stores,
-                  std::vector<TFlashStore> scanned = DefaultStores())
+                  std::vector<TFlashStore> scanned = TOperations::FlashPlayerStores())
         : FList(list),
           FFileCount(fileCount),
           FStores(std::move(stores)),

@@ -7,15 +7,13 @@
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    platform::UseUtf8Console();
-
     // In UTF-8 on every system (on Windows from the UTF-16 command line).
-    const std::vector<std::string> words = platform::ProgramArguments(argc, argv);
+    const std::vector<std::string> words = TOperations::StartCommandLine(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& word : words) pointers.push_back(word.c_str());
     pointers.push_back(nullptr);

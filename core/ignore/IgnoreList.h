@@ -5,16 +5,11 @@
 // process's list is the file's: two processes never lose each other's change.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A domain name that fci.lvn cannot hold and read back unchanged.
-class TDomainNameError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
+#include "ignore/DomainNameError.h"
 
 // True when the list holds an entry equal to domain without regard to case.
 bool IsDomainIgnored(std::string_view domain);

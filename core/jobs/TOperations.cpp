@@ -1,5 +1,7 @@
 #include "jobs/TOperations.h"
 
+#include <set>
+
 #include "content/TSolReader.h"
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
@@ -71,6 +73,57 @@ bool TOperations::TakeUpdateCheckTurn(TDateTime now) {
     ProgramSettings.LastUpdateCheck = now;
     SaveSettings();
     return true;
+}
+
+TStartupDecision TOperations::DecideStart(const std::vector<std::string>& arguments) {
+    return DecideStartup(arguments, ProgramSettings, platform::NowLocal());
+}
+
+std::vector<std::string> TOperations::StartCommandLine(int argc, char** argv) {
+    platform::UseUtf8Console();
+    return platform::ProgramArguments(argc, argv);
+}
+
+bool TOperations::RunsAsAdministrator() {
+    return platform::RunningAsRoot();
+}
+
+TVersionAnswer TOperations::EvaluateUpdateAnswer(std::string_view body,
+                                                 const std::string& currentVersion) {
+    return EvaluateVersionAnswer(body, currentVersion);
+}
+
+std::vector<TFlashStore> TOperations::FlashPlayerStores() {
+    return DefaultStores();
+}
+
+bool TOperations::StoreUsable(const TFlashStore& store) {
+    return StoreRootUsable(store.Root);
+}
+
+std::vector<std::string> TOperations::FoldersToView(const TFDList& list,
+                                                    const std::vector<TFlashStore>& stores,
+                                                    const std::string* domain) {
+    std::vector<std::string> folders;
+    if (stores.size() > DefaultStores().size()) {
+        std::vector<bool> holds(stores.size(), domain == nullptr);
+        if (domain)
+            for (const TFDInfo& record : list)
+                if (!record.IsDirectory() && record.Domain == *domain &&
+                    record.Store < holds.size())
+                    holds[record.Store] = true;
+        for (size_t i = 0; i < stores.size(); ++i)
+            if (holds[i] && StoreRootUsable(stores[i].Root)) folders.push_back(stores[i].Root);
+        return folders;
+    }
+    if (!domain) return {ViewSettingsStoreFolder()};
+    std::set<std::string> opened;  // folded, so that folders differing in case open once
+    for (const TFDInfo& record : list) {
+        if (record.IsDirectory() || record.Domain != *domain) continue;
+        const std::string_view folder = platform::FolderPart(record.FullPath);
+        if (opened.insert(platform::FoldCase(folder)).second) folders.emplace_back(folder);
+    }
+    return folders;
 }
 
 bool TOperations::OtherStoresOn() {
@@ -202,6 +255,10 @@ bool TOperations::IsIgnored(const std::string& domain) {
 
 std::string TOperations::IgnoreListPath() {
     return IgnoreListFile();
+}
+
+bool TOperations::IgnoreListExists() {
+    return platform::KindOfPath(IgnoreListFile()) != platform::PathKind::Missing;
 }
 
 TDomainList TOperations::IgnoreSnapshot() {

@@ -18,6 +18,8 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "jobs/TThreadSolContentsReader.h"
 #include "settings/DateTime.h"
+#include "settings/StartupDecision.h"
+#include "settings/VersionAnswer.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
 
@@ -63,6 +65,18 @@ public:
     // Throws TDataFileError when the file exists but cannot be read: the list stays as it
     // was and no change saves over the file until it is read again.
     static void OpenIgnoreList();
+
+    // What this start of the window program does, from its arguments (after the program's
+    // name), the settings read by Open and the time now.
+    static TStartupDecision DecideStart(const std::vector<std::string>& arguments);
+    // The command line's start: the console set to show UTF-8, and the program's arguments
+    // (its own name first) in UTF-8.
+    static std::vector<std::string> StartCommandLine(int argc, char** argv);
+    // Whether the program runs with the system administrator's rights (root on Linux).
+    static bool RunsAsAdministrator();
+    // The product site's answer to the version query, held against the running version.
+    static TVersionAnswer EvaluateUpdateAnswer(std::string_view body,
+                                               const std::string& currentVersion);
 
     // The settings the Settings page changes, each saved at once (TDataFileError when the
     // save fails; the record keeps the new value).
@@ -123,6 +137,18 @@ public:
     static bool LogonClean(TDateTime now, TCleanOutcome& outcome,
                            std::optional<bool> includeOtherStores = std::nullopt);
 
+    // Flash Player's own two stores, the stores scanned when no other is included.
+    static std::vector<TFlashStore> FlashPlayerStores();
+    // Whether a store's root is a folder that is used (no link on the way).
+    static bool StoreUsable(const TFlashStore& store);
+    // The folders the View command opens for list (of a scan of stores): with other
+    // programs' stores, the roots of the usable stores that hold domain (every one when
+    // domain is null); otherwise the folders that hold domain's files, each once whatever
+    // its letter case, or the settings store's folder when no domain is chosen.
+    static std::vector<std::string> FoldersToView(const TFDList& list,
+                                                  const std::vector<TFlashStore>& stores,
+                                                  const std::string* domain);
+
     // Every known store (KnownStores) with whether it exists and how many files it holds.
     static std::vector<TStoreSummary> ListStores();
 
@@ -135,8 +161,9 @@ public:
     // significant).
     static std::vector<std::string> IgnoredDomains();
     static bool IsIgnored(const std::string& domain);
-    // Where the list is kept (fci.lvn in the data folder).
+    // Where the list is kept (fci.lvn in the data folder), and whether anything is there.
     static std::string IgnoreListPath();
+    static bool IgnoreListExists();
     // The list as it stands, read once, for marking many rows.
     static TDomainList IgnoreSnapshot();
 

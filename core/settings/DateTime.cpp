@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Platform.h"
+
 namespace {
 
 constexpr int64_t DaysFrom1899To1970 = 25569;
@@ -79,4 +81,8 @@ std::string FormatIsoUtc(TDateTime value) {
                   static_cast<int>(rest / 60000 % 60), static_cast<int>(rest / 1000 % 60),
                   static_cast<int>(rest % 1000));
     return text;
+}
+
+TDateTime Now() {
+    return platform::NowLocal();
 }

@@ -6,6 +6,9 @@
 
 using TDateTime = double;
 
+// The local date and time now, to the millisecond.
+TDateTime Now();
+
 // The day count of a calendar date (proleptic Gregorian).
 int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day);
 // The calendar date of a day count since 1970-01-01.

@@ -15,7 +15,6 @@
 #include "common/TWindowThreadSynchronizer.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
 #include "settings/SiteAddresses.h"
 
 namespace {
@@ -155,7 +154,7 @@ void TForm1::FormShow() {
         QTimer::singleShot(0, this, [this] { ShowHeldMessages(); });
     if (!FArguments.empty()) return;
     try {
-        if (!TOperations::TakeUpdateCheckTurn(platform::NowLocal())) return;
+        if (!TOperations::TakeUpdateCheckTurn(Now())) return;
     } catch (const std::exception& error) {
         // The standard error box; no check this time, the window stays usable.
         TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
@@ -184,7 +183,7 @@ void TForm1::ShowHeldMessages() {
 
 void TForm1::RunAutomaticClean() {
     TCleanOutcome outcome;
-    TOperations::LogonClean(platform::NowLocal(), outcome);
+    TOperations::LogonClean(Now(), outcome);
 }
 
 void TForm1::ReportSchedulerPrivilegeError(QObject*) {

@@ -10,8 +10,6 @@
 #include "app/TSplashForm.h"
 #include "common/TArtwork.h"
 #include "jobs/TOperations.h"
-#include "platform/Platform.h"
-#include "settings/StartupDecision.h"
 
 TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPlatform> platform)
     : FArguments(std::move(arguments)), FPlatform(std::move(platform)) {}
@@ -19,8 +17,7 @@ TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedule
 int TStartup::Run() {
     // The settings, and the ignore list empty until the ignore list page loads it.
     TOperations::Open();
-    const TStartupDecision decision =
-        DecideStartup(FArguments, ProgramSettings, platform::NowLocal());
+    const TStartupDecision decision = TOperations::DecideStart(FArguments);
     // 2. The splash screen, modal.
     if (decision.ShowSplash) {
         TSplashForm splash;

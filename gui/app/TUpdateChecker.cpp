@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "settings/VersionAnswer.h"
+#include "jobs/TOperations.h"
 
 std::unique_ptr<TUpdateChecker> TUpdateChecker::Create(std::string url,
                                                        std::string currentVersion) {
@@ -76,7 +76,7 @@ void TUpdateChecker::Execute() {
     bool updateAvailable = false;
     std::string body;
     if (Fetch(body)) {
-        const TVersionAnswer answer = EvaluateVersionAnswer(body, FCurrentVersion);
+        const TVersionAnswer answer = TOperations::EvaluateUpdateAnswer(body, FCurrentVersion);
         FForceClose = answer.ForceClose;
         FNewVersion = answer.NewVersion;
         updateAvailable = answer.UpdateAvailable;

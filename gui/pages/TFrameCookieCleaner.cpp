@@ -1,7 +1,5 @@
 #include "pages/TFrameCookieCleaner.h"
 
-#include <set>
-
 #include "common/TArtwork.h"
 #include "common/TColouredLabel.h"
 #include "common/TMessageBox.h"
@@ -10,8 +8,6 @@
 #include "common/TWindowThreadSynchronizer.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
-#include "store/FlashStores.h"
 
 namespace {
 
@@ -166,32 +162,10 @@ void TFrameCookieCleaner::ViewCookies() {
     const TFDList* list = FCookieList.get();
     if (!list || Busy()) return;
     const int selected = FReportPage->ItemIndex();
-    if (FStores.size() > DefaultStores().size()) {
-        ViewStoreRoots(selected < 0 ? nullptr : &FReportPage->Rows().Item(selected).DomainName);
-        return;
-    }
-    if (selected < 0) {
-        TShellOpen::Folder(ViewSettingsStoreFolder());
-        return;
-    }
-    const std::string domain = FReportPage->Rows().Item(selected).DomainName;
-    std::set<std::string> opened;  // folded, so that folders differing in case open once
-    for (const TFDInfo& record : *list) {
-        if (record.IsDirectory() || record.Domain != domain) continue;
-        const std::string_view folder = platform::FolderPart(record.FullPath);
-        if (!opened.insert(platform::FoldCase(folder)).second) continue;
+    const std::string* domain =
+        selected < 0 ? nullptr : &FReportPage->Rows().Item(selected).DomainName;
+    for (const std::string& folder : TOperations::FoldersToView(*list, FStores, domain))
         TShellOpen::Folder(folder);
-    }
-}
-
-void TFrameCookieCleaner::ViewStoreRoots(const std::string* domain) {
-    std::vector<bool> holds(FStores.size(), domain == nullptr);
-    if (domain)
-        for (const TFDInfo& record : *FCookieList)
-            if (!record.IsDirectory() && record.Domain == *domain && record.Store < holds.size())
-                holds[record.Store] = true;
-    for (size_t i = 0; i < FStores.size(); ++i)
-        if (holds[i] && StoreRootUsable(FStores[i].Root)) TShellOpen::Folder(FStores[i].Root);
 }
 
 void TFrameCookieCleaner::ClearProgramData() {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/TImageButton.h"
+#include "jobs/TOperations.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "pages/TFrameFlashCookieIgnoreList.h"
-#include "store/FlashStores.h"
 #include "store/TFDList.h"
 
 class TFrameCookieCleaner : public QWidget {
@@ -73,16 +73,13 @@ private:
     void DeletionDone(TThreadFlashCookiesDeleter& deleter);
     void SetButtonsEnabled(bool enabled);
     void SetLabel(QLabel* label, const QString& text);
-    // Opens the root of each store of the last scan that exists and holds domain (every
-    // one without a domain).
-    void ViewStoreRoots(const std::string* domain);
 
     TFrameFlashCookieDetailedReport* FReportPage;
     TFrameFlashCookieIgnoreList* FIgnoreListPage;
     // The last scan's records; handed to the deletion while it runs and back after it.
     std::unique_ptr<TFDList> FCookieList;
     // The stores of the last scan, which its records index.
-    std::vector<TFlashStore> FStores = DefaultStores();
+    std::vector<TFlashStore> FStores = TOperations::FlashPlayerStores();
     // The running (or last) scan and deletion; releasing one waits for its thread.
     std::unique_ptr<TThreadFlashCookiesScanner> FScanner;
     std::unique_ptr<TThreadFlashCookiesDeleter> FDeleter;

@@ -5,7 +5,6 @@
 #include "ignore/TDomainList.h"
 #include "jobs/TOperations.h"
 #include "report/TDomainReport.h"
-#include "store/FlashStores.h"
 
 TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
@@ -64,7 +63,8 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
         const TDomainList ignoredNow = TOperations::IgnoreSnapshot();
         const bool anyIgnored = !ignoredNow.Items().empty();
         // Flash Player's two stores alone need no word on where a domain was found.
-        if (report->Stores().size() > DefaultStores().size()) FStores = report->Stores();
+        if (report->Stores().size() > TOperations::FlashPlayerStores().size())
+            FStores = report->Stores();
         for (const TDomainItem& item : report->Items()) {
             auto row = std::make_unique<TDomainItem>(item);
             row->Ignored = anyIgnored && ignoredNow.Contains(row->DomainName);

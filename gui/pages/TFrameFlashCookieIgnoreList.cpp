@@ -4,7 +4,6 @@
 #include "jobs/TOperations.h"
 #include "pages/TDateText.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
 
 TFrameFlashCookieIgnoreList::TFrameFlashCookieIgnoreList(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
@@ -131,8 +130,7 @@ void TFrameFlashCookieIgnoreList::ShowDomainDetails() {
 }
 
 bool TFrameFlashCookieIgnoreList::ClearIgnoreList() {
-    if (platform::KindOfPath(TOperations::IgnoreListPath()) == platform::PathKind::Missing)
-        return true;
+    if (!TOperations::IgnoreListExists()) return true;
     std::string reason;
     if (!TOperations::ClearIgnoredDomains(reason)) return false;
     ClearDomainDetails();

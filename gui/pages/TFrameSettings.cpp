@@ -10,7 +10,6 @@
 #include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
 #include "jobs/TOperations.h"
-#include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SiteAddresses.h"
 
