@@ -10,6 +10,7 @@
 #include "ignore/IgnoreList.h"
 #include "platform/Platform.h"
 #include "platform/StoreRemover.h"
+#include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 
 namespace {
@@ -22,7 +23,8 @@ unsigned ThreadCount(unsigned wanted) {
     return std::min(wanted ? wanted : cores, TThreadFlashCookiesDeleter::MaxThreads);
 }
 
-// Runs work on count threads, this one among them, and passes on the first fault.
+// Runs work on up to count threads, this one among them (on fewer when the system starts
+// no more), and passes on the first fault.
 template <typename Work>
 void RunOnThreads(size_t count, Work& work) {
     std::exception_ptr fault;
@@ -36,7 +38,12 @@ void RunOnThreads(size_t count, Work& work) {
         }
     };
     std::vector<std::thread> others;
-    for (size_t i = 1; i < count; ++i) others.emplace_back(guarded);
+    for (size_t i = 1; i < count; ++i) {
+        std::thread other;
+        std::string reason;
+        if (!platform::StartThread(other, guarded, reason)) break;
+        others.push_back(std::move(other));
+    }
     guarded();
     for (std::thread& other : others) other.join();
     if (fault) std::rethrow_exception(fault);
@@ -177,4 +184,15 @@ void TThreadFlashCookiesDeleter::Execute() {
         Synchronize([this] {
             if (OnDeletionDone) OnDeletionDone(*this);
         });
+}
+
+void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
+    ErrorMessage = "the deletion could not be started: " + reason;
+    KeptCount = 0;
+    if (FList)
+        for (int i = 0; i < FList->Count(); ++i)
+            if (!FList->IsDirectory(i)) ++KeptCount;
+    FailedCount = KeptCount;
+    if (FList) Report = std::make_unique<TDomainReport>(*FList, FStores);
+    if (OnDeletionDone) OnDeletionDone(*this);
 }

@@ -60,3 +60,11 @@ void TThreadFlashCookiesScanner::Execute() {
         });
     if (OnAutoScanDone) OnAutoScanDone(*this);
 }
+
+void TThreadFlashCookiesScanner::StartFailed(const std::string& reason) {
+    Results = std::make_unique<TFDList>();
+    Report.reset();
+    FileCount = 0;
+    ErrorMessage = "the scan could not be started: " + reason;
+    if (OnScanDone) OnScanDone(*this);
+}

@@ -56,6 +56,7 @@ public:
 
 protected:
     void Execute() override;
+    void StartFailed(const std::string& reason) override;
 
 private:
     TThreadFlashCookiesScanner() = default;

@@ -11,6 +11,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 
 namespace {
@@ -98,7 +99,15 @@ public:
           Folders(TFDList::SharingWith(files)),
           FStagedFiles(files),
           FStagedFolders(folders) {
-        for (unsigned i = 1; i < threads; ++i) FWorkers.emplace_back([this] { Work(); });
+        // Fewer workers when the system starts no more: the caller walks what none takes.
+        for (unsigned i = 1; i < threads; ++i) {
+            std::thread worker;
+            std::string reason;
+            if (!platform::StartThread(
+                    worker, [this] { Work(); }, reason))
+                break;
+            FWorkers.push_back(std::move(worker));
+        }
     }
     ~SitePool() {
         {
