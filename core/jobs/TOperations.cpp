@@ -45,6 +45,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores) {
             outcome.Error = done.ErrorMessage;
             outcome.List = done.TakeResults();
             outcome.Stores = done.Stores;
+            outcome.Unreadable = std::move(done.Unreadable);
         },
         includeOtherStores);
     scanner->Resume();
@@ -88,7 +89,9 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores) {
         outcome.Stores = std::move(scan.Stores);
         return outcome;
     }
-    return DeleteAndWait(std::move(scan.List), std::move(scan.Stores));
+    TCleanOutcome outcome = DeleteAndWait(std::move(scan.List), std::move(scan.Stores));
+    outcome.Unreadable = std::move(scan.Unreadable);
+    return outcome;
 }
 
 bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,

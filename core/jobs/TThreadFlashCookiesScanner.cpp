@@ -45,6 +45,7 @@ void TThreadFlashCookiesScanner::Execute() {
         // The walker is done with its records: they move rather than being copied.
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();
+        Unreadable = std::move(scan.Extracter.Unreadable);
         Results->Append(std::move(scan.Folders()));
         Results->ShrinkToFit();
         if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);

@@ -75,6 +75,8 @@ struct SiteWalk {
     int FilesAt = 0;     // where its records join the walk's lists
     int FoldersAt = 0;
     TFDList Records;  // its files and folders in walk order
+    // Its folders not read to their end, each path from the folder holding the site on.
+    std::vector<std::string> Unreadable;
     int64_t Total = 0;
     std::exception_ptr Error;
     bool Done = false;
@@ -83,9 +85,11 @@ struct SiteWalk {
 class SitePool;
 
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
-// at siteDepth is a site folder: handed to sites when there are any.
+// at siteDepth is a site folder: handed to sites when there are any. The paths of folders
+// that could not be read to their end go to unreadable.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites);
+               TFDList& files, TFDList& folders, SitePool* sites,
+               std::vector<std::string>& unreadable);
 
 // The threads that walk site folders while the caller walks the levels above them. The
 // caller waits for a folder's sites before its record, so sizes add up as in one thread,
@@ -170,6 +174,7 @@ public:
 
     TFDList Files;
     TFDList Folders;
+    std::vector<std::string> Unreadable;  // of the sites joined
 
 private:
     void Run(SiteWalk& walk) {
@@ -187,7 +192,8 @@ private:
                              false,
                              0,
                              {}});
-            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr);
+            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr,
+                      walk.Unreadable);
             walk.Total = records.Size(records.Count() - 1);
         } catch (...) {
             walk.Error = std::current_exception();
@@ -226,6 +232,11 @@ private:
             Folders.AppendRange(FStagedFolders, FFoldersDone, walk.FoldersAt);
             FFilesDone = walk.FilesAt;
             FFoldersDone = walk.FoldersAt;
+            if (!walk.Unreadable.empty()) {
+                std::string graft;
+                Files.AppendFolderPath(walk.Graft, graft);
+                for (const std::string& path : walk.Unreadable) Unreadable.push_back(graft + path);
+            }
             Files.AppendGrafted(std::move(walk.Records), walk.Graft, Folders);
             FTotals.push_back(walk.Total);
             FWalks[FJoined].reset();
@@ -249,7 +260,8 @@ private:
 };
 
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites) {
+               TFDList& files, TFDList& folders, SitePool* sites,
+               std::vector<std::string>& unreadable) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -301,12 +313,18 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 ? top.RecordDomain
                 : files.AddDomain(platform::NamePart(top.WholePath ? root : top.Self.Name));
         folders.AddFolderRecord(top.Folder, domain, fields);
+        if (top.Reader->Failed()) {
+            std::string path;
+            files.AppendFolderPath(top.Folder, path);
+            unreadable.push_back(std::move(path));
+        }
         const int64_t total = top.Total;
         std::unique_ptr<platform::DirectoryReader> done = std::move(top.Reader);
         stack.pop_back();
         if (stack.empty()) break;
         Frame& parent = stack.back();
         if (stack.size() - 1 < firstOpen) {
+            // Should it fail, the folder counts as unreadable when its turn comes.
             parent.Reader->Resume(*done);
             firstOpen = stack.size() - 1;
         }
@@ -317,7 +335,7 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // Walks one store without recursion: the folders from the root down to the current
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList& files,
-              TFDList& folders, SitePool* sites) {
+              TFDList& folders, SitePool* sites, std::vector<std::string>& unreadable) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -335,7 +353,7 @@ void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList&
                      0,
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable);
 }
 
 unsigned ThreadsFor(unsigned wanted) {
@@ -364,18 +382,22 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         Folders = std::move(folders);
     }
     const int before = Files.Count();
+    Unreadable.clear();
     const unsigned threads = ThreadsFor(Threads);
     std::unique_ptr<SitePool> sites;
     if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
-                 sites.get());
+                 sites.get(), Unreadable);
     if (sites) {
         sites->JoinRest();
+        Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());
         Files = std::move(sites->Files);
         Folders = std::move(sites->Folders);
     }
     FileCount = Files.Count() - before;
+    // The same order for any number of threads.
+    std::sort(Unreadable.begin(), Unreadable.end());
 }
 
 void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,
