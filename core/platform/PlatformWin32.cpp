@@ -362,6 +362,20 @@ std::string ViewFlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_PROFILE) + "\\Application Data\\Macromedia\\Flash Player";
 }
 
+bool IdentityOf(const std::string& path, FileIdentity& identity) {
+    HANDLE handle = CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool found = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    if (found)
+        identity = {info.dwVolumeSerialNumber,
+                    (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return found;
+}
+
 PathKind KindOfPath(const std::string& path) {
     std::wstring wide = LongPath(path);
     DWORD attributes = GetFileAttributesW(wide.c_str());

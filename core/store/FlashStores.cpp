@@ -107,7 +107,19 @@ std::vector<TFlashStore> KnownStores() {
     // Ruffle's store holds one folder per host, "localhost" for files played from disk.
     if (!ruffle.empty()) stores.emplace_back(ruffle, 0, "Ruffle", true);
     AddWineStores(stores);
-    return stores;
+    // A store reached again by another path (a link to a folder already found) is one
+    // store: only its first path is kept.
+    std::vector<platform::FileIdentity> seen;
+    std::vector<TFlashStore> found;
+    for (TFlashStore& store : stores) {
+        platform::FileIdentity identity;
+        if (platform::IdentityOf(store.Root, identity)) {
+            if (std::find(seen.begin(), seen.end(), identity) != seen.end()) continue;
+            seen.push_back(identity);
+        }
+        found.push_back(std::move(store));
+    }
+    return found;
 }
 
 std::vector<TFlashStore> ScanStores(bool includeOthers) {

@@ -264,3 +264,44 @@ TEST_F(OtherStoresTest, TheLogOnCleanFollowsTheSetting) {
         EXPECT_EQ(Exists(Home + "/data/ruffle/SharedObjects/localhost/game.sol"), on == 0) << on;
     }
 }
+
+TEST_F(OtherStoresTest, AFolderSpelledAnotherWayOrReachedByALinkIsOneStore) {
+    std::string outside = (fs::temp_directory_path() / "lorvane-outside-XXXXXX").string();
+    ASSERT_NE(mkdtemp(outside.data()), nullptr);
+    ASSERT_TRUE(LinkMade(Home + "/.wine", outside + "/prefix"));
+    struct Case {
+        const char* Variable;
+        std::string Plain;  // the folder written plainly
+        std::string Odd;    // the same folder as a user may write it
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "//config"},
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "/./config/"},
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "/data/../config"},
+        {"XDG_DATA_HOME", Home + "/data", Home + "//data"},
+        {"WINEPREFIX", Home + "/games/pfx", Home + "//games/pfx"},
+        {"WINEPREFIX", Home + "/.wine", Home + "/./.wine"},
+        {"WINEPREFIX", Home + "/.wine", outside + "/prefix"},
+    };
+    for (const Case& c : cases) {
+        MakeHome();
+        WriteFile(
+            "games/pfx/drive_c/users/cy/AppData/Roaming/Macromedia/Flash Player/"
+            "#SharedObjects/G/game.example/g.sol",
+            "15");
+        setenv(c.Variable, c.Plain.c_str(), 1);
+        const TScanOutcome plain = TOperations::Scan(true);
+        setenv(c.Variable, c.Odd.c_str(), 1);
+        const TScanOutcome odd = TOperations::Scan(true);
+        EXPECT_EQ(odd.FileCount, plain.FileCount) << c.Odd;
+        EXPECT_EQ(odd.Stores.size(), plain.Stores.size()) << c.Odd;
+        const TCleanOutcome outcome = TOperations::Clean(true);
+        EXPECT_EQ(outcome.FailedCount, 0) << c.Odd;
+        EXPECT_EQ(FilePaths(*outcome.Left), std::vector<std::string>{}) << c.Odd;
+        EXPECT_EQ(TOperations::Scan(true).FileCount, 0) << c.Odd;
+        unsetenv("WINEPREFIX");
+        setenv("XDG_CONFIG_HOME", (Home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (Home + "/data").c_str(), 1);
+    }
+    fs::remove_all(outside);
+}
