@@ -79,6 +79,14 @@ private:
     bool FBuilt = false;
 };
 
+// True when path is one of folders or lies below one.
+bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        if (path == folder || platform::StartBelow(path, folder) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
@@ -121,6 +129,14 @@ void TThreadFlashCookiesDeleter::Execute() {
             roots.push_back(store.Root);
             homes.push_back(StoreBase(store.Root));
         }
+        // Another store, or the program's data, inside a store is none of its files, even in
+        // a list made before it came there.
+        const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
+        auto notTheStores = [&](int index, TRecordPath& path) {
+            const uint16_t store = list.Store(index);
+            return store < nested.size() && !nested[store].empty() &&
+                   AtOrBelow(path.Of(index), nested[store]);
+        };
         // File pass: each file is deleted unless its domain is ignored; the records of
         // deleted files leave the list, the rest keep their order. The files of different
         // folders go to different threads, each with its own remover.
@@ -150,7 +166,7 @@ void TThreadFlashCookiesDeleter::Execute() {
                         lastDomain = list.DomainId(index);
                         ignored = IsDomainIgnored(list.DomainText(lastDomain));
                     }
-                    if (ignored) {
+                    if (ignored || notTheStores(index, path)) {
                         ++keptHere;
                         continue;
                     }
@@ -176,7 +192,8 @@ void TThreadFlashCookiesDeleter::Execute() {
         list.CompactIndexed([&](int index) {
             if (!list.IsDirectory(index)) return true;
             const std::string& folder = path.Of(index);
-            return KeepsFolder(list.Store(index), folder) || !remover.RemoveDirectory(folder);
+            return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
+                   !remover.RemoveDirectory(folder);
         });
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }

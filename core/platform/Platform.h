@@ -67,6 +67,10 @@ struct FileIdentity {
 // The identity of what path names, links followed. False when nothing can be found there.
 bool IdentityOf(const std::string& path, FileIdentity& identity);
 
+// The path of what path names with every link on the way resolved, as the system finds
+// it; empty when nothing can be found there.
+std::string PhysicalPath(const std::string& path);
+
 // True when a component of path below base, path's own last one included, is a symbolic
 // link (on Windows any reparse point: junction, mounted folder). base itself may be one.
 // A path not below base cannot be vouched for and counts as true; the check ends at the

@@ -129,6 +129,14 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
     return true;
 }
 
+std::string PhysicalPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return {};
+    std::string physical = resolved;
+    std::free(resolved);
+    return physical;
+}
+
 PathKind KindOfPath(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return PathKind::Missing;

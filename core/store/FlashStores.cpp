@@ -4,6 +4,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "settings/DataFolder.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -134,6 +135,32 @@ std::vector<TFlashStore> ScanStores(bool includeOthers) {
 
 std::vector<TFlashStore> SettingStores() {
     return ScanStores(ProgramSettings.IncludeOtherStores != 0);
+}
+
+std::vector<std::vector<std::string>> NestedFolders(const std::vector<TFlashStore>& stores) {
+    // Compared where they really are, links resolved: the walk follows none, so it meets a
+    // folder inside a root only by the names of its real path below the root's.
+    std::vector<std::string> others;
+    auto addOther = [&](const std::string& path) {
+        std::string physical = platform::PhysicalPath(path);
+        if (!physical.empty()) others.push_back(std::move(physical));
+    };
+    for (const TFlashStore& store : stores) addOther(store.Root);
+    for (const TFlashStore& store : KnownStores()) addOther(store.Root);
+    addOther(ProgramDataFolder());
+    std::vector<std::vector<std::string>> nested(stores.size());
+    for (size_t i = 0; i < stores.size(); ++i) {
+        const std::string root = platform::PhysicalPath(stores[i].Root);
+        if (root.empty()) continue;
+        for (const std::string& other : others) {
+            const size_t start = platform::StartBelow(other, root);
+            if (start == std::string_view::npos) continue;
+            std::string path = stores[i].Root + Sep + other.substr(start);
+            if (std::find(nested[i].begin(), nested[i].end(), path) == nested[i].end())
+                nested[i].push_back(std::move(path));
+        }
+    }
+    return nested;
 }
 
 std::string StoreBase(const std::string& root) {

@@ -38,6 +38,12 @@ std::vector<TFlashStore> ScanStores(bool includeOthers);
 // ScanStores as the setting "Include other Flash players and browsers" chooses.
 std::vector<TFlashStore> SettingStores();
 
+// For each of stores, the folders inside its root that are not its own, which its walk and
+// its deletion leave alone: the root of any other store (of stores or KnownStores) and the
+// program's data folder, wherever they lie inside it, however they are reached. Each is
+// spelled as the walk of the store reaches it: the store's root, then the names down to it.
+std::vector<std::vector<std::string>> NestedFolders(const std::vector<TFlashStore>& stores);
+
 // The user's folder that root is reached from: the home (the roaming application data on
 // Windows) when root lies below it, else the widest other folder of the user's that holds
 // it (configuration, data, Wine prefix; local application data); empty when none does.

@@ -63,6 +63,9 @@ struct Frame {
     bool WholePath = false;            // the store root: its name is its whole path
     int64_t Total = 0;
     std::vector<size_t> Sites;  // its site folders walked by the pool, whose totals it adds
+    // Set when a folder left out of the walk lies beneath it: its path below the root.
+    bool OnWay = false;
+    std::string Below;
 };
 
 // A site folder walked on its own into its own list, by whichever thread is free.
@@ -71,6 +74,9 @@ struct SiteWalk {
     platform::FileEntry Self;
     std::string Domain;
     uint16_t Store = 0;
+    const std::vector<std::string>* LeftOut = nullptr;  // of its store
+    bool OnWay = false;                                 // as its Frame
+    std::string Below;
     uint32_t Graft = 0;  // the folder holding it in the walk's own table
     int FilesAt = 0;     // where its records join the walk's lists
     int FoldersAt = 0;
@@ -86,10 +92,11 @@ class SitePool;
 
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
 // at siteDepth is a site folder: handed to sites when there are any. The paths of folders
-// that could not be read to their end go to unreadable.
+// that could not be read to their end go to unreadable. The folders at the paths leftOut
+// (below the root) are not the store's: neither entered nor recorded.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable);
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut);
 
 // The threads that walk site folders while the caller walks the levels above them. The
 // caller waits for a folder's sites before its record, so sizes add up as in one thread,
@@ -191,9 +198,11 @@ private:
                              domain,
                              false,
                              0,
-                             {}});
+                             {},
+                             walk.OnWay,
+                             std::move(walk.Below)});
             WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr,
-                      walk.Unreadable);
+                      walk.Unreadable, *walk.LeftOut);
             walk.Total = records.Size(records.Count() - 1);
         } catch (...) {
             walk.Error = std::current_exception();
@@ -259,9 +268,20 @@ private:
     std::vector<std::thread> FWorkers;
 };
 
+// Whether the folder at below (a path below the root) is left out, and, when it is not,
+// whether one left out lies beneath it.
+bool LeftOutFolder(const std::string& below, const std::vector<std::string>& leftOut, bool& onWay) {
+    onWay = false;
+    for (const std::string& path : leftOut) {
+        if (path == below) return true;
+        if (platform::StartBelow(path, below) != std::string_view::npos) onWay = true;
+    }
+    return false;
+}
+
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable) {
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -269,6 +289,15 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
         if (top.Reader->Next(entry)) {
             if (entry.Name == "." || entry.Name == ".." || entry.Name == "desktop.ini") continue;
             if (IsFolder(entry)) {
+                bool onWay = false;
+                std::string below;
+                if (top.OnWay) {
+                    below = top.Below.empty() ? entry.Name
+                                              : top.Below + platform::PathSeparator + entry.Name;
+                    // Another store, or the program's own data: none of this store's.
+                    if (LeftOutFolder(below, leftOut, onWay)) continue;
+                    if (!onWay) below.clear();
+                }
                 const bool site = stack.size() - 1 == siteDepth;
                 if (site) {
                     const std::string domain = DomainOfFolderName(entry.Name);
@@ -281,6 +310,9 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     walk->Self = std::move(entry);
                     if (top.Domain != NoDomain) walk->Domain = files.DomainText(top.Domain);
                     walk->Store = store;
+                    walk->LeftOut = &leftOut;
+                    walk->OnWay = onWay;
+                    walk->Below = std::move(below);
                     walk->Graft = top.Folder;
                     walk->FilesAt = files.Count();
                     walk->FoldersAt = folders.Count();
@@ -290,8 +322,16 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 const bool open = child->IsOpen();
                 const uint32_t folder = files.AddFolder(top.Folder, entry.Name);
                 const uint32_t domain = top.Domain;
-                stack.push_back(
-                    {std::move(child), std::move(entry), folder, domain, domain, false, 0, {}});
+                stack.push_back({std::move(child),
+                                 std::move(entry),
+                                 folder,
+                                 domain,
+                                 domain,
+                                 false,
+                                 0,
+                                 {},
+                                 onWay,
+                                 std::move(below)});
                 if (open && stack.size() - firstOpen > OpenFolders)
                     stack[firstOpen++].Reader->Suspend();
             } else {
@@ -335,7 +375,8 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // Walks one store without recursion: the folders from the root down to the current
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList& files,
-              TFDList& folders, SitePool* sites, std::vector<std::string>& unreadable) {
+              TFDList& folders, SitePool* sites, std::vector<std::string>& unreadable,
+              const std::vector<std::string>& leftOut) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -351,9 +392,11 @@ void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList&
                      NoDomain,
                      true,
                      0,
+                     {},
+                     !leftOut.empty(),
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
 }
 
 unsigned ThreadsFor(unsigned wanted) {
@@ -386,9 +429,13 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     const unsigned threads = ThreadsFor(Threads);
     std::unique_ptr<SitePool> sites;
     if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
+    // Each store's nested folders by their paths below its root.
+    std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
+    for (size_t i = 0; i < stores.size(); ++i)
+        for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
-                 sites.get(), Unreadable);
+                 sites.get(), Unreadable, leftOut[i]);
     if (sites) {
         sites->JoinRest();
         Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());
