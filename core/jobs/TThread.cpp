@@ -68,7 +68,11 @@ void TThread::Resume() {
     });
 }
 
-void TThread::StartFailed(const std::string&) {}
+void TThread::StartFailed(const std::string&) {
+    // The work is done here, on the window thread, each hand-over run at once.
+    FSynchronizer = nullptr;
+    Execute();
+}
 
 void TThread::WaitForRunningThreads() {
     std::unique_lock<std::mutex> lock(RunningLock);

@@ -44,7 +44,8 @@ protected:
     virtual void Execute() = 0;
     // The interactive form's answer to a thread that could not be started: runs on the window
     // thread instead of Execute, later, unless the owner drops the thread first, and delivers
-    // the completion with reason as its error. Delivers nothing by default.
+    // the completion with reason as its error. By default it runs Execute there, with
+    // Synchronize running its functions at once.
     virtual void StartFailed(const std::string& reason);
     // Runs fn on the window thread and waits until it has run there (at once, on this
     // thread, without a synchronizer). Returns without running fn when the owner drops

@@ -425,3 +425,37 @@ TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNever
         std::filesystem::remove_all(SharedRoot);
     }
 }
+
+namespace {
+
+// A thread of the interactive form that only hands fn over to the window thread.
+class HandOverThread : public TThread {
+public:
+    HandOverThread(TSynchronizer synchronizer, std::function<void()> fn) : FFn(std::move(fn)) {
+        Start(std::move(synchronizer));
+    }
+    ~HandOverThread() override { Finish(); }
+
+protected:
+    void Execute() override { Synchronize(FFn); }
+
+private:
+    std::function<void()> FFn;
+};
+
+}  // namespace
+
+TEST_F(ScannerDeleterTest, AThreadThatCannotStartDoesItsWorkOnTheWindowThreadByDefault) {
+    for (int allowed : {0, 1}) {
+        TestWindowThread window;
+        bool done = false;
+        std::thread::id ranOn;
+        ThreadLimit limit(allowed);
+        HandOverThread thread(window.Synchronizer(), [&] {
+            ranOn = std::this_thread::get_id();
+            done = true;
+        });
+        window.RunUntil([&] { return done; });
+        EXPECT_EQ(ranOn, std::this_thread::get_id()) << allowed;
+    }
+}
