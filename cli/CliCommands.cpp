@@ -12,6 +12,14 @@
 
 namespace {
 
+// Says that folders could not be read, and gives the exit status that says it.
+int UnreadableStatus(const std::vector<std::string>& unreadable, const char* what,
+                     std::ostream& err) {
+    if (unreadable.empty()) return ExitSuccess;
+    err << "lorvane-cli: " << unreadable.size() << " folder(s) could not be read; " << what << '\n';
+    return ExitNotAllDeleted;
+}
+
 std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
     std::vector<TStoreState> states;
     for (const TFlashStore& store : stores)
@@ -36,9 +44,10 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
         return ExitNotAllDeleted;
     }
-    ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores);
+    ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores,
+                          scan.Unreadable);
     json ? printer.PrintJson(FOut, records) : printer.PrintText(FOut);
-    return ExitSuccess;
+    return UnreadableStatus(scan.Unreadable, "their files are not counted", FErr);
 }
 
 int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json) {
@@ -48,14 +57,15 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
     }
     if (print) {
         ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
-                              outcome.Stores);
+                              outcome.Stores, outcome.Unreadable);
         json ? printer.PrintJson(FOut, false) : printer.PrintText(FOut);
     }
+    int status = UnreadableStatus(outcome.Unreadable, "the files in them were not deleted", FErr);
     if (outcome.FailedCount > 0) {
         FErr << "lorvane-cli: " << outcome.FailedCount << " file(s) could not be deleted\n";
-        return ExitNotAllDeleted;
+        status = ExitNotAllDeleted;
     }
-    return ExitSuccess;
+    return status;
 }
 
 int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {

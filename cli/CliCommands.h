@@ -10,7 +10,9 @@
 
 enum CliExitStatus {
     ExitSuccess = 0,
-    ExitNotAllDeleted = 1,  // some files could not be deleted (not counting ignored ones)
+    // Some files could not be deleted (not counting ignored ones), or a folder of a store
+    // could not be read.
+    ExitNotAllDeleted = 1,
     ExitUsage = 2,
     ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
     ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown

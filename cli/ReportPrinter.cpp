@@ -122,6 +122,9 @@ void ReportPrinter::PrintText(std::ostream& out) const {
     }
     if (report.Count() > 0) PrintTable(out, rows);
     out << "Flash Cookies: " << FFileCount << '\n' << "Domain: " << report.Count() << '\n';
+    if (FUnreadable.empty()) return;
+    out << "Unreadable folders (their files are not counted): " << FUnreadable.size() << '\n';
+    for (const std::string& folder : FUnreadable) out << "  " << Displayable(folder) << '\n';
 }
 
 void ReportPrinter::WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
@@ -145,7 +148,9 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     out << "{\n  \"stores\": ";
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders
-        << ",\n  \"domains\": [";
+        << ",\n  \"unreadable_folders\": ";
+    WriteJson(out, FUnreadable, 1);
+    out << ",\n  \"domains\": [";
     TDomainReport report(FList, FScanned);
     bool first = true;
     for (const TDomainItem& item : report.Items()) {

@@ -19,13 +19,16 @@ struct TStoreState {
 
 class ReportPrinter {
 public:
-    // scanned: the stores the list's records index; stores: their roots as shown.
+    // scanned: the stores the list's records index; stores: their roots as shown;
+    // unreadable: the folders the scan could not read to their end.
     ReportPrinter(const TFDList& list, int32_t fileCount, std::vector<TStoreState> stores,
-                  std::vector<TFlashStore> scanned = TOperations::FlashPlayerStores())
+                  std::vector<TFlashStore> scanned = TOperations::FlashPlayerStores(),
+                  std::vector<std::string> unreadable = {})
         : FList(list),
           FFileCount(fileCount),
           FStores(std::move(stores)),
-          FScanned(std::move(scanned)) {}
+          FScanned(std::move(scanned)),
+          FUnreadable(std::move(unreadable)) {}
 
     // A column of the stores holding each domain comes only when other programs' stores
     // were scanned.
@@ -46,4 +49,5 @@ private:
     int32_t FFileCount;
     std::vector<TStoreState> FStores;
     std::vector<TFlashStore> FScanned;
+    std::vector<std::string> FUnreadable;
 };

@@ -138,6 +138,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores) {
             outcome.Error = done.ErrorMessage;
             outcome.List = done.TakeResults();
             outcome.Stores = done.Stores;
+            outcome.Unreadable = std::move(done.Unreadable);
         },
         includeOtherStores);
     scanner->Resume();
@@ -195,6 +196,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
     outcome.FailedCount = deleter->FailedCount;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Unreadable = std::move(scan.Unreadable);
     return outcome;
 }
 

@@ -27,17 +27,19 @@
 struct TScanOutcome {
     std::unique_ptr<TFDList> List;  // every record, never null
     int32_t FileCount = 0;
-    std::string Error;                // the scan ended with an unexpected error; List is then empty
-    std::vector<TFlashStore> Stores;  // the stores scanned; the records' Store indexes it
+    std::string Error;  // the scan ended with an unexpected error; List is then empty
+    std::vector<std::string> Unreadable;  // folders whose contents could not all be read
+    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
 };
 
 // What a deletion or a clean left.
 struct TCleanOutcome {
-    std::unique_ptr<TFDList> Left;    // the records not deleted, never null
-    int32_t KeptCount = 0;            // files not deleted: ignored ones and failed ones
-    int32_t FailedCount = 0;          // files whose deletion failed
-    std::string ScanError;            // a clean whose scan failed deleted nothing
-    std::vector<TFlashStore> Stores;  // the stores scanned; the records' Store indexes it
+    std::unique_ptr<TFDList> Left;        // the records not deleted, never null
+    int32_t KeptCount = 0;                // files not deleted: ignored ones and failed ones
+    int32_t FailedCount = 0;              // files whose deletion failed
+    std::string ScanError;                // a clean whose scan failed deleted nothing
+    std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
+    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
 };
 
 // One known store as `stores` lists it.

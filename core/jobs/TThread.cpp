@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/ThreadStart.h"
+
 // Shared by the thread object and the calls it has handed over, which may run on the
 // window thread after the object is gone.
 struct TThread::THandOver {
@@ -18,6 +20,12 @@ std::mutex RunningLock;
 std::condition_variable RunningChanged;
 int Running = 0;
 
+void Ended() {
+    std::lock_guard<std::mutex> guard(RunningLock);
+    --Running;
+    RunningChanged.notify_all();
+}
+
 }  // namespace
 
 TThread::TThread() : FHandOver(std::make_shared<THandOver>()) {}
@@ -27,17 +35,43 @@ TThread::~TThread() {
 }
 
 void TThread::Resume() {
-    if (FThread.joinable()) return;
+    if (FResumed) return;
+    FResumed = true;
     {
         std::lock_guard<std::mutex> guard(RunningLock);
         ++Running;
     }
-    FThread = std::thread([this] {
+    std::string reason;
+    if (platform::StartThread(
+            FThread,
+            [this] {
+                Execute();
+                Ended();
+            },
+            reason))
+        return;
+    if (!FSynchronizer) {
+        // The automatic form's creator waits for it anyway.
         Execute();
-        std::lock_guard<std::mutex> guard(RunningLock);
-        --Running;
-        RunningChanged.notify_all();
+        Ended();
+        return;
+    }
+    Ended();
+    std::shared_ptr<THandOver> state = FHandOver;
+    FSynchronizer([this, state, reason] {
+        {
+            std::lock_guard<std::mutex> guard(state->Lock);
+            if (state->Dropped) return;
+        }
+        // The owner drops the thread only on the window thread, so not while this runs.
+        StartFailed(reason);
     });
+}
+
+void TThread::StartFailed(const std::string&) {
+    // The work is done here, on the window thread, each hand-over run at once.
+    FSynchronizer = nullptr;
+    Execute();
 }
 
 void TThread::WaitForRunningThreads() {

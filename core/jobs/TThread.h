@@ -2,11 +2,14 @@
 // interactive form starts at once and hands its completion to the window thread; the
 // automatic form is created suspended, resumed and waited for by its creator. Destroying
 // the object waits for its thread; a hand-over to the window thread that has not run by
-// then is dropped, so an owner that goes away never waits on itself.
+// then is dropped, so an owner that goes away never waits on itself. When the system
+// starts no thread, the automatic form runs on its creator's thread instead and the
+// interactive form hands StartFailed over to the window thread: nothing is half done.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 // Hands a function over to the window thread and returns at once; the window thread runs
@@ -19,7 +22,8 @@ public:
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;
 
-    // Starts a suspended thread.
+    // Starts a suspended thread (once); without a thread to be had, runs Execute on the
+    // calling thread.
     void Resume();
     // Waits until Execute has returned.
     void WaitFor();
@@ -38,6 +42,11 @@ protected:
     void Finish();
 
     virtual void Execute() = 0;
+    // The interactive form's answer to a thread that could not be started: runs on the window
+    // thread instead of Execute, later, unless the owner drops the thread first, and delivers
+    // the completion with reason as its error. By default it runs Execute there, with
+    // Synchronize running its functions at once.
+    virtual void StartFailed(const std::string& reason);
     // Runs fn on the window thread and waits until it has run there (at once, on this
     // thread, without a synchronizer). Returns without running fn when the owner drops
     // the thread meanwhile.
@@ -48,4 +57,5 @@ private:
     std::shared_ptr<THandOver> FHandOver;
     TSynchronizer FSynchronizer;
     std::thread FThread;
+    bool FResumed = false;
 };

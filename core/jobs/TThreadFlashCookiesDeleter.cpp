@@ -10,6 +10,7 @@
 #include "ignore/IgnoreList.h"
 #include "platform/Platform.h"
 #include "platform/StoreRemover.h"
+#include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 
 namespace {
@@ -22,7 +23,8 @@ unsigned ThreadCount(unsigned wanted) {
     return std::min(wanted ? wanted : cores, TThreadFlashCookiesDeleter::MaxThreads);
 }
 
-// Runs work on count threads, this one among them, and passes on the first fault.
+// Runs work on up to count threads, this one among them (on fewer when the system starts
+// no more), and passes on the first fault.
 template <typename Work>
 void RunOnThreads(size_t count, Work& work) {
     std::exception_ptr fault;
@@ -36,7 +38,12 @@ void RunOnThreads(size_t count, Work& work) {
         }
     };
     std::vector<std::thread> others;
-    for (size_t i = 1; i < count; ++i) others.emplace_back(guarded);
+    for (size_t i = 1; i < count; ++i) {
+        std::thread other;
+        std::string reason;
+        if (!platform::StartThread(other, guarded, reason)) break;
+        others.push_back(std::move(other));
+    }
     guarded();
     for (std::thread& other : others) other.join();
     if (fault) std::rethrow_exception(fault);
@@ -71,6 +78,14 @@ private:
     size_t FFolderLength = 0;
     bool FBuilt = false;
 };
+
+// True when path is one of folders or lies below one.
+bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        if (path == folder || platform::StartBelow(path, folder) != std::string_view::npos)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -114,6 +129,14 @@ void TThreadFlashCookiesDeleter::Execute() {
             roots.push_back(store.Root);
             homes.push_back(StoreBase(store.Root));
         }
+        // Another store, or the program's data, inside a store is none of its files, even in
+        // a list made before it came there.
+        const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
+        auto notTheStores = [&](int index, TRecordPath& path) {
+            const uint16_t store = list.Store(index);
+            return store < nested.size() && !nested[store].empty() &&
+                   AtOrBelow(path.Of(index), nested[store]);
+        };
         // File pass: each file is deleted unless its domain is ignored; the records of
         // deleted files leave the list, the rest keep their order. The files of different
         // folders go to different threads, each with its own remover.
@@ -143,7 +166,7 @@ void TThreadFlashCookiesDeleter::Execute() {
                         lastDomain = list.DomainId(index);
                         ignored = IsDomainIgnored(list.DomainText(lastDomain));
                     }
-                    if (ignored) {
+                    if (ignored || notTheStores(index, path)) {
                         ++keptHere;
                         continue;
                     }
@@ -169,7 +192,8 @@ void TThreadFlashCookiesDeleter::Execute() {
         list.CompactIndexed([&](int index) {
             if (!list.IsDirectory(index)) return true;
             const std::string& folder = path.Of(index);
-            return KeepsFolder(list.Store(index), folder) || !remover.RemoveDirectory(folder);
+            return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
+                   !remover.RemoveDirectory(folder);
         });
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }
@@ -177,4 +201,15 @@ void TThreadFlashCookiesDeleter::Execute() {
         Synchronize([this] {
             if (OnDeletionDone) OnDeletionDone(*this);
         });
+}
+
+void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
+    ErrorMessage = "the deletion could not be started: " + reason;
+    KeptCount = 0;
+    if (FList)
+        for (int i = 0; i < FList->Count(); ++i)
+            if (!FList->IsDirectory(i)) ++KeptCount;
+    FailedCount = KeptCount;
+    if (FList) Report = std::make_unique<TDomainReport>(*FList, FStores);
+    if (OnDeletionDone) OnDeletionDone(*this);
 }

@@ -35,6 +35,9 @@ public:
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     TDeletionDoneEvent OnDeletionDone;
+    // Set when the deletion could not be started; nothing was deleted, every file is
+    // counted as kept and failed.
+    std::string ErrorMessage;
     // How many threads delete files of different folders side by side: 0 for as many as
     // the machine has cores, at most MaxThreads.
     unsigned Threads = 0;
@@ -48,6 +51,7 @@ public:
 
 protected:
     void Execute() override;
+    void StartFailed(const std::string& reason) override;
 
 private:
     // The folder at path, of the store at index store, is the root of a store that keeps

@@ -45,6 +45,7 @@ void TThreadFlashCookiesScanner::Execute() {
         // The walker is done with its records: they move rather than being copied.
         Results = std::make_unique<TFDList>(std::move(scan.Files()));
         FileCount = Results->Count();
+        Unreadable = std::move(scan.Extracter.Unreadable);
         Results->Append(std::move(scan.Folders()));
         Results->ShrinkToFit();
         if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);
@@ -59,4 +60,12 @@ void TThreadFlashCookiesScanner::Execute() {
             if (OnScanDone) OnScanDone(*this);
         });
     if (OnAutoScanDone) OnAutoScanDone(*this);
+}
+
+void TThreadFlashCookiesScanner::StartFailed(const std::string& reason) {
+    Results = std::make_unique<TFDList>();
+    Report.reset();
+    FileCount = 0;
+    ErrorMessage = "the scan could not be started: " + reason;
+    if (OnScanDone) OnScanDone(*this);
 }

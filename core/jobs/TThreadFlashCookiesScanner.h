@@ -40,6 +40,8 @@ public:
     std::unique_ptr<TFDList> Results;
     bool DeleteAfterwards = false;
     int32_t FileCount = 0;
+    // The folders whose contents could not all be read (TFDExtracter::Unreadable).
+    std::vector<std::string> Unreadable;
     TScanDoneEvent OnScanDone;
     TScanDoneEvent OnAutoScanDone;
     // Set when the scan ended with an unexpected error; Results is then empty.
@@ -56,6 +58,7 @@ public:
 
 protected:
     void Execute() override;
+    void StartFailed(const std::string& reason) override;
 
 private:
     TThreadFlashCookiesScanner() = default;

@@ -57,3 +57,8 @@ void TThreadSolContentsReader::Execute() {
     }
     FDone = true;
 }
+
+void TThreadSolContentsReader::StartFailed(const std::string& reason) {
+    FDone = true;
+    if (FOnFilesFound) FOnFilesFound({}, "the files could not be looked for: " + reason);
+}

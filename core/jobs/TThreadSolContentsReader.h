@@ -46,6 +46,7 @@ public:
 
 protected:
     void Execute() override;
+    void StartFailed(const std::string& reason) override;
 
 private:
     TThreadSolContentsReader() = default;

@@ -23,6 +23,10 @@ public:
     DirectoryReader& operator=(const DirectoryReader&) = delete;
 
     bool IsOpen() const;
+    // The folder could not be read to its end: it could not be opened for another reason
+    // than its no longer being a folder (no access, too many open files), a read failed,
+    // or it could not be taken up again after Suspend.
+    bool Failed() const;
     // The next entry; false at the end (or when the folder is not open).
     bool Next(FileEntry& entry);
 

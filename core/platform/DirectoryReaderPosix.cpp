@@ -26,6 +26,12 @@ bool SameDevice(const struct statx& info, unsigned major, unsigned minor) {
     return info.stx_dev_major == major && info.stx_dev_minor == minor;
 }
 
+// An open that failed for want of a folder (gone, or no folder any more) rather than of
+// access or resources.
+bool Vanished(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
 }  // namespace
 
 struct DirectoryReader::State {
@@ -36,6 +42,7 @@ struct DirectoryReader::State {
     size_t End = 0;
     bool Done = false;
     bool Suspended = false;
+    bool Failed = false;
     off_t Resume = 0;  // where the entry after the last one returned starts
     // Allocated while the folder is read, released while it is suspended; not zeroed.
     std::unique_ptr<char[]> Buffer;
@@ -47,6 +54,7 @@ struct DirectoryReader::State {
         if (statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &info) != 0 ||
             (again && (info.stx_ino != Inode || !SameDevice(info, DevMajor, DevMinor)))) {
             close(fd);
+            Failed = true;
             return;
         }
         DevMajor = info.stx_dev_major;
@@ -63,7 +71,10 @@ struct DirectoryReader::State {
 
 DirectoryReader::DirectoryReader(const std::string& path) : FState(std::make_unique<State>()) {
     int fd = openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) FState->Adopt(fd, false);
+    if (fd >= 0)
+        FState->Adopt(fd, false);
+    else
+        FState->Failed = !Vanished(errno);
 }
 
 DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::string& name)
@@ -71,7 +82,10 @@ DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::strin
     if (parent.FState->Fd < 0) return;
     int fd =
         openat(parent.FState->Fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return;
+    if (fd < 0) {
+        FState->Failed = !Vanished(errno);
+        return;
+    }
     // Entered only when listed as a folder on the parent's device, so no look-up of its
     // own: should a mount be swapped in meanwhile, every folder in it differs from the
     // parent's device and is not entered, and the remover refuses all of it anyway.
@@ -88,6 +102,10 @@ bool DirectoryReader::IsOpen() const {
     return FState->Fd >= 0;
 }
 
+bool DirectoryReader::Failed() const {
+    return FState->Failed;
+}
+
 bool DirectoryReader::Next(FileEntry& entry) {
     State& s = *FState;
     if (s.Fd < 0) return false;
@@ -97,6 +115,8 @@ bool DirectoryReader::Next(FileEntry& entry) {
             ssize_t got = getdents64(s.Fd, s.Buffer.get(), BufferSize);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
+                // A folder removed while it is read ends as if empty.
+                if (got < 0 && errno != ENOENT) s.Failed = true;
                 s.Done = true;
                 return false;
             }
@@ -131,6 +151,7 @@ void DirectoryReader::Suspend() {
         s.Inode = info.stx_ino;
     } else {
         s.Done = true;
+        s.Failed = true;
     }
     close(s.Fd);
     s.Fd = -1;
@@ -142,17 +163,17 @@ bool DirectoryReader::Resume(const DirectoryReader& child) {
     State& s = *FState;
     if (!s.Suspended) return s.Fd >= 0;
     s.Suspended = false;
+    // Read to its end already, or not known well enough to be known again (Failed).
+    if (s.Done) return false;
     int fd = child.FState->Fd >= 0
                  ? openat(child.FState->Fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                  : -1;
-    if (fd >= 0 && s.Done)
-        close(fd);  // not known well enough to be known again
-    else if (fd >= 0)
-        s.Adopt(fd, true);
+    if (fd >= 0) s.Adopt(fd, true);
     if (s.Fd >= 0 && lseek(s.Fd, s.Resume, SEEK_SET) == s.Resume) return true;
     if (s.Fd >= 0) close(s.Fd);
     s.Fd = -1;
     s.Buffer.reset();
+    s.Failed = true;
     return false;
 }
 

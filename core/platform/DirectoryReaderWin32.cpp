@@ -13,6 +13,17 @@
 
 namespace platform {
 
+namespace {
+
+// A failure for want of a folder (gone, or no folder any more) rather than of access or
+// resources.
+bool Vanished(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_DIRECTORY || error == ERROR_INVALID_NAME;
+}
+
+}  // namespace
+
 struct DirectoryReader::State {
     std::string Path;                    // the folder's own path, for its sub-folders
     HANDLE Find = INVALID_HANDLE_VALUE;  // the enumeration
@@ -20,6 +31,7 @@ struct DirectoryReader::State {
     WIN32_FIND_DATAW Data{};
     bool Pending = false;  // Data holds the first entry, not yet returned
     bool Empty = false;    // open, but the folder has no entry at all (a drive's root)
+    bool Failed = false;   // see DirectoryReader::Failed
 
     void Open(const std::string& path) {
         std::wstring pattern = win32::LongPath(path);
@@ -29,11 +41,13 @@ struct DirectoryReader::State {
                                 nullptr, FIND_FIRST_EX_LARGE_FETCH);
         if (Find != INVALID_HANDLE_VALUE) {
             Pending = true;
-        } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
+        } else if (const DWORD error = GetLastError(); error == ERROR_FILE_NOT_FOUND) {
             // No match at all, not even "." and "..": an empty root folder, if a folder.
             DWORD attributes = GetFileAttributesW(win32::LongPath(path).c_str());
             Empty =
                 attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        } else {
+            Failed = !Vanished(error);
         }
         if (Find != INVALID_HANDLE_VALUE || Empty) Path = path;
     }
@@ -59,7 +73,10 @@ DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::strin
                              FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (pin == INVALID_HANDLE_VALUE) return;
+    if (pin == INVALID_HANDLE_VALUE) {
+        FState->Failed = !Vanished(GetLastError());
+        return;
+    }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(pin, &info) ||
         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
@@ -81,6 +98,10 @@ bool DirectoryReader::IsOpen() const {
     return FState->Find != INVALID_HANDLE_VALUE || FState->Empty;
 }
 
+bool DirectoryReader::Failed() const {
+    return FState->Failed;
+}
+
 // Handles are no scarce resource on Windows; what a suspended folder lets go of is its
 // path, which its sub-folder's path holds again.
 void DirectoryReader::Suspend() {
@@ -92,7 +113,10 @@ bool DirectoryReader::Resume(const DirectoryReader& child) {
     if (FState->Path.empty()) {
         const std::string& below = child.FState->Path;
         const size_t cut = below.rfind('\\');
-        if (cut == std::string::npos) return false;
+        if (cut == std::string::npos) {
+            FState->Failed = true;
+            return false;
+        }
         FState->Path.assign(below, 0, cut);
     }
     return true;
@@ -106,6 +130,8 @@ bool DirectoryReader::Next(FileEntry& entry) {
             state.Pending = false;
         } else if (!FindNextFileW(state.Find, &state.Data)) {
             // ERROR_NO_MORE_FILES, or a folder that went away: the end either way.
+            const DWORD error = GetLastError();
+            if (error != ERROR_NO_MORE_FILES && !Vanished(error)) state.Failed = true;
             return false;
         }
         const wchar_t* name = state.Data.cFileName;

@@ -11,6 +11,30 @@ size_t StartBelow(std::string_view path, std::string_view folder) {
     return path[folder.size()] == PathSeparator ? folder.size() + 1 : std::string_view::npos;
 }
 
+std::string CleanPath(std::string_view path) {
+    std::string clean;
+    clean.reserve(path.size());
+    size_t at = 0;
+#ifdef _WIN32
+    if (path.size() >= 2 && path[0] == PathSeparator && path[1] == PathSeparator) {
+        clean.append(2, PathSeparator);
+        at = 2;
+    }
+#endif
+    if (clean.empty() && !path.empty() && path[0] == PathSeparator) clean.push_back(PathSeparator);
+    while (at < path.size()) {
+        size_t end = path.find(PathSeparator, at);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(at, end - at);
+        if (!part.empty() && part != ".") {
+            if (!clean.empty() && clean.back() != PathSeparator) clean.push_back(PathSeparator);
+            clean.append(part);
+        }
+        at = end + 1;
+    }
+    return clean.empty() && !path.empty() ? std::string(".") : clean;
+}
+
 bool LinkBelow(const std::string& base, const std::string& path) {
     size_t start = StartBelow(path, base);
     if (start == std::string_view::npos) return true;

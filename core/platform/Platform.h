@@ -52,6 +52,25 @@ std::string_view FolderPart(std::string_view path);
 // trailing separator); npos when path is not strictly below folder.
 size_t StartBelow(std::string_view path, std::string_view folder);
 
+// path as it is spelled once: doubled separators made single, "." components and trailing
+// separators left out (a leading "\\" of a network path on Windows kept). ".." stays as
+// it is: after a link it leads elsewhere than the text before it.
+std::string CleanPath(std::string_view path);
+
+// What a file or folder is, whatever path leads to it: the device and inode on POSIX, the
+// volume serial number and file index on Windows.
+struct FileIdentity {
+    uint64_t Volume = 0;
+    uint64_t Index = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// The identity of what path names, links followed. False when nothing can be found there.
+bool IdentityOf(const std::string& path, FileIdentity& identity);
+
+// The path of what path names with every link on the way resolved, as the system finds
+// it; empty when nothing can be found there.
+std::string PhysicalPath(const std::string& path);
+
 // True when a component of path below base, path's own last one included, is a symbolic
 // link (on Windows any reparse point: junction, mounted folder). base itself may be one.
 // A path not below base cannot be vouched for and counts as true; the check ends at the

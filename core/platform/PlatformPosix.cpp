@@ -41,21 +41,44 @@ std::string EnvironmentValue(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// A folder as the user's environment spells it, in one spelling only, so that one folder
+// is always the same path: CleanPath, and where ".." is left, the path up to the last one
+// as the system resolves it (links included), the rest after it.
+std::string OneSpelling(const std::string& path) {
+    std::string clean = CleanPath(path);
+    size_t cut = std::string::npos;
+    for (size_t at = 0; (at = clean.find("..", at)) != std::string::npos; at += 2)
+        if ((at == 0 || clean[at - 1] == '/') && (at + 2 == clean.size() || clean[at + 2] == '/'))
+            cut = at + 2;
+    if (cut == std::string::npos) return clean;
+    char* resolved = realpath(clean.substr(0, cut).c_str(), nullptr);
+    if (!resolved) return clean;
+    std::string real = resolved;
+    std::free(resolved);
+    return CleanPath(real + clean.substr(cut));
+}
+
 std::string HomeFolder() {
     std::string home = EnvironmentValue("HOME");
-    if (!home.empty()) return home;
+    if (!home.empty()) return OneSpelling(home);
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
         found->pw_dir)
-        return found->pw_dir;
+        return OneSpelling(found->pw_dir);
     return {};
 }
 
 std::string WithoutTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
+}
+
+// An XDG folder variable: set and absolute, else empty (a relative value is invalid).
+std::string XdgFolder(const char* name) {
+    std::string value = EnvironmentValue(name);
+    return !value.empty() && value.front() == '/' ? OneSpelling(value) : std::string();
 }
 
 }  // namespace
@@ -81,14 +104,14 @@ std::string GetSpecialFolderPath(int csidl) {
     switch (csidl) {
         case CSIDL_APPDATA:
         case CSIDL_PROFILE:
-            return WithoutTrailingSeparators(HomeFolder());
+            return HomeFolder();
         case CSIDL_LOCAL_APPDATA: {
             // XDG: a relative value is invalid and ignored.
-            std::string data = EnvironmentValue("XDG_DATA_HOME");
-            if (!data.empty() && data.front() == '/') return WithoutTrailingSeparators(data);
+            std::string data = XdgFolder("XDG_DATA_HOME");
+            if (!data.empty()) return data;
             std::string home = HomeFolder();
             if (home.empty()) return {};
-            return WithoutTrailingSeparators(home) + "/.local/share";
+            return CleanPath(home + "/.local/share");
         }
         default:
             return {};
@@ -101,6 +124,21 @@ std::string FlashPlayerFolder() {
 
 std::string ViewFlashPlayerFolder() {
     return FlashPlayerFolder();
+}
+
+bool IdentityOf(const std::string& path, FileIdentity& identity) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return false;
+    identity = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+    return true;
+}
+
+std::string PhysicalPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return {};
+    std::string physical = resolved;
+    std::free(resolved);
+    return physical;
 }
 
 PathKind KindOfPath(const std::string& path) {
@@ -510,23 +548,16 @@ bool RunningAsRoot() {
 
 namespace {
 
-// An XDG folder variable: set and absolute, else empty (a relative value is invalid).
-std::string XdgFolder(const char* name) {
-    std::string value = EnvironmentValue(name);
-    return !value.empty() && value.front() == '/' ? WithoutTrailingSeparators(value)
-                                                  : std::string();
-}
-
 std::string ConfigFolder() {
     std::string config = XdgFolder("XDG_CONFIG_HOME");
     if (!config.empty()) return config;
     std::string home = HomeFolder();
-    return home.empty() ? std::string() : WithoutTrailingSeparators(home) + "/.config";
+    return home.empty() ? std::string() : CleanPath(home + "/.config");
 }
 
 // A folder as the user reads it: below the home with "~" for the home.
 std::string ShortFolderName(const std::string& path) {
-    const std::string home = WithoutTrailingSeparators(HomeFolder());
+    const std::string home = HomeFolder();
     const size_t start = StartBelow(path, home);
     return start == std::string_view::npos ? path : "~/" + path.substr(start);
 }
@@ -561,9 +592,14 @@ std::vector<ProgramFolder> WinePrefixes() {
     std::vector<ProgramFolder> prefixes;
     const std::string chosen = XdgFolder("WINEPREFIX");
     if (!chosen.empty()) prefixes.push_back({"Wine (" + ShortFolderName(chosen) + ")", chosen});
-    const std::string home = WithoutTrailingSeparators(HomeFolder());
-    if (!home.empty() && home + "/.wine" != chosen)
-        prefixes.push_back({"Wine (~/.wine)", home + "/.wine"});
+    const std::string home = HomeFolder();
+    if (home.empty()) return prefixes;
+    const std::string wine = CleanPath(home + "/.wine");
+    // The same prefix by another path (a link to it) is the same prefix.
+    FileIdentity chosenId, wineId;
+    if (wine != chosen && !(!chosen.empty() && IdentityOf(chosen, chosenId) &&
+                            IdentityOf(wine, wineId) && chosenId == wineId))
+        prefixes.push_back({"Wine (~/.wine)", wine});
     return prefixes;
 }
 

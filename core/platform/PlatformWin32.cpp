@@ -323,6 +323,44 @@ std::string ViewFlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_PROFILE) + "\\Application Data\\Macromedia\\Flash Player";
 }
 
+bool IdentityOf(const std::string& path, FileIdentity& identity) {
+    HANDLE handle = CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool found = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    if (found)
+        identity = {info.dwVolumeSerialNumber,
+                    (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return found;
+}
+
+std::string PhysicalPath(const std::string& path) {
+    HANDLE handle = CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    std::wstring physical(MAX_PATH, L'\0');
+    DWORD length =
+        GetFinalPathNameByHandleW(handle, physical.data(), static_cast<DWORD>(physical.size()), 0);
+    if (length >= physical.size()) {
+        physical.resize(length);
+        length = GetFinalPathNameByHandleW(handle, physical.data(),
+                                           static_cast<DWORD>(physical.size()), 0);
+    }
+    CloseHandle(handle);
+    if (length == 0 || length >= physical.size()) return {};
+    physical.resize(length);
+    // The system's answer is a long path: "\\?\C:\..." or "\\?\UNC\server\...".
+    if (physical.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        physical.replace(0, 8, L"\\\\");
+    else if (physical.rfind(L"\\\\?\\", 0) == 0)
+        physical.erase(0, 4);
+    return win32::Utf8FromWide(physical.data(), physical.size());
+}
+
 PathKind KindOfPath(const std::string& path) {
     std::wstring wide = LongPath(path);
     DWORD attributes = GetFileAttributesW(wide.c_str());

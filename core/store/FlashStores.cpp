@@ -4,6 +4,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "settings/DataFolder.h"
 
 namespace {
 
@@ -106,7 +107,19 @@ std::vector<TFlashStore> KnownStores() {
     // Ruffle's store holds one folder per host, "localhost" for files played from disk.
     if (!ruffle.empty()) stores.emplace_back(ruffle, 0, "Ruffle", true);
     AddWineStores(stores);
-    return stores;
+    // A store reached again by another path (a link to a folder already found) is one
+    // store: only its first path is kept.
+    std::vector<platform::FileIdentity> seen;
+    std::vector<TFlashStore> found;
+    for (TFlashStore& store : stores) {
+        platform::FileIdentity identity;
+        if (platform::IdentityOf(store.Root, identity)) {
+            if (std::find(seen.begin(), seen.end(), identity) != seen.end()) continue;
+            seen.push_back(identity);
+        }
+        found.push_back(std::move(store));
+    }
+    return found;
 }
 
 std::vector<TFlashStore> ScanStores(bool includeOthers) {
@@ -117,6 +130,32 @@ std::vector<TFlashStore> ScanStores(bool includeOthers) {
     for (size_t i = defaults; i < known.size(); ++i)
         if (StoreRootUsable(known[i].Root)) stores.push_back(std::move(known[i]));
     return stores;
+}
+
+std::vector<std::vector<std::string>> NestedFolders(const std::vector<TFlashStore>& stores) {
+    // Compared where they really are, links resolved: the walk follows none, so it meets a
+    // folder inside a root only by the names of its real path below the root's.
+    std::vector<std::string> others;
+    auto addOther = [&](const std::string& path) {
+        std::string physical = platform::PhysicalPath(path);
+        if (!physical.empty()) others.push_back(std::move(physical));
+    };
+    for (const TFlashStore& store : stores) addOther(store.Root);
+    for (const TFlashStore& store : KnownStores()) addOther(store.Root);
+    addOther(ProgramDataFolder());
+    std::vector<std::vector<std::string>> nested(stores.size());
+    for (size_t i = 0; i < stores.size(); ++i) {
+        const std::string root = platform::PhysicalPath(stores[i].Root);
+        if (root.empty()) continue;
+        for (const std::string& other : others) {
+            const size_t start = platform::StartBelow(other, root);
+            if (start == std::string_view::npos) continue;
+            std::string path = stores[i].Root + Sep + other.substr(start);
+            if (std::find(nested[i].begin(), nested[i].end(), path) == nested[i].end())
+                nested[i].push_back(std::move(path));
+        }
+    }
+    return nested;
 }
 
 std::string StoreBase(const std::string& root) {

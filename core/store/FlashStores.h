@@ -28,12 +28,19 @@ std::vector<TFlashStore> DefaultStores();
 // Every store known on this machine, whether it exists or not: DefaultStores, then the
 // two stores of each browser profile (Default, Profile N and any folder holding "Pepper
 // Data"), Ruffle's, and the two Flash Player stores of each user of each Wine prefix
-// (both spellings of the roaming folder). Folders found through a link are not looked in.
+// (both spellings of the roaming folder). Folders found through a link are not looked in;
+// a root that is one found before by another path (a link) is left out.
 std::vector<TFlashStore> KnownStores();
 
 // The stores a scan walks: DefaultStores alone, or with includeOthers also every other
 // known store whose root is usable.
 std::vector<TFlashStore> ScanStores(bool includeOthers);
+
+// For each of stores, the folders inside its root that are not its own, which its walk and
+// its deletion leave alone: the root of any other store (of stores or KnownStores) and the
+// program's data folder, wherever they lie inside it, however they are reached. Each is
+// spelled as the walk of the store reaches it: the store's root, then the names down to it.
+std::vector<std::vector<std::string>> NestedFolders(const std::vector<TFlashStore>& stores);
 
 // The user's folder that root is reached from: the home (the roaming application data on
 // Windows) when root lies below it, else the widest other folder of the user's that holds

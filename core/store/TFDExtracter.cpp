@@ -11,6 +11,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 
 namespace {
@@ -62,6 +63,9 @@ struct Frame {
     bool WholePath = false;            // the store root: its name is its whole path
     int64_t Total = 0;
     std::vector<size_t> Sites;  // its site folders walked by the pool, whose totals it adds
+    // Set when a folder left out of the walk lies beneath it: its path below the root.
+    bool OnWay = false;
+    std::string Below;
 };
 
 // A site folder walked on its own into its own list, by whichever thread is free.
@@ -70,10 +74,15 @@ struct SiteWalk {
     platform::FileEntry Self;
     std::string Domain;
     uint16_t Store = 0;
+    const std::vector<std::string>* LeftOut = nullptr;  // of its store
+    bool OnWay = false;                                 // as its Frame
+    std::string Below;
     uint32_t Graft = 0;  // the folder holding it in the walk's own table
     int FilesAt = 0;     // where its records join the walk's lists
     int FoldersAt = 0;
     TFDList Records;  // its files and folders in walk order
+    // Its folders not read to their end, each path from the folder holding the site on.
+    std::vector<std::string> Unreadable;
     int64_t Total = 0;
     std::exception_ptr Error;
     bool Done = false;
@@ -82,9 +91,12 @@ struct SiteWalk {
 class SitePool;
 
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
-// at siteDepth is a site folder: handed to sites when there are any.
+// at siteDepth is a site folder: handed to sites when there are any. The paths of folders
+// that could not be read to their end go to unreadable. The folders at the paths leftOut
+// (below the root) are not the store's: neither entered nor recorded.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites);
+               TFDList& files, TFDList& folders, SitePool* sites,
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut);
 
 // The threads that walk site folders while the caller walks the levels above them. The
 // caller waits for a folder's sites before its record, so sizes add up as in one thread,
@@ -98,7 +110,15 @@ public:
           Folders(TFDList::SharingWith(files)),
           FStagedFiles(files),
           FStagedFolders(folders) {
-        for (unsigned i = 1; i < threads; ++i) FWorkers.emplace_back([this] { Work(); });
+        // Fewer workers when the system starts no more: the caller walks what none takes.
+        for (unsigned i = 1; i < threads; ++i) {
+            std::thread worker;
+            std::string reason;
+            if (!platform::StartThread(
+                    worker, [this] { Work(); }, reason))
+                break;
+            FWorkers.push_back(std::move(worker));
+        }
     }
     ~SitePool() {
         {
@@ -161,6 +181,7 @@ public:
 
     TFDList Files;
     TFDList Folders;
+    std::vector<std::string> Unreadable;  // of the sites joined
 
 private:
     void Run(SiteWalk& walk) {
@@ -177,8 +198,11 @@ private:
                              domain,
                              false,
                              0,
-                             {}});
-            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr);
+                             {},
+                             walk.OnWay,
+                             std::move(walk.Below)});
+            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr,
+                      walk.Unreadable, *walk.LeftOut);
             walk.Total = records.Size(records.Count() - 1);
         } catch (...) {
             walk.Error = std::current_exception();
@@ -217,6 +241,11 @@ private:
             Folders.AppendRange(FStagedFolders, FFoldersDone, walk.FoldersAt);
             FFilesDone = walk.FilesAt;
             FFoldersDone = walk.FoldersAt;
+            if (!walk.Unreadable.empty()) {
+                std::string graft;
+                Files.AppendFolderPath(walk.Graft, graft);
+                for (const std::string& path : walk.Unreadable) Unreadable.push_back(graft + path);
+            }
             Files.AppendGrafted(std::move(walk.Records), walk.Graft, Folders);
             FTotals.push_back(walk.Total);
             FWalks[FJoined].reset();
@@ -239,8 +268,20 @@ private:
     std::vector<std::thread> FWorkers;
 };
 
+// Whether the folder at below (a path below the root) is left out, and, when it is not,
+// whether one left out lies beneath it.
+bool LeftOutFolder(const std::string& below, const std::vector<std::string>& leftOut, bool& onWay) {
+    onWay = false;
+    for (const std::string& path : leftOut) {
+        if (path == below) return true;
+        if (platform::StartBelow(path, below) != std::string_view::npos) onWay = true;
+    }
+    return false;
+}
+
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites) {
+               TFDList& files, TFDList& folders, SitePool* sites,
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -248,6 +289,15 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
         if (top.Reader->Next(entry)) {
             if (entry.Name == "." || entry.Name == ".." || entry.Name == "desktop.ini") continue;
             if (IsFolder(entry)) {
+                bool onWay = false;
+                std::string below;
+                if (top.OnWay) {
+                    below = top.Below.empty() ? entry.Name
+                                              : top.Below + platform::PathSeparator + entry.Name;
+                    // Another store, or the program's own data: none of this store's.
+                    if (LeftOutFolder(below, leftOut, onWay)) continue;
+                    if (!onWay) below.clear();
+                }
                 const bool site = stack.size() - 1 == siteDepth;
                 if (site) {
                     const std::string domain = DomainOfFolderName(entry.Name);
@@ -260,6 +310,9 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     walk->Self = std::move(entry);
                     if (top.Domain != NoDomain) walk->Domain = files.DomainText(top.Domain);
                     walk->Store = store;
+                    walk->LeftOut = &leftOut;
+                    walk->OnWay = onWay;
+                    walk->Below = std::move(below);
                     walk->Graft = top.Folder;
                     walk->FilesAt = files.Count();
                     walk->FoldersAt = folders.Count();
@@ -269,8 +322,16 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 const bool open = child->IsOpen();
                 const uint32_t folder = files.AddFolder(top.Folder, entry.Name);
                 const uint32_t domain = top.Domain;
-                stack.push_back(
-                    {std::move(child), std::move(entry), folder, domain, domain, false, 0, {}});
+                stack.push_back({std::move(child),
+                                 std::move(entry),
+                                 folder,
+                                 domain,
+                                 domain,
+                                 false,
+                                 0,
+                                 {},
+                                 onWay,
+                                 std::move(below)});
                 if (open && stack.size() - firstOpen > OpenFolders)
                     stack[firstOpen++].Reader->Suspend();
             } else {
@@ -292,12 +353,18 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 ? top.RecordDomain
                 : files.AddDomain(platform::NamePart(top.WholePath ? root : top.Self.Name));
         folders.AddFolderRecord(top.Folder, domain, fields);
+        if (top.Reader->Failed()) {
+            std::string path;
+            files.AppendFolderPath(top.Folder, path);
+            unreadable.push_back(std::move(path));
+        }
         const int64_t total = top.Total;
         std::unique_ptr<platform::DirectoryReader> done = std::move(top.Reader);
         stack.pop_back();
         if (stack.empty()) break;
         Frame& parent = stack.back();
         if (stack.size() - 1 < firstOpen) {
+            // Should it fail, the folder counts as unreadable when its turn comes.
             parent.Reader->Resume(*done);
             firstOpen = stack.size() - 1;
         }
@@ -308,7 +375,8 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // Walks one store without recursion: the folders from the root down to the current
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList& files,
-              TFDList& folders, SitePool* sites) {
+              TFDList& folders, SitePool* sites, std::vector<std::string>& unreadable,
+              const std::vector<std::string>& leftOut) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -324,9 +392,11 @@ void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList&
                      NoDomain,
                      true,
                      0,
+                     {},
+                     !leftOut.empty(),
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
 }
 
 unsigned ThreadsFor(unsigned wanted) {
@@ -355,18 +425,26 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         Folders = std::move(folders);
     }
     const int before = Files.Count();
+    Unreadable.clear();
     const unsigned threads = ThreadsFor(Threads);
     std::unique_ptr<SitePool> sites;
     if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
+    // Each store's nested folders by their paths below its root.
+    std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
+    for (size_t i = 0; i < stores.size(); ++i)
+        for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
-                 sites.get());
+                 sites.get(), Unreadable, leftOut[i]);
     if (sites) {
         sites->JoinRest();
+        Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());
         Files = std::move(sites->Files);
         Folders = std::move(sites->Folders);
     }
     FileCount = Files.Count() - before;
+    // The same order for any number of threads.
+    std::sort(Unreadable.begin(), Unreadable.end());
 }
 
 void TFDExtracter::Scan(const std::string& root1, const std::string& root2, int level1,

@@ -17,6 +17,9 @@ public:
     TFDList Files;    // file records in the order the walk meets them
     TFDList Folders;  // folder records, each after everything beneath it
     int32_t FileCount = 0;
+    // The folders whose contents could not all be read (no access, too many open files),
+    // sorted: what they hold is missing from the records.
+    std::vector<std::string> Unreadable;
     // How many threads walk the site folders of a store side by side: 0 for as many as
     // the machine has cores, at most MaxThreads. The records are the same for any number.
     unsigned Threads = 0;

@@ -289,5 +289,20 @@ check "clean --stores=all removes Wine's store with its root" [ ! -e "$WINEFP/#S
 check "clean leaves mms.cfg" [ -f "$CHROME/System/mms.cfg" ]
 "$CLI" ignore clear
 
+# Under a low file-descriptor limit a deep site cannot be walked to its end: the folders
+# that could not be opened are named, and the status says that not everything was done.
+make_store
+deep="$SO/deep.example"
+mkdir -p "$deep/$(printf 'd/%.0s' $(seq 40))"
+printf 'x' > "$deep/$(printf 'd/%.0s' $(seq 40))c.sol"
+out=$(ulimit -n 24; "$CLI" scan 2>"$T/err")
+check "few descriptors: scan exits 1" [ $? -eq 1 ]
+check "few descriptors: the report names the unreadable folder" grep -q '^  .*/deep.example/d/' <<<"$out"
+check "few descriptors: the message says so" grep -q 'folder(s) could not be read' "$T/err"
+check "few descriptors: clean exits 1" status_is 1 bash -c 'ulimit -n 24; "$0" clean' "$CLI"
+check "few descriptors: the deep cookie is still there" [ -f "$deep/$(printf 'd/%.0s' $(seq 40))c.sol" ]
+check "enough descriptors: clean exits 0 and takes it" status_is 0 "$CLI" clean
+check "enough descriptors: the deep site is gone" [ ! -e "$deep" ]
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,12 +1,10 @@
 #include "tests/support/TestWindowThread.h"
 
 TSynchronizer TestWindowThread::Synchronizer() {
-    return [this](const std::function<void()>& fn) {
-        Task task{&fn};
-        std::unique_lock<std::mutex> lock(FLock);
-        FQueue.push_back(&task);
+    return [this](std::function<void()> fn) {
+        std::lock_guard<std::mutex> lock(FLock);
+        FQueue.push_back(std::move(fn));
         FChanged.notify_all();
-        FChanged.wait(lock, [&] { return task.Finished; });
     };
 }
 
@@ -14,12 +12,10 @@ void TestWindowThread::RunUntil(const std::function<bool()>& done) {
     std::unique_lock<std::mutex> lock(FLock);
     while (!done()) {
         FChanged.wait(lock, [&] { return !FQueue.empty(); });
-        Task* task = FQueue.front();
+        std::function<void()> fn = std::move(FQueue.front());
         FQueue.pop_front();
         lock.unlock();
-        (*task->Fn)();
+        fn();
         lock.lock();
-        task->Finished = true;
-        FChanged.notify_all();
     }
 }

@@ -1,5 +1,5 @@
-// Stands in for the window thread: worker threads hand it functions through Synchronizer()
-// and wait; the test's own thread runs them in RunUntil.
+// Stands in for the window thread: functions are handed to it through Synchronizer(), which
+// returns at once as the window's does; the test's own thread runs them in RunUntil.
 #pragma once
 
 #include <condition_variable>
@@ -16,11 +16,7 @@ public:
     void RunUntil(const std::function<bool()>& done);
 
 private:
-    struct Task {
-        const std::function<void()>* Fn;
-        bool Finished = false;
-    };
     std::mutex FLock;
     std::condition_variable FChanged;
-    std::deque<Task*> FQueue;
+    std::deque<std::function<void()>> FQueue;
 };

@@ -264,3 +264,122 @@ TEST_F(OtherStoresTest, TheLogOnCleanFollowsTheSetting) {
         EXPECT_EQ(Exists(Home + "/data/ruffle/SharedObjects/localhost/game.sol"), on == 0) << on;
     }
 }
+
+TEST_F(OtherStoresTest, AFolderSpelledAnotherWayOrReachedByALinkIsOneStore) {
+    std::string outside = (fs::temp_directory_path() / "lorvane-outside-XXXXXX").string();
+    ASSERT_NE(mkdtemp(outside.data()), nullptr);
+    ASSERT_TRUE(LinkMade(Home + "/.wine", outside + "/prefix"));
+    struct Case {
+        const char* Variable;
+        std::string Plain;  // the folder written plainly
+        std::string Odd;    // the same folder as a user may write it
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "//config"},
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "/./config/"},
+        {"XDG_CONFIG_HOME", Home + "/config", Home + "/data/../config"},
+        {"XDG_DATA_HOME", Home + "/data", Home + "//data"},
+        {"WINEPREFIX", Home + "/games/pfx", Home + "//games/pfx"},
+        {"WINEPREFIX", Home + "/.wine", Home + "/./.wine"},
+        {"WINEPREFIX", Home + "/.wine", outside + "/prefix"},
+    };
+    for (const Case& c : cases) {
+        MakeHome();
+        WriteFile(
+            "games/pfx/drive_c/users/cy/AppData/Roaming/Macromedia/Flash Player/"
+            "#SharedObjects/G/game.example/g.sol",
+            "15");
+        setenv(c.Variable, c.Plain.c_str(), 1);
+        const TScanOutcome plain = TOperations::Scan(true);
+        setenv(c.Variable, c.Odd.c_str(), 1);
+        const TScanOutcome odd = TOperations::Scan(true);
+        EXPECT_EQ(odd.FileCount, plain.FileCount) << c.Odd;
+        EXPECT_EQ(odd.Stores.size(), plain.Stores.size()) << c.Odd;
+        const TCleanOutcome outcome = TOperations::Clean(true);
+        EXPECT_EQ(outcome.FailedCount, 0) << c.Odd;
+        EXPECT_EQ(FilePaths(*outcome.Left), std::vector<std::string>{}) << c.Odd;
+        EXPECT_EQ(TOperations::Scan(true).FileCount, 0) << c.Odd;
+        unsetenv("WINEPREFIX");
+        setenv("XDG_CONFIG_HOME", (Home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (Home + "/data").c_str(), 1);
+    }
+    fs::remove_all(outside);
+}
+
+TEST_F(OtherStoresTest, AStoreOrTheDataFolderInsideAStoreIsNeverPartOfIt) {
+    const std::string site = SharedRoot + "/x1/site.example";
+    ASSERT_TRUE(LinkMade(site, Home + "/alias"));
+    struct Case {
+        const char* Variable;
+        std::string Value;  // inside the site folder of Flash Player's store
+        std::string Store;  // the inner store's root below Value
+        std::string Kept;   // a cookie of the ignored domain in it
+        std::string Other;  // a cookie of another domain in it
+        bool Used;          // the inner store is used (not reached through a link in the home)
+    };
+    const std::string wineStore =
+        "/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player/#SharedObjects";
+    const Case cases[] = {
+        {"XDG_DATA_HOME", site + "/data", "/ruffle/SharedObjects", "/kept.example/k.sol",
+         "/other.example/o.sol", true},
+        {"XDG_DATA_HOME", Home + "/alias/data", "/ruffle/SharedObjects", "/kept.example/k.sol",
+         "/other.example/o.sol", false},
+        {"XDG_CONFIG_HOME", site + "/config",
+         "/google-chrome/Default/" + Writable + "/#SharedObjects", "/R/kept.example/k.sol",
+         "/R/other.example/o.sol", true},
+        {"WINEPREFIX", site + "/pfx", wineStore, "/W/kept.example/k.sol", "/W/other.example/o.sol",
+         true},
+    };
+    for (const Case& c : cases)
+        for (bool others : {false, true}) {
+            const std::string what = std::string(c.Variable) + "=" + c.Value + (others ? " +" : "");
+            // The program's data lies in the site folder too.
+            setenv("XDG_DATA_HOME", (site + "/data").c_str(), 1);
+            setenv(c.Variable, c.Value.c_str(), 1);
+            WriteFile(site + "/own.sol", "o");
+            const std::string inner = c.Value + c.Store;
+            WriteFile(inner + c.Kept, "k");
+            WriteFile(inner + c.Other, "o");
+            TOperations::IgnoreDomains({"kept.example"});
+            const std::string ignoreFile = site + "/data/Quillory/Lorvane/fci.lvn";
+            ASSERT_TRUE(Exists(ignoreFile)) << what;
+
+            // The folders on the way to them are the site's; nothing at or below them is.
+            const std::string realInner = fs::canonical(inner).string();
+            const TScanOutcome scan = TOperations::Scan(others);
+            for (const TFDInfo& info : *scan.List)
+                if (scan.Stores[info.Store].Root == SharedRoot)
+                    for (const std::string& notOurs : {realInner, site + "/data/Quillory/Lorvane"})
+                        EXPECT_TRUE(info.FullPath != notOurs &&
+                                    info.FullPath.rfind(notOurs + "/", 0) != 0)
+                            << what << ": " << info.FullPath;
+            const TCleanOutcome outcome = TOperations::Clean(others);
+            EXPECT_EQ(outcome.FailedCount, 0) << what;
+            EXPECT_FALSE(Exists(site + "/own.sol")) << what;
+            EXPECT_TRUE(Exists(ignoreFile)) << what;
+            EXPECT_TRUE(Exists(inner + c.Kept)) << what;
+            // Cleaned as its own store when the other stores are, never as Flash Player's.
+            EXPECT_EQ(Exists(inner + c.Other), !(others && c.Used)) << what;
+
+            fs::remove_all(SharedRoot);
+            unsetenv("WINEPREFIX");
+            setenv("XDG_CONFIG_HOME", (Home + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (Home + "/data").c_str(), 1);
+        }
+}
+
+TEST_F(OtherStoresTest, AListMadeBeforeADataFolderCameIntoAStoreDeletesNothingOfIt) {
+    const std::string site = SharedRoot + "/x1/site.example";
+    WriteFile(site + "/own.sol", "o");
+    WriteFile(site + "/data/Quillory/Lorvane/fci.lvn", "kept.example\n");
+    TScanOutcome scan = TOperations::Scan(false);
+    ASSERT_EQ(scan.FileCount, 2);
+    // Now it is the program's data folder.
+    setenv("XDG_DATA_HOME", (site + "/data").c_str(), 1);
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(scan.List), scan.Stores);
+    deleter->Resume();
+    deleter->WaitFor();
+    EXPECT_EQ(deleter->FailedCount, 0);
+    EXPECT_FALSE(Exists(site + "/own.sol"));
+    EXPECT_TRUE(Exists(site + "/data/Quillory/Lorvane/fci.lvn"));
+}

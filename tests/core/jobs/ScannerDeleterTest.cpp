@@ -12,6 +12,8 @@
 #include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "platform/ThreadStart.h"
+#include "store/TFDExtracter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
 
@@ -355,4 +357,132 @@ TEST_F(ScannerDeleterTest, TheIgnoreListIsReadAfterTheWalkRightBeforeDeleting) {
     EXPECT_THROW(TOperations::DeleteScanned(std::move(scan)), TDataFileError);
     EXPECT_TRUE(Exists(kept));
     EXPECT_TRUE(Exists(gone));
+}
+
+namespace {
+
+// While it lives, the system starts only the first allowed threads and refuses every later
+// one, as it does at a process or thread limit.
+class ThreadLimit {
+public:
+    explicit ThreadLimit(int allowed) {
+        platform::SetThreadStartRefusal([this, allowed] { return FStarts++ >= allowed; });
+    }
+    ~ThreadLimit() { platform::SetThreadStartRefusal({}); }
+    ThreadLimit(const ThreadLimit&) = delete;
+    ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+private:
+    int FStarts = 0;  // asked under the refusal's own lock
+};
+
+}  // namespace
+
+TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNeverAnAbort) {
+    Ignore("keep.com");
+    auto makeStore = [&] {
+        for (int site = 0; site < 30; ++site)
+            WriteFile(SharedRoot + Native("/x1/site" + std::to_string(site) + ".com/a.sol"), "a");
+        WriteFile(SharedRoot + Native("/x1/keep.com/k.sol"), "k");
+    };
+    // How many threads the system starts before it refuses: none, the scanner's only, the
+    // scanner's and one of the walk's, and so on.
+    for (int allowed : {0, 1, 2, 3, 5}) {
+        makeStore();
+        {
+            ThreadLimit limit(allowed);
+            TFDExtracter walk;
+            walk.Threads = TFDExtracter::MaxThreads;
+            walk.Scan(DefaultStores());
+            EXPECT_EQ(walk.FileCount, 31) << allowed;
+        }
+        {
+            ThreadLimit limit(allowed);
+            auto list = AutoScan();
+            ASSERT_TRUE(list) << allowed;
+            auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
+            deleter->Threads = TThreadFlashCookiesDeleter::MaxThreads;
+            deleter->Resume();
+            deleter->WaitFor();
+            EXPECT_EQ(deleter->KeptCount, 1) << allowed;
+            EXPECT_EQ(deleter->FailedCount, 0) << allowed;
+            EXPECT_FALSE(Exists(SharedRoot + Native("/x1/site0.com"))) << allowed;
+            EXPECT_TRUE(Exists(SharedRoot + Native("/x1/keep.com/k.sol"))) << allowed;
+        }
+        // The interactive forms: delivered on the window thread, with an error and nothing
+        // deleted when their own thread cannot be started.
+        makeStore();
+        TestWindowThread window;
+        std::unique_ptr<TFDList> scanned;
+        std::string scanError;
+        bool done = false;
+        {
+            ThreadLimit limit(allowed);
+            auto scanner = TThreadFlashCookiesScanner::Create(
+                false,
+                [&](TThreadFlashCookiesScanner& scanner) {
+                    scanned = scanner.TakeResults();
+                    scanError = scanner.ErrorMessage;
+                    done = true;
+                },
+                window.Synchronizer());
+            window.RunUntil([&] { return done; });
+        }
+        EXPECT_EQ(scanError.empty(), allowed > 0) << allowed << ": " << scanError;
+        EXPECT_EQ(scanned->Count(), allowed > 0 ? 31 + 33 : 0) << allowed;
+        if (allowed == 0) scanned = AutoScan();
+        done = false;
+        int32_t kept = -1;
+        std::string deletionError;
+        {
+            ThreadLimit limit(allowed);
+            auto deleter = TThreadFlashCookiesDeleter::Create(
+                std::move(scanned),
+                [&](TThreadFlashCookiesDeleter& deleter) {
+                    kept = deleter.KeptCount;
+                    deletionError = deleter.ErrorMessage;
+                    done = true;
+                },
+                window.Synchronizer());
+            window.RunUntil([&] { return done; });
+        }
+        EXPECT_EQ(deletionError.empty(), allowed > 0) << allowed << ": " << deletionError;
+        EXPECT_EQ(kept, allowed > 0 ? 1 : 31) << allowed;
+        EXPECT_EQ(Exists(SharedRoot + Native("/x1/site0.com/a.sol")), allowed == 0) << allowed;
+        std::filesystem::remove_all(SharedRoot);
+    }
+}
+
+namespace {
+
+// A thread of the interactive form that only hands fn over to the window thread.
+class HandOverThread : public TThread {
+public:
+    HandOverThread(TSynchronizer synchronizer, std::function<void()> fn) : FFn(std::move(fn)) {
+        Start(std::move(synchronizer));
+    }
+    ~HandOverThread() override { Finish(); }
+
+protected:
+    void Execute() override { Synchronize(FFn); }
+
+private:
+    std::function<void()> FFn;
+};
+
+}  // namespace
+
+TEST_F(ScannerDeleterTest, AThreadThatCannotStartDoesItsWorkOnTheWindowThreadByDefault) {
+    for (int allowed : {0, 1}) {
+        TestWindowThread window;
+        bool done = false;
+        std::thread::id ranOn;
+        ThreadLimit limit(allowed);
+        HandOverThread thread(window.Synchronizer(), [&] {
+            ranOn = std::this_thread::get_id();
+            done = true;
+        });
+        window.RunUntil([&] { return done; });
+        EXPECT_EQ(ranOn, std::this_thread::get_id()) << allowed;
+    }
 }

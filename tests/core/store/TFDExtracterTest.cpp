@@ -2,6 +2,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -212,6 +213,61 @@ TEST_F(TFDExtracterTest, UnreadableSubFolderGivesAnEmptyRecord) {
     auto folders = ByName(walker.Folders);
     ASSERT_EQ(folders.count("closed"), 1u);
     EXPECT_EQ(folders["closed"]->Size, 0);
+}
+
+namespace {
+
+// While it lives, the process has exactly free descriptors left to open, as under a low
+// file-descriptor limit: every other one below the limit is taken.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(int free) {
+        getrlimit(RLIMIT_NOFILE, &FSaved);
+        rlimit low = FSaved;
+        low.rlim_cur = 256;
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = dup(0)) >= 0;) FTaken.push_back(fd);
+        for (int i = 0; i < free && !FTaken.empty(); ++i) {
+            close(FTaken.back());
+            FTaken.pop_back();
+        }
+    }
+    ~FewDescriptors() {
+        for (int fd : FTaken) close(fd);
+        setrlimit(RLIMIT_NOFILE, &FSaved);
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+private:
+    rlimit FSaved{};
+    std::vector<int> FTaken;
+};
+
+}  // namespace
+
+TEST_F(TFDExtracterTest, FoldersThatCannotBeOpenedAreUnreadableNotSkippedSilently) {
+    // Two descriptors: the root's and the site's; the folders below the site cannot be
+    // opened while it is, whichever thread walks it.
+    WriteFile("root/site.com/a.sol", "a");
+    WriteFile("root/site.com/deeper/b.sol", "b");
+    WriteFile("root/site.com/deep/c.sol", "c");
+    const std::vector<std::string> unreadable{Root() + "/site.com/deep",
+                                              Root() + "/site.com/deeper"};
+    for (unsigned threads : {1u, TFDExtracter::MaxThreads}) {
+        TFDExtracter walker;
+        walker.Threads = threads;
+        {
+            FewDescriptors few(2);
+            walker.Scan({{Root(), 0}});
+        }
+        EXPECT_EQ(walker.FileCount, 1) << threads;
+        EXPECT_EQ(walker.Unreadable, unreadable) << threads;
+    }
+    TFDExtracter enough;
+    enough.Scan({{Root(), 0}});
+    EXPECT_EQ(enough.FileCount, 3);
+    EXPECT_TRUE(enough.Unreadable.empty());
 }
 
 TEST_F(TFDExtracterTest, AStoreBelowALinkInTheHomeIsAbsent) {

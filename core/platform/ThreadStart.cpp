@@ -1,0 +1,41 @@
+#include "platform/ThreadStart.h"
+
+#include <mutex>
+#include <new>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+std::mutex RefusalLock;
+std::function<bool()> Refusal;
+
+bool Refused() {
+    std::lock_guard<std::mutex> lock(RefusalLock);
+    return Refusal && Refusal();
+}
+
+}  // namespace
+
+bool StartThread(std::thread& thread, std::function<void()> work, std::string& reason) {
+    try {
+        if (Refused())
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "thread creation refused");
+        thread = std::thread(std::move(work));
+        return true;
+    } catch (const std::system_error& error) {
+        reason = error.what();
+    } catch (const std::bad_alloc&) {
+        reason = "out of memory";
+    }
+    return false;
+}
+
+void SetThreadStartRefusal(std::function<bool()> refuse) {
+    std::lock_guard<std::mutex> lock(RefusalLock);
+    Refusal = std::move(refuse);
+}
+
+}  // namespace platform
