@@ -47,6 +47,17 @@ std::string DomainOfFolderName(const std::string& name) {
     return domain;
 }
 
+// Explorer's folder settings, in whatever letter case Explorer or the user wrote the name.
+bool IsDesktopIni(const std::string& name) {
+    static constexpr std::string_view Ini = "desktop.ini";
+    if (name.size() != Ini.size()) return false;
+    for (size_t i = 0; i < Ini.size(); ++i) {
+        const char c = name[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) != Ini[i]) return false;
+    }
+    return true;
+}
+
 bool IsFolder(const platform::FileEntry& entry) {
     // A link (or junction, or mount point) is one entry of its own and is never entered.
     return (entry.Attributes & platform::AttrDirectory) &&
@@ -287,7 +298,7 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.Reader->Next(entry)) {
-            if (entry.Name == "." || entry.Name == ".." || entry.Name == "desktop.ini") continue;
+            if (entry.Name == "." || entry.Name == ".." || IsDesktopIni(entry.Name)) continue;
             if (IsFolder(entry)) {
                 bool onWay = false;
                 std::string below;

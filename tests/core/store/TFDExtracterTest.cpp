@@ -121,30 +121,28 @@ TEST_F(TFDExtracterTest, DomainLevelNamesAndSkippedEntries) {
     WriteFile("root/x1/#Foo#Bar.COM/desktop.ini", "skipped");
 #ifdef _WIN32
     // One folder cannot hold both names on Windows; a dot does not hide a file there.
-    WriteFile("root/x1/#Foo#Bar.COM/deep/Desktop.ini", "kept");
+    WriteFile("root/x1/#Foo#Bar.COM/deep/Desktop.ini", "skipped too");
     WriteFile("root/x1/.hidden.sol", "12");
     SetFileAttributesW(std::filesystem::path(Root() + "\\x1\\.hidden.sol").c_str(),
                        FILE_ATTRIBUTE_HIDDEN);
 #else
-    WriteFile("root/x1/#Foo#Bar.COM/Desktop.ini", "kept");
+    WriteFile("root/x1/#Foo#Bar.COM/DeskTop.INI", "skipped too");
     WriteFile("root/x1/.hidden.sol", "12");
 #endif
     WriteFile("root/x1/#local/c.sol", "1");
     TFDExtracter walker;
     walker.Scan(Root(), Home + "/missing", 1, 0);
     auto files = ByName(walker.Files);
-    ASSERT_EQ(files.size(), 4u);
-    EXPECT_EQ(files.count("desktop.ini"), 0u);
+    ASSERT_EQ(files.size(), 3u);  // desktop.ini in any letter case is skipped
     EXPECT_EQ(files["a.sol"]->Domain, "foobar.com");
-    EXPECT_EQ(files["Desktop.ini"]->Domain, "foobar.com");
     EXPECT_EQ(files["c.sol"]->Domain, "local");
     EXPECT_TRUE(files[".hidden.sol"]->Attributes & 0x02);
     auto folders = ByName(walker.Folders);
     EXPECT_EQ(folders["x1"]->Domain, "x1");  // above the domain level: its own name
     EXPECT_EQ(folders["#Foo#Bar.COM"]->Domain, "foobar.com");
-    EXPECT_EQ(folders["#Foo#Bar.COM"]->Size, 9);  // desktop.ini not counted
+    EXPECT_EQ(folders["#Foo#Bar.COM"]->Size, 5);  // desktop.ini not counted
     EXPECT_EQ(folders["er"]->Domain, "foobar.com");
-    EXPECT_EQ(folders["root"]->Size, 12);
+    EXPECT_EQ(folders["root"]->Size, 8);
 
     // A domain level deeper than the tree: every entry carries its own name.
     TFDExtracter deep;
