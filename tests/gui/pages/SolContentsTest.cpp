@@ -171,8 +171,9 @@ TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
     files[0].Status = TSolStatus::Limited;
     files[0].Error = "at byte 9: values nested more than 64 deep, the most the reader follows";
     files[1].Status = TSolStatus::Limited;
-    files[1].Error = "the files read before it take the 256 MiB of memory the contents of one "
-                     "domain may take";
+    files[1].Error =
+        "the files read before it take the 256 MiB of memory the contents of one "
+        "domain may take";
     model.SetContents(0, files);
     EXPECT_EQ(model.FaultCount(), 2);
     EXPECT_EQ(Text(model, model.index(0, 0)), "Flash Player: /s/a.sol");
