@@ -29,12 +29,12 @@ const char* StatusText(TSolStatus status) {
     }
 }
 
-// A value as the text view shows it: on one line, a byte array as a preview.
+// A value as the text view shows it: on one line, a long text cut, a byte array as a preview.
 std::string ShownValue(const TSolValue& value) {
     if (value.Type == "byte-array")
         return TSolValueText::HexPreview(value.Value) + " \"" +
                TSolValueText::AsciiPreview(value.Value) + "\"";
-    return ReportPrinter::Displayable(TSolValueText::OneLine(value.Value));
+    return ReportPrinter::Displayable(TSolValueText::OneLine(TSolValueText::Short(value.Value)));
 }
 
 // A value as JSON gives it: numbers, booleans and null as such, a byte array in base64.
@@ -62,8 +62,9 @@ Json JsonValue(const TSolValue& value) {
 void PrintValues(std::ostream& out, const std::vector<TSolValue>& values, int level) {
     const std::string pad(static_cast<size_t>(level) * 2, ' ');
     for (const TSolValue& value : values) {
-        out << pad << ReportPrinter::Displayable(TSolValueText::OneLine(value.Name)) << ": "
-            << value.Type;
+        out << pad
+            << ReportPrinter::Displayable(TSolValueText::OneLine(TSolValueText::Short(value.Name)))
+            << ": " << value.Type;
         if (!value.Value.empty())
             out << (value.Container ? " " : " = ") << ShownValue(value);
         else if (value.Type == "byte-array")

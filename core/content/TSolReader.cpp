@@ -72,7 +72,6 @@ private:
     std::string_view Bytes(uint64_t count, const char* what);
 
     TSolValue& AddValue(std::vector<TSolValue>& values);
-    std::string Shown(std::string_view text);
     void Enter(TSolValue& value, int depth, const char* type);
     void Reference(TSolValue& value, size_t index, const std::vector<const char*>& table);
     void Register0(const char* type);
@@ -181,20 +180,6 @@ TSolValue& TParser::AddValue(std::vector<TSolValue>& values) {
     return values.emplace_back();
 }
 
-std::string TParser::Shown(std::string_view text) {
-    std::string shown;
-    if (text.size() <= TSolReader::ShownStringLimit) {
-        shown = text;
-    } else {
-        // Cut before a character's continuation bytes, then say how long the whole is.
-        size_t cut = TSolReader::ShownStringLimit;
-        for (int i = 0; i < 3 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80; ++i) --cut;
-        shown.assign(text.substr(0, cut));
-        shown += " \xE2\x80\xA6 (" + std::to_string(text.size()) + " bytes)";
-    }
-    return shown;
-}
-
 void TParser::Enter(TSolValue& value, int depth, const char* type) {
     if (depth > TSolReader::DepthLimit)
         Stop("values nested more than " + std::to_string(TSolReader::DepthLimit) +
@@ -223,7 +208,7 @@ void TParser::Parse(TSolFile& file) {
     if (Bytes(4, "the signature") != "TCSO") Fail("not a Flash cookie: no TCSO signature");
     Bytes(6, "the header");
     const uint16_t nameLength = U16("the length of the object's name");
-    file.Name = Shown(Bytes(nameLength, "the object's name"));
+    file.Name = std::string(Bytes(nameLength, "the object's name"));
     Bytes(3, "the header");
     const uint8_t encoding = U8("the encoding");
     if (encoding != 0 && encoding != 3) {
@@ -234,10 +219,10 @@ void TParser::Parse(TSolFile& file) {
     while (FPos < FEnd) {
         TSolValue& value = AddValue(file.Values);
         if (encoding == 0) {
-            value.Name = Shown(Bytes(U16("a value's name length"), "a value's name"));
+            value.Name = std::string(Bytes(U16("a value's name length"), "a value's name"));
             ReadValue0(value, 1);
         } else {
-            value.Name = Shown(ReadString3());
+            value.Name = std::string(ReadString3());
             ReadValue3(value, 1);
         }
         if (const uint8_t end = U8("the 00 byte after a value"); end != 0) {
@@ -261,7 +246,7 @@ void TParser::ReadMembers0(TSolValue& value, int depth) {
             return;
         }
         TSolValue& member = AddValue(value.Children);
-        member.Name = Shown(name);
+        member.Name = std::string(name);
         ReadValue0(member, depth + 1);
     }
 }
@@ -291,7 +276,7 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             value.Type = "boolean";
             return;
         case 0x02:
-            value.Value = Shown(Bytes(U16("a string's length"), "a string"));
+            value.Value = std::string(Bytes(U16("a string's length"), "a string"));
             value.Type = "string";
             return;
         case 0x03:
@@ -305,7 +290,7 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             Enter(value, depth, type);
             if (marker == 0x08) U32("an array's count");
             if (marker == 0x10)
-                value.Value = Shown(Bytes(U16("a class name's length"), "a class name"));
+                value.Value = std::string(Bytes(U16("a class name's length"), "a class name"));
             Register0(type);
             ReadMembers0(value, depth);
             return;
@@ -345,7 +330,7 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             return;
         case 0x0C:
         case 0x0F:
-            value.Value = Shown(Bytes(U32("a long string's length"), "a long string"));
+            value.Value = std::string(Bytes(U32("a long string's length"), "a long string"));
             value.Type = marker == 0x0C ? "long-string" : "xml-document";
             return;
         case 0x11:
@@ -420,7 +405,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             value.Type = "double";
             return;
         case 0x06:
-            value.Value = Shown(ReadString3());
+            value.Value = std::string(ReadString3());
             value.Type = "string";
             return;
         case 0x07:
@@ -435,7 +420,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             Register3(type);
             const std::string_view bytes = Bytes(header >> 1, type);
             // A byte array in full: its bytes are shown in more than one form.
-            value.Value = marker == 0x0C ? std::string(bytes) : Shown(bytes);
+            value.Value = marker == 0x0C ? std::string(bytes) : std::string(bytes);
             value.Type = type;
             return;
         }
@@ -455,7 +440,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
                 const std::string_view name = ReadString3();
                 if (name.empty()) break;
                 TSolValue& member = AddValue(value.Children);
-                member.Name = Shown(name);
+                member.Name = std::string(name);
                 ReadValue3(member, depth + 1);
             }
             const uint32_t count = header >> 1;
@@ -482,7 +467,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             const uint32_t count = header >> 1;
             U8("a vector's fixed-length flag");
             if (marker == 0x10) {
-                value.Value = Shown(ReadString3());
+                value.Value = std::string(ReadString3());
                 Reserve(value.Children, count, 1);
                 for (uint32_t i = 0; i < count; ++i) {
                     TSolValue& element = AddValue(value.Children);
@@ -562,7 +547,7 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
     }
     Enter(value, depth, "object");
     Register3("object");
-    value.Value = Shown(traits.ClassName);
+    value.Value = std::string(traits.ClassName);
     if (traits.Externalizable) {
         const auto known = std::find_if(
             std::begin(ExternalClasses), std::end(ExternalClasses),
@@ -579,7 +564,7 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
     }
     for (const std::string_view name : traits.Members) {
         TSolValue& member = AddValue(value.Children);
-        member.Name = Shown(name);
+        member.Name = std::string(name);
         ReadValue3(member, depth + 1);
     }
     if (!traits.Dynamic) return;
@@ -587,7 +572,7 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
         const std::string_view name = ReadString3();
         if (name.empty()) return;
         TSolValue& member = AddValue(value.Children);
-        member.Name = Shown(name);
+        member.Name = std::string(name);
         ReadValue3(member, depth + 1);
     }
 }

@@ -6,8 +6,9 @@
 // reference, never copied, so reference loops and reference bombs stay small.
 //
 // The limits are set so that whatever a file within FileSizeLimit can hold is read
-// whole, unless it repeats long strings by reference (each repetition is shown) or nests
-// deeper than DepthLimit; a file stopped by a limit is Limited, not Malformed.
+// whole, strings in full, unless it repeats long strings by reference (each repetition
+// is kept) or nests deeper than DepthLimit; a file stopped by a limit is Limited, not
+// Malformed.
 //
 // Reference numbers are those Flash Player writes: in AMF0 the shared object's own data
 // object is object #0, so the first object of the body is #1; in AMF3 the first object,
@@ -32,8 +33,6 @@ public:
     // The memory the values of one file may take (the largest a file of FileSizeLimit
     // bytes needs without repeated strings is about 200 MiB).
     static constexpr size_t MemoryLimit = size_t{256} << 20;
-    // A string is shown up to this many bytes, followed by its full length.
-    static constexpr size_t ShownStringLimit = 4096;
 
     // Reads a file's bytes; Path stays empty. memoryLimit: for tests of the limit's edge.
     static TSolFile Read(std::string_view bytes, size_t memoryLimit = MemoryLimit);

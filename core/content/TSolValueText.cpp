@@ -51,6 +51,15 @@ std::string TSolValueText::Base64(std::string_view bytes) {
     return text;
 }
 
+std::string TSolValueText::Short(std::string_view text) {
+    if (text.size() <= ShortTextBytes) return std::string(text);
+    // Cut before a character's continuation bytes, then say how long the whole is.
+    size_t cut = ShortTextBytes;
+    for (int i = 0; i < 3 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80; ++i) --cut;
+    return std::string(text.substr(0, cut)) + " \xE2\x80\xA6 (" + std::to_string(text.size()) +
+           " bytes)";
+}
+
 std::string TSolValueText::OneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());

@@ -1,7 +1,8 @@
 // How the values read from Flash cookies are shown as text, the same in every front end:
 // numbers in their shortest exact form (NaN and the infinities by name), byte arrays as a
-// short hexadecimal and ASCII preview or in full as base64, and a value's line breaks and
-// tabs as the escapes \n, \r and \t, so that one value stays on one line.
+// short hexadecimal and ASCII preview or in full as base64, long texts cut in a tree view,
+// and a value's line breaks and tabs as the escapes \n, \r and \t, so that one value
+// stays on one line.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,8 @@ class TSolValueText {
 public:
     // Bytes of a byte array shown in a preview.
     static constexpr size_t PreviewBytes = 16;
+    // A text is shown in a tree up to this many bytes, followed by its full length.
+    static constexpr size_t ShortTextBytes = 4096;
 
     // The shortest text that reads back as value; "NaN", "Infinity", "-Infinity".
     static std::string Number(double value);
@@ -21,6 +24,9 @@ public:
     static std::string AsciiPreview(std::string_view bytes);
     // All bytes in base64 (RFC 4648, with padding).
     static std::string Base64(std::string_view bytes);
+    // text of at most ShortTextBytes bytes; a longer one cut before a character, followed
+    // by an ellipsis and its full length.
+    static std::string Short(std::string_view text);
     // text with CR, LF and tab written as \r, \n and \t.
     static std::string OneLine(std::string_view text);
 };

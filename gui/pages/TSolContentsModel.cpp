@@ -110,12 +110,12 @@ QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
         const bool bytes = value->Type == "byte-array";
         switch (index.column()) {
             case NameColumn:
-                return Utf8(TSolValueText::OneLine(value->Name));
+                return Utf8(TSolValueText::OneLine(TSolValueText::Short(value->Name)));
             case TypeColumn:
                 return Utf8(value->Type);
             case ValueColumn:
                 return Utf8(bytes ? TSolValueText::HexPreview(value->Value)
-                                  : TSolValueText::OneLine(value->Value));
+                                  : TSolValueText::OneLine(TSolValueText::Short(value->Value)));
             default:
                 return bytes ? Utf8(TSolValueText::AsciiPreview(value->Value)) : QString();
         }

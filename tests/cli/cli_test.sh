@@ -224,6 +224,11 @@ check "show --json: valid JSON" python3 -c 'import json, sys; json.load(sys.stdi
 sol so 3 '\x03b\x0C\x0BHi!\n\x01\x00' > "$T/bytes.sol"
 check "show --json: a byte array in full, base64" grep -q '"value": "SGkhCgE="' <<<"$("$CLI" show --file "$T/bytes.sol" --json)"
 check "show: a byte array in hex and ASCII" grep -qx '  b: byte-array = 48 69 21 0a 01 (5 bytes) "Hi!.."' <<<"$("$CLI" show --file "$T/bytes.sol")"
+long=$(printf 'a%.0s' $(seq 5000))
+sol so 0 "\\x00\\x01s\\x0C\\x00\\x00\\x13\\x88$long\\x00" > "$T/long.sol"
+check "show: a long text is cut in the tree, with its length" \
+  grep -q '^  s: long-string = a* '$'\xe2\x80\xa6'' (5000 bytes)$' <<<"$("$CLI" show --file "$T/long.sol")"
+check "show --json: a long text in full" grep -q "\"value\": \"$long\"" <<<"$("$CLI" show --file "$T/long.sol" --json)"
 # Objects nested one deeper than the reader follows.
 deep=""; for _ in $(seq 65); do deep="$deep\x03\x00\x01o"; done
 deep="$deep\x05"; for _ in $(seq 65); do deep="$deep\x00\x00\x09"; done

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #endif
 
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "content/TSolReader.h"
+#include "content/TSolValueText.h"
 #include "jobs/TOperations.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
@@ -402,8 +404,8 @@ TEST(TSolReaderLimits, MemoryIsBoundedAndItsLimitIsALimitNotAFault) {
         << stopped.Error;
     EXPECT_LE(stopped.Memory, needed - 1);
 
-    // One long string and a great many references to it: each is shown, cut, with the
-    // string's length, until the memory runs out.
+    // One long string and a great many references to it: each is kept in full until the
+    // memory runs out.
     B refs;
     refs.U8(9).U29(300000 << 1 | 1).U8(1).U8(6).S3(std::string(100000, 'a'));
     for (int i = 1; i < 300000; ++i) refs.U8(6).U29(1 << 1);
@@ -412,9 +414,8 @@ TEST(TSolReaderLimits, MemoryIsBoundedAndItsLimitIsALimitNotAFault) {
     EXPECT_TRUE(bomb.Error.ends_with("of memory the reader gives one file")) << bomb.Error;
     EXPECT_LE(bomb.Memory, TSolReader::MemoryLimit);
     ASSERT_FALSE(bomb.Values.empty());
-    const std::string& shown = bomb.Values[0].Children.at(0).Value;
-    EXPECT_EQ(shown,
-              std::string(TSolReader::ShownStringLimit, 'a') + " \xE2\x80\xA6 (100000 bytes)");
+    EXPECT_GT(bomb.Values[0].Children.size(), 2000u);
+    EXPECT_EQ(bomb.Values[0].Children.back().Value, std::string(100000, 'a'));
 }
 
 TEST(TSolReaderLimits, BytesAfterTheEndTheHeaderGivesAreANote) {
@@ -579,6 +580,30 @@ TEST(TSolReaderShapes, GameSaveTrackerAndPlayerSettings) {
     EXPECT_EQ(Tree(file.Values),
               "gain:number=50 echosuppression:boolean=false defaultmicrophone:string "
               "defaultklimit:number=100 crossdomainAllow:boolean=true trustedPaths:object{}");
+}
+
+// How values are shown: the same in the command line's text and JSON and in the window.
+TEST(TSolValueTextTest, NumbersBytesAndLongTexts) {
+    EXPECT_EQ(TSolValueText::Number(std::nan("")), "NaN");
+    EXPECT_EQ(TSolValueText::Number(-1.0 / 0.0), "-Infinity");
+    EXPECT_EQ(TSolValueText::Number(0.1), "0.1");
+    for (const auto& [bytes, base64] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""},
+             {"H", "SA=="},
+             {"Hi", "SGk="},
+             {"Hi!", "SGkh"},
+             {std::string("\xFF\xFE\x00\x01", 4), "//4AAQ=="}})
+        EXPECT_EQ(TSolValueText::Base64(bytes), base64) << bytes;
+    const std::string bytes = std::string(19, 'A') + "\x01";
+    EXPECT_EQ(TSolValueText::HexPreview(bytes),
+              "41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 \xE2\x80\xA6 (20 bytes)");
+    EXPECT_EQ(TSolValueText::AsciiPreview("a\x01\xFFz"), "a..z");
+    EXPECT_EQ(TSolValueText::OneLine("a\nb\r\tc"), "a\\nb\\r\\tc");
+    EXPECT_EQ(TSolValueText::Short("short"), "short");
+    // Cut before the character that would cross the limit, then the whole length.
+    const std::string text = std::string(TSolValueText::ShortTextBytes - 1, 'a') + "\xC3\xA9" + "b";
+    EXPECT_EQ(TSolValueText::Short(text),
+              std::string(TSolValueText::ShortTextBytes - 1, 'a') + " \xE2\x80\xA6 (4098 bytes)");
 }
 
 class TSolReaderFiles : public TestHome {};
