@@ -275,10 +275,12 @@ std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& doma
     TScanOutcome scan = Scan(includeOtherStores);
     scanError = scan.Error;
     std::vector<TSolLocation> files;
-    const std::string wanted = platform::FoldCase(domain);
+    // The domain as the ignore list and the report know it: one letter-case rule.
+    TDomainList wanted;
+    wanted.Add(domain);
     for (const TFDInfo& info : *scan.List)
         if (!info.IsDirectory() && platform::FoldCase(info.Kind()) == ".sol" &&
-            platform::FoldCase(info.Domain) == wanted)
+            wanted.Contains(info.Domain))
             files.push_back({info.FullPath,
                              info.Store < scan.Stores.size() ? scan.Stores[info.Store].Name : ""});
     return files;
