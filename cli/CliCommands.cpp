@@ -36,7 +36,7 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
     TScanOutcome scan = TOperations::Scan(others);
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores);
     json ? printer.PrintJson(FOut, records) : printer.PrintText(FOut);
@@ -46,7 +46,7 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
 int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json) {
     if (!outcome.ScanError.empty()) {
         FErr << "lorvane-cli: the scan failed, nothing was deleted: " << outcome.ScanError << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     if (print) {
         ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
@@ -133,7 +133,7 @@ int CliCommands::ShowDomain(const std::string& domain, bool json,
         TOperations::DomainCookieFiles(domain, scanError, IncludeOtherStores(includeOtherStores));
     if (!scanError.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scanError << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     if (files.empty()) {
         FErr << "lorvane-cli: no Flash cookie files of " << ReportPrinter::Displayable(domain)

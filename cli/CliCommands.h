@@ -6,18 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CliExitStatus.h"
 #include "jobs/TOperations.h"
-
-enum CliExitStatus {
-    ExitSuccess = 0,
-    ExitNotAllDeleted = 1,  // some files could not be deleted (not counting ignored ones)
-    ExitUsage = 2,
-    ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
-    ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
-    ExitLimited =
-        5,  // a cookie file to show meets a limit of the reader; what came before is shown
-    ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
-};
 
 class CliCommands {
 public:
