@@ -37,7 +37,9 @@ CliArguments::CliArguments()
 std::vector<const CliCommand*> CliArguments::Given() const {
     std::vector<const CliCommand*> given;
     for (const auto& [command, parser] : FCommands)
-        if (command->Run && parser->parsed()) given.push_back(command);
+        // The deepest command named: "schedule on" rather than "schedule".
+        if (command->Run && parser->parsed() && parser->get_subcommands().empty())
+            given.push_back(command);
     return given;
 }
 

@@ -68,6 +68,23 @@ const std::vector<CliCommand>& CliCommandTable() {
          [](CliCommands& commands, const CliOptions& options) {
              return commands.Auto(options.IncludeOtherStores());
          }},
+        {"schedule", "Show automatic cleaning (on or off, interval, next clean), or switch it",
+         nullptr, nullptr,
+         [](CliCommands& commands, const CliOptions&) { return commands.Schedule(); }},
+        {"schedule on",
+         "Clean at log-on when the interval has passed (the log-on entry and the setting)",
+         [](CLI::App& command, CliOptions& options) {
+             command
+                 .add_option("FREQUENCY", options.Frequency,
+                             "daily, weekly or monthly (default: the interval set)")
+                 ->check(CLI::IsMember({"daily", "weekly", "monthly"}));
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.ScheduleOn(options.Frequency);
+         }},
+        {"schedule off", "No clean at log-on: the log-on entry removed, the setting off", nullptr,
+         nullptr, [](CliCommands& commands, const CliOptions&) { return commands.ScheduleOff(); }},
         {"stores", "List every known Flash store: its root, whether it exists, its file count",
          nullptr, nullptr,
          [](CliCommands& commands, const CliOptions&) { return commands.Stores(); }},

@@ -28,6 +28,8 @@ bool IncludeOtherStores(std::optional<bool> asked) {
     return TOperations::OtherStoresOn();
 }
 
+constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
+
 }  // namespace
 
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
@@ -111,6 +113,49 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
     if (!TOperations::LogonClean(platform::NowLocal(), outcome, includeOtherStores))
         return ExitSuccess;
     return ReportClean(outcome, false, false);
+}
+
+int CliCommands::Schedule() {
+    TOperations::OpenSettings();
+    const TAutoCleanState state = TOperations::AutoCleanState();
+    FOut << "Automatic cleaning: " << (state.On ? "on" : "off") << '\n';
+    FOut << "Interval: "
+         << (state.Frequency < std::size(FrequencyNames)
+                 ? std::string(FrequencyNames[state.Frequency])
+                 : "unknown (" + std::to_string(state.Frequency) + ")")
+         << '\n';
+    FOut << "Last automatic clean: "
+         << (state.LastClean == 0 ? "never" : ReportPrinter::TimeText(state.LastClean)) << '\n';
+    if (state.On && state.Due)
+        FOut << "Next clean: "
+             << (*state.Due < platform::NowLocal()
+                     ? std::string("at the next log-on")
+                     : "at the first log-on after " + ReportPrinter::TimeText(*state.Due))
+             << " (or lorvane-cli auto)\n";
+    return ExitSuccess;
+}
+
+int CliCommands::ScheduleOn(const std::string& frequency) {
+    TOperations::OpenSettings();
+    TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
+    if (TOperations::SetAutoClean(scheduler, true, false) == TAutoCleanSwitch::PrivilegeError) {
+        FErr << "lorvane-cli: the log-on entry could not be written; nothing changed\n";
+        return ExitDataFile;
+    }
+    const auto* named = std::find(std::begin(FrequencyNames), std::end(FrequencyNames), frequency);
+    if (named != std::end(FrequencyNames))
+        TOperations::SetCleanFrequency(static_cast<uint8_t>(named - std::begin(FrequencyNames)));
+    return Schedule();
+}
+
+int CliCommands::ScheduleOff() {
+    TOperations::OpenSettings();
+    TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
+    if (TOperations::SetAutoClean(scheduler, false, false) == TAutoCleanSwitch::PrivilegeError) {
+        FErr << "lorvane-cli: the log-on entry could not be removed; nothing changed\n";
+        return ExitDataFile;
+    }
+    return Schedule();
 }
 
 int CliCommands::ShownStatus(int status, const TSolFile& file) {

@@ -22,6 +22,12 @@ public:
     int IgnoreClear();
     int Auto(std::optional<bool> includeOtherStores = std::nullopt);
     int Stores();
+    // Automatic cleaning: its state and when it is next due; switched on (with the interval
+    // "daily", "weekly" or "monthly", or the one set when empty) or off, by the log-on entry
+    // and the setting together.
+    int Schedule();
+    int ScheduleOn(const std::string& frequency);
+    int ScheduleOff();
     // Prints the contents of the domain's cookie files (from a fresh scan of the stores
     // includeOtherStores or the setting chooses), one file read and printed at a time; or
     // of the one file at path.

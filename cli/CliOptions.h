@@ -17,6 +17,8 @@ struct CliOptions {
     // --stores: "default" (Flash Player's two), "all" (with every other program's), or
     // empty when not given (the setting decides).
     std::string StoreChoice;
+    // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
+    std::string Frequency;
 
     // What --stores asks for; nothing when the setting decides.
     std::optional<bool> IncludeOtherStores() const {

@@ -239,7 +239,19 @@ std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
-    const bool turnOn = ProgramSettings.AutoCleanEnabled == 0;
+    return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);
+}
+
+TAutoCleanState TOperations::AutoCleanState() {
+    TAutoCleanState state{ProgramSettings.AutoCleanEnabled != 0, ProgramSettings.CleanFrequency,
+                          ProgramSettings.LastAutoClean, std::nullopt};
+    TDateTime due;
+    if (AutoCleanDueAfter(ProgramSettings, due)) state.Due = due;
+    return state;
+}
+
+TAutoCleanSwitch TOperations::SetAutoClean(TSchedulerPlatform& scheduler, bool turnOn,
+                                           bool deleteDefaultFile) {
     if (!ChangeLogonEntry(scheduler, turnOn)) return TAutoCleanSwitch::PrivilegeError;
     ProgramSettings.AutoCleanEnabled = turnOn ? 1 : 0;
     SaveSettings();

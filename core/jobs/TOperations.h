@@ -51,6 +51,15 @@ enum class TAutoCleanSwitch {
     PrivilegeError,  // the log-on entry could not be changed; nothing changed
 };
 
+// Automatic cleaning as it stands.
+struct TAutoCleanState {
+    bool On = false;
+    uint8_t Frequency = 0;         // a TCleanFrequency, or another byte as the file holds it
+    TDateTime LastClean = 0;       // local time; 0 for never
+    std::optional<TDateTime> Due;  // after this the next log-on cleans; none for a frequency
+                                   // that is not one of the three
+};
+
 class TOperations {
 public:
     // The start of a run of the window program: the settings file read into the record (a
@@ -165,6 +174,11 @@ public:
     // default. Throws TDataFileError when the entry changed but the setting could not be
     // saved.
     static TAutoCleanSwitch SwitchAutoClean(TSchedulerPlatform& scheduler, bool deleteDefaultFile);
+    // The same to a given state: on writes the log-on entry again even when it was on.
+    static TAutoCleanSwitch SetAutoClean(TSchedulerPlatform& scheduler, bool on,
+                                         bool deleteDefaultFile);
+    // Automatic cleaning as the settings hold it, with when it is next due.
+    static TAutoCleanState AutoCleanState();
 
 private:
     // The one road to a deleter, for the window's deletion and for every clean: fci.lvn is
