@@ -56,7 +56,14 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
         json ? printer.PrintJson(FOut, false) : printer.PrintText(FOut);
     }
     if (outcome.FailedCount > 0) {
-        FErr << "lorvane-cli: " << outcome.FailedCount << " file(s) could not be deleted\n";
+        FErr << "lorvane-cli: " << outcome.FailedCount << " file(s) could not be deleted:\n";
+        // The first ten by name, with why.
+        constexpr size_t Named = 10;
+        for (size_t i = 0; i < outcome.Failures.size() && i < Named; ++i)
+            FErr << "  " << ReportPrinter::Displayable(outcome.Failures[i].Path) << ": "
+                 << outcome.Failures[i].Reason << '\n';
+        if (outcome.Failures.size() > Named)
+            FErr << "  and " << outcome.Failures.size() - Named << " more\n";
         return ExitNotAllDeleted;
     }
     return ExitSuccess;

@@ -140,6 +140,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
     deleter->WaitFor();
     outcome.KeptCount = deleter->KeptCount;
     outcome.FailedCount = deleter->FailedCount;
+    outcome.Failures = std::move(deleter->Failures);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     return outcome;

@@ -31,11 +31,12 @@ struct TScanOutcome {
 
 // What a deletion or a clean left.
 struct TCleanOutcome {
-    std::unique_ptr<TFDList> Left;    // the records not deleted, never null
-    int32_t KeptCount = 0;            // files not deleted: ignored ones and failed ones
-    int32_t FailedCount = 0;          // files whose deletion failed
-    std::string ScanError;            // a clean whose scan failed deleted nothing
-    std::vector<TFlashStore> Stores;  // the stores scanned; the records' Store indexes it
+    std::unique_ptr<TFDList> Left;          // the records not deleted, never null
+    int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
+    int32_t FailedCount = 0;                // files whose deletion failed
+    std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
+    std::string ScanError;                  // a clean whose scan failed deleted nothing
+    std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
 };
 
 // One known store as `stores` lists it.

@@ -167,6 +167,17 @@ make_store
 chmod a-w "$SO/#localWithNet/app.swf/local.sol"
 check "undeletable file: status 1" status_is 1 "$CLI" clean
 check "undeletable file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+# The files that stay are named with why on standard error: the first ten, then how many more.
+make_store
+for i in $(seq -w 1 12); do printf 'r' > "$SO/#localWithNet/app.swf/kept$i.sol"; done
+chmod a-w "$SO/#localWithNet/app.swf/"*.sol
+err=$("$CLI" clean 2>&1 >/dev/null)
+check "13 undeletable files counted" grep -qx 'lorvane-cli: 13 file(s) could not be deleted:' <<<"$err"
+check "the first is named with why" grep -qx "  $SO/#localWithNet/app.swf/kept01.sol: read-only" <<<"$err"
+check "ten are named" [ "$(grep -c ': read-only$' <<<"$err")" -eq 10 ]
+check "the rest are counted" grep -qx '  and 3 more' <<<"$err"
+check "the eleventh is not named" bash -c '! grep -q kept11 <<<"$0"' "$err"
+chmod -R u+w "$SO"
 
 # Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
 "$CLI" ignore clear
