@@ -32,7 +32,7 @@ TEST_F(AutoCleanScheduleTest, OnWeeklyCleansOnlyAfterAWeek) {
     CountingScheduler scheduler;
     ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
     ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
-    EXPECT_EQ(scheduler.Added, 2);  // on again writes the entry again
+    EXPECT_EQ(scheduler.Added, 2);            // on again writes the entry again
     ProgramSettings.LastAutoClean = 45000.5;  // saved with the interval
     TOperations::SetCleanFrequency(cfWeekly);
 
