@@ -34,6 +34,8 @@ bool IncludeOtherStores(std::optional<bool> asked) {
     return TOperations::OtherStoresOn();
 }
 
+constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
+
 }  // namespace
 
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
@@ -42,7 +44,7 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
     TScanOutcome scan = TOperations::Scan(others);
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores,
                           scan.Unreadable);
@@ -53,7 +55,7 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
 int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json) {
     if (!outcome.ScanError.empty()) {
         FErr << "lorvane-cli: the scan failed, nothing was deleted: " << outcome.ScanError << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     if (print) {
         ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
@@ -62,7 +64,14 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
     }
     int status = UnreadableStatus(outcome.Unreadable, "the files in them were not deleted", FErr);
     if (outcome.FailedCount > 0) {
-        FErr << "lorvane-cli: " << outcome.FailedCount << " file(s) could not be deleted\n";
+        FErr << "lorvane-cli: " << outcome.FailedCount << " file(s) could not be deleted:\n";
+        // The first ten by name, with why.
+        constexpr size_t Named = 10;
+        for (size_t i = 0; i < outcome.Failures.size() && i < Named; ++i)
+            FErr << "  " << ReportPrinter::Displayable(outcome.Failures[i].Path) << ": "
+                 << outcome.Failures[i].Reason << '\n';
+        if (outcome.Failures.size() > Named)
+            FErr << "  and " << outcome.Failures.size() - Named << " more\n";
         status = ExitNotAllDeleted;
     }
     return status;
@@ -120,6 +129,49 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
     return ReportClean(outcome, false, false);
 }
 
+int CliCommands::Schedule() {
+    TOperations::OpenSettings();
+    const TAutoCleanState state = TOperations::AutoCleanState();
+    FOut << "Automatic cleaning: " << (state.On ? "on" : "off") << '\n';
+    FOut << "Interval: "
+         << (state.Frequency < std::size(FrequencyNames)
+                 ? std::string(FrequencyNames[state.Frequency])
+                 : "unknown (" + std::to_string(state.Frequency) + ")")
+         << '\n';
+    FOut << "Last automatic clean: "
+         << (state.LastClean == 0 ? "never" : ReportPrinter::TimeText(state.LastClean)) << '\n';
+    if (state.On && state.Due)
+        FOut << "Next clean: "
+             << (*state.Due < platform::NowLocal()
+                     ? std::string("at the next log-on")
+                     : "at the first log-on after " + ReportPrinter::TimeText(*state.Due))
+             << " (or lorvane-cli auto)\n";
+    return ExitSuccess;
+}
+
+int CliCommands::ScheduleOn(const std::string& frequency) {
+    TOperations::OpenSettings();
+    TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
+    if (TOperations::SetAutoClean(scheduler, true, false) == TAutoCleanSwitch::PrivilegeError) {
+        FErr << "lorvane-cli: the log-on entry could not be written; nothing changed\n";
+        return ExitDataFile;
+    }
+    const auto* named = std::find(std::begin(FrequencyNames), std::end(FrequencyNames), frequency);
+    if (named != std::end(FrequencyNames))
+        TOperations::SetCleanFrequency(static_cast<uint8_t>(named - std::begin(FrequencyNames)));
+    return Schedule();
+}
+
+int CliCommands::ScheduleOff() {
+    TOperations::OpenSettings();
+    TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
+    if (TOperations::SetAutoClean(scheduler, false, false) == TAutoCleanSwitch::PrivilegeError) {
+        FErr << "lorvane-cli: the log-on entry could not be removed; nothing changed\n";
+        return ExitDataFile;
+    }
+    return Schedule();
+}
+
 int CliCommands::ShownStatus(int status, const TSolFile& file) {
     // From the least to the worst.
     static constexpr int Order[] = {ExitSuccess, ExitLimited, ExitMalformed, ExitDataFile};
@@ -140,7 +192,7 @@ int CliCommands::ShowDomain(const std::string& domain, bool json,
         TOperations::DomainCookieFiles(domain, scanError, IncludeOtherStores(includeOtherStores));
     if (!scanError.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scanError << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
     if (files.empty()) {
         FErr << "lorvane-cli: no Flash cookie files of " << ReportPrinter::Displayable(domain)

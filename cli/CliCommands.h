@@ -6,20 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CliExitStatus.h"
 #include "jobs/TOperations.h"
-
-enum CliExitStatus {
-    ExitSuccess = 0,
-    // Some files could not be deleted (not counting ignored ones), or a folder of a store
-    // could not be read.
-    ExitNotAllDeleted = 1,
-    ExitUsage = 2,
-    ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
-    ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
-    ExitLimited =
-        5,  // a cookie file to show meets a limit of the reader; what came before is shown
-    ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
-};
 
 class CliCommands {
 public:
@@ -34,6 +22,12 @@ public:
     int IgnoreClear();
     int Auto(std::optional<bool> includeOtherStores = std::nullopt);
     int Stores();
+    // Automatic cleaning: its state and when it is next due; switched on (with the interval
+    // "daily", "weekly" or "monthly", or the one set when empty) or off, by the log-on entry
+    // and the setting together.
+    int Schedule();
+    int ScheduleOn(const std::string& frequency);
+    int ScheduleOff();
     // Prints the contents of the domain's cookie files (from a fresh scan of the stores
     // includeOtherStores or the setting chooses), one file read and printed at a time; or
     // of the one file at path.

@@ -14,14 +14,6 @@ nlohmann::ordered_json TimeValue(TDateTime value) {
     return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
-std::string TimeText(TDateTime value) {
-    if (value == 0) return "-";
-    std::string text = FormatIsoUtc(value);
-    if (text.size() < 20) return "-";
-    text[10] = ' ';
-    return text.substr(0, text.size() - 5);  // seconds, without milliseconds and "Z"
-}
-
 // Columns a character takes on a terminal: none for a combining mark or a zero-width
 // character, two for a wide East Asian character or an emoji, else one.
 size_t CharacterWidth(char32_t code) {
@@ -197,4 +189,12 @@ void ReportPrinter::PrintStores(std::ostream& out, const std::vector<TStoreSumma
         rows.push_back({Displayable(store.Store.Name), store.Exists ? "yes" : "no",
                         std::to_string(store.FileCount), Displayable(store.Store.Root)});
     PrintTable(out, rows);
+}
+
+std::string ReportPrinter::TimeText(TDateTime value) {
+    if (value == 0) return "-";
+    std::string text = FormatIsoUtc(value);
+    if (text.size() < 20) return "-";
+    text[10] = ' ';
+    return text.substr(0, text.size() - 5);  // seconds, without milliseconds and "Z"
 }

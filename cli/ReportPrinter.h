@@ -39,6 +39,8 @@ public:
 
     // Text fit for a terminal: invalid UTF-8 and control characters become U+FFFD.
     static std::string Displayable(const std::string& text);
+    // A time as the table shows it: "2011-06-01 12:00:00", "-" for none.
+    static std::string TimeText(TDateTime value);
     // One value as JSON indented by two blanks a level, its first line at the given level
     // (the caller writes what stands before it); text that is not valid UTF-8 is written
     // with replacement characters.

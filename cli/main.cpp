@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CliExitStatus.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
 
@@ -25,25 +26,12 @@ int main(int argc, char** argv) {
 
     CliCommands commands(std::cout, std::cerr);
     try {
-        if (*arguments.Scan)
-            return commands.Scan(arguments.Json, arguments.Records, arguments.IncludeOtherStores());
-        if (*arguments.Clean) return commands.Clean(arguments.Json, arguments.IncludeOtherStores());
-        if (*arguments.Stores) return commands.Stores();
-        if (*arguments.List) return commands.IgnoreList();
-        if (*arguments.Add) return commands.IgnoreAdd(arguments.AddDomains);
-        if (*arguments.Remove) return commands.IgnoreRemove(arguments.RemoveDomains);
-        if (*arguments.Clear) return commands.IgnoreClear();
-        if (*arguments.Show)
-            return arguments.ShowsOneFile()
-                       ? commands.ShowFile(arguments.ShowFile, arguments.Json)
-                       : commands.ShowDomain(arguments.ShowDomain, arguments.Json,
-                                             arguments.IncludeOtherStores());
-        return commands.Auto(arguments.IncludeOtherStores());
+        return arguments.Given().front()->Run(commands, arguments.Options);
     } catch (const TDataFileError& error) {
         std::cerr << "lorvane-cli: " << error.Path << ": " << error.Reason << '\n';
         return ExitDataFile;
     } catch (const std::exception& error) {
         std::cerr << "lorvane-cli: " << error.what() << '\n';
-        return ExitNotAllDeleted;
+        return ExitFailed;
     }
 }

@@ -194,6 +194,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
     deleter->WaitFor();
     outcome.KeptCount = deleter->KeptCount;
     outcome.FailedCount = deleter->FailedCount;
+    outcome.Failures = std::move(deleter->Failures);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     outcome.Unreadable = std::move(scan.Unreadable);
@@ -300,7 +301,19 @@ std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
-    const bool turnOn = ProgramSettings.AutoCleanEnabled == 0;
+    return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);
+}
+
+TAutoCleanState TOperations::AutoCleanState() {
+    TAutoCleanState state{ProgramSettings.AutoCleanEnabled != 0, ProgramSettings.CleanFrequency,
+                          ProgramSettings.LastAutoClean, std::nullopt};
+    TDateTime due;
+    if (AutoCleanDueAfter(ProgramSettings, due)) state.Due = due;
+    return state;
+}
+
+TAutoCleanSwitch TOperations::SetAutoClean(TSchedulerPlatform& scheduler, bool turnOn,
+                                           bool deleteDefaultFile) {
     if (!ChangeLogonEntry(scheduler, turnOn)) return TAutoCleanSwitch::PrivilegeError;
     ProgramSettings.AutoCleanEnabled = turnOn ? 1 : 0;
     SaveSettings();

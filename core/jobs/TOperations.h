@@ -34,12 +34,13 @@ struct TScanOutcome {
 
 // What a deletion or a clean left.
 struct TCleanOutcome {
-    std::unique_ptr<TFDList> Left;        // the records not deleted, never null
-    int32_t KeptCount = 0;                // files not deleted: ignored ones and failed ones
-    int32_t FailedCount = 0;              // files whose deletion failed
-    std::string ScanError;                // a clean whose scan failed deleted nothing
-    std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
-    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+    std::unique_ptr<TFDList> Left;          // the records not deleted, never null
+    int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
+    int32_t FailedCount = 0;                // files whose deletion failed
+    std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
+    std::string ScanError;                  // a clean whose scan failed deleted nothing
+    std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
+    std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
 };
 
 // One known store as `stores` lists it.
@@ -53,6 +54,15 @@ struct TStoreSummary {
 enum class TAutoCleanSwitch {
     Switched,        // the log-on entry and the setting changed together (and were saved)
     PrivilegeError,  // the log-on entry could not be changed; nothing changed
+};
+
+// Automatic cleaning as it stands.
+struct TAutoCleanState {
+    bool On = false;
+    uint8_t Frequency = 0;         // a TCleanFrequency, or another byte as the file holds it
+    TDateTime LastClean = 0;       // local time; 0 for never
+    std::optional<TDateTime> Due;  // after this the next log-on cleans; none for a frequency
+                                   // that is not one of the three
 };
 
 class TOperations {
@@ -194,6 +204,11 @@ public:
     // default. Throws TDataFileError when the entry changed but the setting could not be
     // saved.
     static TAutoCleanSwitch SwitchAutoClean(TSchedulerPlatform& scheduler, bool deleteDefaultFile);
+    // The same to a given state: on writes the log-on entry again even when it was on.
+    static TAutoCleanSwitch SetAutoClean(TSchedulerPlatform& scheduler, bool on,
+                                         bool deleteDefaultFile);
+    // Automatic cleaning as the settings hold it, with when it is next due.
+    static TAutoCleanState AutoCleanState();
 
 private:
     // The one road to a deleter, for the window's deletion and for every clean: fci.lvn is

@@ -13,7 +13,9 @@ bool TSchedulerPlatform::StartElevatedCopy() {
 }
 
 bool TSchedulerPlatform::AddRunValue() {
-    return platform::LogonEntry().Add();
+    return (FProgram == TLogonProgram::CommandLine ? platform::LogonEntry::ForCommandLine()
+                                                   : platform::LogonEntry())
+        .Add();
 }
 
 bool TSchedulerPlatform::RemoveRunValue() {

@@ -4,8 +4,16 @@
 // default one is the system's; tests put their own in its place.
 #pragma once
 
+// The program the log-on entry starts.
+enum class TLogonProgram {
+    Window,       // the running window program, with "a"
+    CommandLine,  // from the running command line: the window program beside it, else itself
+};
+
 class TSchedulerPlatform {
 public:
+    explicit TSchedulerPlatform(TLogonProgram program = TLogonProgram::Window)
+        : FProgram(program) {}
     virtual ~TSchedulerPlatform();
 
     // True when this copy may not change the log-on entry itself. Never on Linux, where
@@ -14,8 +22,11 @@ public:
     // Starts an elevated copy of the program with the argument "e" and returns at once;
     // false when the start was refused or failed. Linux has no such start.
     virtual bool StartElevatedCopy();
-    // Writes the log-on entry that starts the program with "a"; false on any failure.
+    // Writes the log-on entry (the program chosen at construction); false on any failure.
     virtual bool AddRunValue();
     // Removes the log-on entry when it exists; false when an existing entry stays.
     virtual bool RemoveRunValue();
+
+private:
+    TLogonProgram FProgram;
 };

@@ -121,6 +121,7 @@ bool TThreadFlashCookiesDeleter::KeepsFolder(uint16_t store, const std::string& 
 void TThreadFlashCookiesDeleter::Execute() {
     KeptCount = 0;
     FailedCount = 0;
+    Failures.clear();
     if (FList) {
         TFDList& list = *FList;
         // Each root is reached from its own user folder, as the walk reached it.
@@ -152,10 +153,12 @@ void TThreadFlashCookiesDeleter::Execute() {
         }
         std::atomic<size_t> nextChunk{0};
         std::atomic<int32_t> kept{0}, failed{0};
+        std::mutex failuresLock;  // guards Failures while the threads add theirs
         auto deleteFiles = [&] {
             platform::StoreRemover remover(roots, homes);
             TRecordPath path(list);
             int32_t keptHere = 0, failedHere = 0;
+            std::vector<TFailedDeletion> failuresHere;
             for (size_t c; (c = nextChunk++) < chunks.size();) {
                 uint32_t lastDomain = UINT32_MAX;
                 bool ignored = false;
@@ -170,20 +173,27 @@ void TThreadFlashCookiesDeleter::Execute() {
                         ++keptHere;
                         continue;
                     }
-                    if (remover.DeleteFile(path.Of(index))) {
+                    std::string reason;
+                    if (remover.DeleteFile(path.Of(index), reason)) {
                         keep[static_cast<size_t>(index)] = 0;
                         continue;
                     }
                     ++keptHere;
                     ++failedHere;
+                    failuresHere.push_back({path.Of(index), std::move(reason)});
                 }
             }
             kept += keptHere;
             failed += failedHere;
+            const std::lock_guard<std::mutex> lock(failuresLock);
+            for (TFailedDeletion& failure : failuresHere) Failures.push_back(std::move(failure));
         };
         RunOnThreads(std::min<size_t>(chunks.size(), ThreadCount(Threads)), deleteFiles);
         KeptCount = kept;
         FailedCount = failed;
+        std::sort(
+            Failures.begin(), Failures.end(),
+            [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
         list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
         // Folder pass: each folder stands after the folders beneath it, so one pass
         // removes a whole emptied tree, innermost first.

@@ -8,12 +8,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "jobs/TThread.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
+
+// A file that stays: its path and why, as the system (or the remover) put it.
+struct TFailedDeletion {
+    std::string Path;
+    std::string Reason;
+    bool operator==(const TFailedDeletion&) const = default;
+};
 
 class TThreadFlashCookiesDeleter;
 using TDeletionDoneEvent = std::function<void(TThreadFlashCookiesDeleter&)>;
@@ -34,6 +42,8 @@ public:
     int32_t KeptCount = 0;
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
+    // Each of them with its reason, in path order.
+    std::vector<TFailedDeletion> Failures;
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.

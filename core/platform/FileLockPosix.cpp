@@ -11,6 +11,7 @@
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/PosixOwner.h"
+#include "platform/SystemErrorText.h"
 
 namespace platform {
 
@@ -37,12 +38,12 @@ FileLock::FileLock(const std::string& lockFile) {
             fd = open(lockFile.c_str(), flags);  // missing again: removed meanwhile
         if (fd < 0 && errno != ENOENT) break;
     }
-    if (fd < 0) throw TDataFileError(lockFile, std::strerror(errno));
+    if (fd < 0) throw TDataFileError(lockFile, SystemErrorText(errno));
     while (flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
         close(fd);
-        throw TDataFileError(lockFile, std::strerror(error));
+        throw TDataFileError(lockFile, SystemErrorText(error));
     }
     FHandle = reinterpret_cast<void*>(static_cast<intptr_t>(fd));
 }

@@ -1,6 +1,6 @@
-// The per-user log-on entry that starts the program with the argument "a" at every
-// log-on. On Linux an XDG autostart file "LorvaneSheduler.desktop"; on Windows the value
-// "LorvaneSheduler" under the user's Run key.
+// The per-user log-on entry that starts a program at every log-on: the window program with
+// the argument "a", or the command line with "auto". On Linux an XDG autostart file
+// "LorvaneSheduler.desktop"; on Windows the value "LorvaneSheduler" under the user's Run key.
 #pragma once
 
 #include <string>
@@ -9,8 +9,12 @@ namespace platform {
 
 class LogonEntry {
 public:
-    // The entry for the given executable (by default the running program's own).
-    explicit LogonEntry(std::string executable = OwnExecutablePath());
+    // The entry for the given executable (by default the running program's own) and its
+    // argument.
+    explicit LogonEntry(std::string executable = OwnExecutablePath(), std::string argument = "a");
+    // The entry a command line at commandLine writes: the window program's ("a") when it is
+    // installed in the same folder, else the command line's own ("auto").
+    static LogonEntry ForCommandLine(const std::string& commandLine = OwnExecutablePath());
 
     // Where the entry lives (the autostart file, or the registry key and value).
     static std::string Location();
@@ -37,6 +41,7 @@ public:
 
 private:
     std::string FExecutable;
+    std::string FArgument;
 };
 
 }  // namespace platform

@@ -53,7 +53,8 @@ std::string QuoteExecArgument(const std::string& argument) {
 
 }  // namespace
 
-LogonEntry::LogonEntry(std::string executable) : FExecutable(std::move(executable)) {}
+LogonEntry::LogonEntry(std::string executable, std::string argument)
+    : FExecutable(std::move(executable)), FArgument(std::move(argument)) {}
 
 std::string LogonEntry::Location() {
     return ConfigFolder() + "/autostart/LorvaneSheduler.desktop";
@@ -75,8 +76,8 @@ std::string LogonEntry::Contents() const {
            "Name=Lorvane\n"
            "Comment=Cleans Flash cookies at log-on when the chosen interval has passed\n"
            "Exec=" +
-           QuoteExecArgument(FExecutable) +
-           " a\n"
+           QuoteExecArgument(FExecutable) + " " + FArgument +
+           "\n"
            "Terminal=false\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";

@@ -22,7 +22,8 @@ std::string RunKeyText() {
 
 }  // namespace
 
-LogonEntry::LogonEntry(std::string executable) : FExecutable(std::move(executable)) {}
+LogonEntry::LogonEntry(std::string executable, std::string argument)
+    : FExecutable(std::move(executable)), FArgument(std::move(argument)) {}
 
 std::string LogonEntry::Location() {
     return "HKEY_CURRENT_USER\\" + RunKeyText() + "\\LorvaneSheduler";
@@ -36,7 +37,7 @@ std::string LogonEntry::OwnExecutablePath() {
 }
 
 std::string LogonEntry::Contents() const {
-    return "\"" + FExecutable + "\" a";
+    return "\"" + FExecutable + "\" " + FArgument;
 }
 
 bool LogonEntry::Exists() const {

@@ -153,7 +153,8 @@ double NowLocal();
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Lets a console show the program's UTF-8 output as written (a Windows console takes its
-// own code page); nothing to do elsewhere, and for output into a file or a pipe.
+// own code page), which is restored when the program ends; nothing to do elsewhere, and for
+// output into a file or a pipe.
 void UseUtf8Console();
 
 // True when the process runs with the rights of the system's administrator account (root).

@@ -24,16 +24,21 @@
 #include "platform/PosixFileTimes.h"
 #include "platform/PosixOwner.h"
 #include "platform/SaveTemporary.h"
+#include "platform/SystemErrorText.h"
 #include "platform/Utf8.h"
 
 namespace platform {
 
+std::string SystemErrorText(unsigned long code) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which need not be in the buffer.
+    return InnerSentence(strerror_r(static_cast<int>(code), buffer, sizeof buffer));
+}
+
 namespace {
 
 std::string ErrorText(int error) {
-    char buffer[256];
-    // GNU strerror_r returns the text, which need not be in the buffer.
-    return strerror_r(error, buffer, sizeof buffer);
+    return SystemErrorText(static_cast<unsigned long>(error));
 }
 
 std::string EnvironmentValue(const char* name) {

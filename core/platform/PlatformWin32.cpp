@@ -13,6 +13,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/DataFileError.h"
 #include "platform/Platform.h"
 #include "platform/SaveTemporary.h"
+#include "platform/SystemErrorText.h"
 #include "platform/Utf8.h"
 #include "platform/Win32Text.h"
 // clang-format off: after the platform headers, as said above
@@ -152,22 +154,8 @@ std::string ToUtf8(const std::wstring& text) {
     return win32::Utf8FromWide(text.data(), text.size());
 }
 
-// The system's message for an error code, in UTF-8, without the trailing line break.
 std::string ErrorText(DWORD error) {
-    wchar_t* buffer = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string text;
-    if (length && buffer) {
-        while (length > 0 && (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' ||
-                              buffer[length - 1] == L' '))
-            --length;
-        text = win32::Utf8FromWide(buffer, length);
-    }
-    if (buffer) LocalFree(buffer);
-    if (text.empty()) text = "Windows error " + std::to_string(error);
-    return text;
+    return SystemErrorText(error);
 }
 
 std::string WithoutTrailingSeparators(std::string path) {
@@ -776,7 +764,22 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void UseUtf8Console() {
-    SetConsoleOutputCP(CP_UTF8);
+    // The console's own code page comes back when the program ends, so that the window it
+    // runs in shows what comes after as before.
+    static const UINT previous = GetConsoleOutputCP();
+    if (previous != 0 && previous != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        std::atexit([] { SetConsoleOutputCP(previous); });
+}
+
+std::string SystemErrorText(unsigned long code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string text = length && buffer ? win32::Utf8FromWide(buffer, length) : std::string();
+    if (buffer) LocalFree(buffer);
+    text = InnerSentence(std::move(text));
+    return text.empty() ? "Windows error " + std::to_string(code) : text;
 }
 
 }  // namespace platform

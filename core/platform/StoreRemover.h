@@ -13,6 +13,12 @@
 
 namespace platform {
 
+// The reasons the remover itself gives for a file it does not delete.
+inline constexpr const char* ReadOnlyReason = "read-only";
+inline constexpr const char* FolderReason = "a folder";
+inline constexpr const char* UnreachedReason =
+    "not reached inside its store (a link, another file system or no access on the way)";
+
 class StoreRemover {
 public:
     // Every root reached from the home (the application-data folder on Windows).
@@ -27,6 +33,9 @@ public:
     // a mount point. True when the entry was deleted or was already gone (with or without
     // its folder): someone else deleted it first, and it is not left behind.
     bool DeleteFile(const std::string& path);
+    // The same, with why not in reason when the file stays (the system's text, or
+    // "read-only", "a folder", "not reached inside its store").
+    bool DeleteFile(const std::string& path, std::string& reason);
     // Removes one empty folder; a link or a mount point is not one. True when it was
     // removed or was already gone.
     bool RemoveDirectory(const std::string& path);

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
+#include "platform/SystemErrorText.h"
 
 namespace platform {
 
@@ -114,14 +115,30 @@ StoreRemover::StoreRemover(std::vector<std::string> roots, std::vector<std::stri
 StoreRemover::~StoreRemover() = default;
 
 bool StoreRemover::DeleteFile(const std::string& path) {
+    std::string reason;
+    return DeleteFile(path, reason);
+}
+
+bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
     StorePathChain::Target target;
     struct statx info {};
     Outcome outcome = FState->Find(path, target, info);
-    if (outcome != Outcome::Open) return outcome == Outcome::Gone;
-    if (S_ISDIR(info.stx_mode)) return false;
-    if (!S_ISLNK(info.stx_mode) && !(info.stx_mode & S_IWUSR)) return false;  // read-only
-    return unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 ||
-           errno == ENOENT;
+    if (outcome != Outcome::Open) {
+        if (outcome != Outcome::Gone) reason = UnreachedReason;
+        return outcome == Outcome::Gone;
+    }
+    if (S_ISDIR(info.stx_mode)) {
+        reason = FolderReason;
+        return false;
+    }
+    if (!S_ISLNK(info.stx_mode) && !(info.stx_mode & S_IWUSR)) {
+        reason = ReadOnlyReason;
+        return false;
+    }
+    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
+        return true;
+    reason = SystemErrorText(static_cast<unsigned long>(errno));
+    return false;
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
+#include "platform/SystemErrorText.h"
 #include "platform/Win32Text.h"
 
 #undef DeleteFile
@@ -102,24 +103,47 @@ StoreRemover::StoreRemover(std::vector<std::string> roots, std::vector<std::stri
 StoreRemover::~StoreRemover() = default;
 
 bool StoreRemover::DeleteFile(const std::string& path) {
+    std::string reason;
+    return DeleteFile(path, reason);
+}
+
+bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
     std::wstring full;
     DWORD attributes = 0;
     Outcome outcome = FState->Find(path, full, attributes);
-    if (outcome != Outcome::Open) return outcome == Outcome::Gone;
-    if (attributes & FILE_ATTRIBUTE_READONLY) return false;
+    if (outcome != Outcome::Open) {
+        if (outcome != Outcome::Gone) reason = UnreachedReason;
+        return outcome == Outcome::Gone;
+    }
+    const auto done = [&reason](bool deleted) {
+        const DWORD error = deleted ? 0 : GetLastError();
+        if (deleted || IsGoneError(error)) return true;
+        reason = SystemErrorText(error);
+        return false;
+    };
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        reason = ReadOnlyReason;
+        return false;
+    }
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // The link itself goes, never what it points to. A directory junction or
         // directory symbolic link can only be removed as a folder: RemoveDirectoryW
         // removes the link alone, whatever the target holds. A mounted volume stays.
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             wchar_t volume[64];
-            if (GetVolumeNameForVolumeMountPointW((full + L'\\').c_str(), volume, 64)) return false;
-            return RemoveDirectoryW(full.c_str()) != 0 || IsGoneError(GetLastError());
+            if (GetVolumeNameForVolumeMountPointW((full + L'\\').c_str(), volume, 64)) {
+                reason = "a mounted volume";
+                return false;
+            }
+            return done(RemoveDirectoryW(full.c_str()) != 0);
         }
-        return DeleteFileW(full.c_str()) != 0 || IsGoneError(GetLastError());
+        return done(DeleteFileW(full.c_str()) != 0);
     }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder is no file
-    return DeleteFileW(full.c_str()) != 0 || IsGoneError(GetLastError());
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {  // a folder is no file
+        reason = FolderReason;
+        return false;
+    }
+    return done(DeleteFileW(full.c_str()) != 0);
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {

@@ -1,19 +1,24 @@
 #include "settings/StartupDecision.h"
 
-bool IsAutoCleanDue(const TProgramSettings& settings, TDateTime now) {
+bool AutoCleanDueAfter(const TProgramSettings& settings, TDateTime& due) {
     const TDateTime last = settings.LastAutoClean;
     switch (settings.CleanFrequency) {
         case cfDaily:
-            return now > last + 1.0;
+            due = last + 1.0;
+            return true;
         case cfWeekly:
-            return now > last + 7.0;
-        case cfMonthly: {
-            TDateTime due;
-            return IncMonth(last, due) && now > due;
-        }
+            due = last + 7.0;
+            return true;
+        case cfMonthly:
+            return IncMonth(last, due);
         default:
             return false;
     }
+}
+
+bool IsAutoCleanDue(const TProgramSettings& settings, TDateTime now) {
+    TDateTime due;
+    return AutoCleanDueAfter(settings, due) && now > due;
 }
 
 bool IsUpdateCheckDue(const TProgramSettings& settings, TDateTime now) {

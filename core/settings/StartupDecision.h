@@ -29,6 +29,10 @@ struct TStartupDecision {
 // True when the interval of settings.CleanFrequency has passed since LastAutoClean:
 // strictly later than one day, seven days or one calendar month after it.
 bool IsAutoCleanDue(const TProgramSettings& settings, TDateTime now);
+// The time after which the automatic clean is due (LastAutoClean and the interval of
+// CleanFrequency); false when the frequency is not one of the three or the date cannot be
+// moved on.
+bool AutoCleanDueAfter(const TProgramSettings& settings, TDateTime& due);
 
 // True when the weekly update check is on and more than seven days have passed since
 // LastUpdateCheck.

@@ -25,12 +25,20 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto stores show"
+            offers="scan clean ignore auto schedule stores show"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
         clean) offers="--json --stores --help" ;;
         auto) offers="--stores --help" ;;
+        schedule)
+            case "${path[1]-}" in
+                "") offers="on off" ;;
+                on) offers="daily weekly monthly" ;;
+                *) offers="" ;;
+            esac
+            [[ $cur == -* ]] && offers="--help"
+            ;;
         stores) offers="--help" ;;
         show)
             # Domain names are the user's to type.

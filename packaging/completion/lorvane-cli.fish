@@ -6,7 +6,7 @@ function __lorvane_cli_ignored
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto stores show
+set -l commands scan clean ignore auto schedule stores show
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -16,6 +16,7 @@ complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a scan -
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a clean -d 'Delete the cookies of every domain that is not ignored'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a ignore -d 'Show or edit the list of domains whose cookies are kept'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a auto -d 'Clean as at log-on, when automatic cleaning is on and due'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a schedule -d 'Show automatic cleaning, or switch it on or off'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a stores -d 'List every known Flash store, whether it exists and its file count'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a show -d 'Print what the Flash cookies of a domain (or one .sol file) hold'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean show" -l json -d 'Print JSON'
@@ -27,3 +28,6 @@ complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_s
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a remove -d 'Take domains off the ignore list'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a clear -d 'Empty the ignore list'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and __fish_seen_subcommand_from remove" -a '(__lorvane_cli_ignored)' -d 'Ignored domain'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and not __fish_seen_subcommand_from on off" -a on -d 'Clean at log-on when the interval has passed'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and not __fish_seen_subcommand_from on off" -a off -d 'No clean at log-on'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and __fish_seen_subcommand_from on; and not __fish_seen_subcommand_from daily weekly monthly" -a 'daily weekly monthly' -d 'Interval'

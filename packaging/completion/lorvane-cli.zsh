@@ -19,6 +19,7 @@ _lorvane-cli() {
                 'clean:delete the cookies of every domain that is not ignored'
                 'ignore:show or edit the list of domains whose cookies are kept'
                 'auto:clean as at log-on, when automatic cleaning is on and due'
+                'schedule:show automatic cleaning, or switch it on or off'
                 'stores:list every known Flash store, whether it exists and its file count'
                 'show:print what the Flash cookies of a domain (or one .sol file) hold'
             )
@@ -40,6 +41,11 @@ _lorvane-cli() {
                 auto)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
                         "--stores=[$stores]:stores:(default all)"
+                    ;;
+                schedule)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '1:schedule command:((on\:"clean at log-on when the interval has passed" off\:"no clean at log-on"))' \
+                        '2:interval:(daily weekly monthly)'
                     ;;
                 stores) _arguments '(- *)'{-h,--help}'[print the help and exit]' ;;
                 show)

@@ -103,6 +103,41 @@ check "auto due deleted the cookies" [ ! -e "$SO/#localWithNet" ]
 check "auto due kept the ignored domain" [ -f "$SO/Shop.Example.ORG/x.swf/cart.sol" ]
 check "auto due recorded the clean" [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" != 0000000000000000 ]
 
+# schedule: the log-on entry and the setting switched together; auto cleans once the
+# interval has passed since the last clean.
+ENTRY=$XDG_CONFIG_HOME/autostart/LorvaneSheduler.desktop
+make_store
+rm -f "$DATA/settings.lvn"
+check "schedule when never set" grep -qx 'Automatic cleaning: off' <("$CLI" schedule)
+check "schedule only reads" [ ! -e "$DATA/settings.lvn" ]
+check "schedule on weekly" status_is 0 "$CLI" schedule on weekly
+check "schedule on wrote the log-on entry of lorvane-cli auto" grep -q '^Exec=".*/lorvane-cli" auto$' "$ENTRY"
+shown=$("$CLI" schedule)
+check "schedule shows on" grep -qx 'Automatic cleaning: on' <<<"$shown"
+check "schedule shows weekly" grep -qx 'Interval: weekly' <<<"$shown"
+check "schedule on set the setting" [ "$(od -An -tx1 -j24 -N2 "$DATA/settings.lvn" | tr -d ' \n')" = 0101 ]
+# The last automatic clean on 2009-07-06 (day 40000), long before the week ran out.
+printf '\0\0\0\0\0\x88\xe3\x40' | dd of="$DATA/settings.lvn" bs=1 seek=16 conv=notrunc status=none
+check "schedule shows the old clean" grep -qx 'Last automatic clean: 2009-07-06 00:00:00' <("$CLI" schedule)
+check "auto after the interval" status_is 0 "$CLI" auto
+check "auto after the interval cleaned" [ ! -e "$SO/#localWithNet" ]
+check "auto after the interval kept the ignored domain" [ -f "$SO/Shop.Example.ORG/x.swf/cart.sol" ]
+make_store
+check "auto again within the week" status_is 0 "$CLI" auto
+check "auto within the week deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+check "schedule shows the next clean" grep -q '^Next clean: at the first log-on after ' <("$CLI" schedule)
+check "schedule on with a bad interval" status_is 2 "$CLI" schedule on hourly
+check "schedule on monthly" status_is 0 "$CLI" schedule on monthly
+check "monthly is saved" grep -qx 'Interval: monthly' <("$CLI" schedule)
+check "schedule off" status_is 0 "$CLI" schedule off
+check "schedule off removed the log-on entry" [ ! -e "$ENTRY" ]
+check "schedule shows off" grep -qx 'Automatic cleaning: off' <("$CLI" schedule)
+# Beside the window program the entry starts it instead.
+mkdir -p "$T/bin" && cp "$CLI" "$T/bin/lorvane-cli" && printf '#!/bin/sh\n' > "$T/bin/lorvane"
+check "schedule on beside the window program" status_is 0 "$T/bin/lorvane-cli" schedule on
+check "the log-on entry starts the window program" grep -qx "Exec=\"$T/bin/lorvane\" a" "$ENTRY"
+"$CLI" schedule off >/dev/null
+
 # Usage, version and data-file errors.
 check "no command is a usage error" status_is 2 "$CLI"
 check "unknown command is a usage error" status_is 2 "$CLI" frobnicate
@@ -132,6 +167,17 @@ make_store
 chmod a-w "$SO/#localWithNet/app.swf/local.sol"
 check "undeletable file: status 1" status_is 1 "$CLI" clean
 check "undeletable file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+# The files that stay are named with why on standard error: the first ten, then how many more.
+make_store
+for i in $(seq -w 1 12); do printf 'r' > "$SO/#localWithNet/app.swf/kept$i.sol"; done
+chmod a-w "$SO/#localWithNet/app.swf/"*.sol
+err=$("$CLI" clean 2>&1 >/dev/null)
+check "13 undeletable files counted" grep -qx 'lorvane-cli: 13 file(s) could not be deleted:' <<<"$err"
+check "the first is named with why" grep -qx "  $SO/#localWithNet/app.swf/kept01.sol: read-only" <<<"$err"
+check "ten are named" [ "$(grep -c ': read-only$' <<<"$err")" -eq 10 ]
+check "the rest are counted" grep -qx '  and 3 more' <<<"$err"
+check "the eleventh is not named" bash -c '! grep -q kept11 <<<"$0"' "$err"
+chmod -R u+w "$SO"
 
 # Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
 "$CLI" ignore clear

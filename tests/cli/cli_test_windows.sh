@@ -87,6 +87,25 @@ check "auto due deleted the cookies" [ ! -e "$SO/#localWithNet" ]
 check "auto due kept the ignored domain" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
 check "auto due recorded the clean" [ "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' \n')" != 0000000000000000 ]
 
+# schedule on weekly writes the Run value and the setting; auto cleans once a week passed.
+RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+make_store
+rm -f "$DATA/settings.lvn"
+check "schedule on weekly" status_is 0 cli schedule on weekly
+check "the Run value starts lorvane-cli auto" \
+  grep -q 'lorvane-cli\.exe" auto' <("$WINE" reg query "$RUN" /v LorvaneSheduler 2>/dev/null | tr -d '\r')
+check "schedule shows on, weekly" grep -qx 'Interval: weekly' <(cli schedule)
+# The last automatic clean on 2009-07-06 (day 40000).
+printf '\0\0\0\0\0\x88\xe3\x40' | dd of="$DATA/settings.lvn" bs=1 seek=16 conv=notrunc status=none
+check "auto after the interval" status_is 0 cli auto
+check "auto after the interval cleaned" [ ! -e "$SO/#localWithNet" ]
+make_store
+check "auto within the week" status_is 0 cli auto
+check "auto within the week deleted nothing" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+check "schedule off" status_is 0 cli schedule off
+check "schedule off removed the Run value" \
+  bash -c '! "$0" reg query "$1" /v LorvaneSheduler >/dev/null 2>&1' "$WINE" "$RUN"
+
 check "no command is a usage error" status_is 2 cli
 check "version" [ "$(cli --version)" = "2.0" ]
 check "ignore clear" status_is 0 cli ignore clear

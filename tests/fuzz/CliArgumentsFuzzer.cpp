@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliArguments.h"
-#include "CliCommands.h"
+#include "CliExitStatus.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,12 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FuzzCheck(!err.str().empty(), "a usage error is told on err");
         return 0;
     }
-    const int commands = bool(*parsed.Scan) + bool(*parsed.Clean) + bool(*parsed.List) +
-                         bool(*parsed.Add) + bool(*parsed.Remove) + bool(*parsed.Clear) +
-                         bool(*parsed.Auto) + bool(*parsed.Show) + bool(*parsed.Stores);
-    FuzzCheck(commands == 1, "exactly one command");
-    FuzzCheck(!parsed.Records || parsed.Json, "--records only with --json");
-    if (*parsed.Add) FuzzCheck(!parsed.AddDomains.empty(), "add names a domain");
-    if (*parsed.Remove) FuzzCheck(!parsed.RemoveDomains.empty(), "remove names a domain");
+    const std::vector<const CliCommand*> commands = parsed.Given();
+    FuzzCheck(commands.size() == 1, "exactly one command");
+    FuzzCheck(!parsed.Options.Records || parsed.Options.Json, "--records only with --json");
+    if (commands.size() == 1 &&
+        (commands[0]->Path == "ignore add" || commands[0]->Path == "ignore remove"))
+        FuzzCheck(!parsed.Options.Domains.empty(), "add and remove name a domain");
     return 0;
 }

@@ -44,7 +44,7 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto clean ignore scan show stores
+lorvane-cli |auto clean ignore scan schedule show stores
 lorvane-cli c|clean
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
@@ -65,6 +65,10 @@ lorvane-cli ignore list |--help
 lorvane-cli show -|--file --help --json --stores
 lorvane-cli show |
 lorvane-cli show --stores=|all default
+lorvane-cli schedule |off on
+lorvane-cli schedule on |daily monthly weekly
+lorvane-cli schedule on w|weekly
+lorvane-cli schedule off -|--help
 CASES
 
 echo "$passes passed, $failures failed"

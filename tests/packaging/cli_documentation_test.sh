@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Walks lorvane-cli's subcommands as its own --help lists them, once, and requires each
 # subcommand and each of its options in the manual page and in the bash, zsh and fish
-# completions; and each exit status of the program in the manual page and in --help.
+# completions; and each exit status of the program in the manual page and in --help. The
+# Windows zip's README.txt names every command and exit status, with CR LF line ends.
 set -u
-CLI=$1 MAN=$2 COMPLETIONS=$3 STATUSES=$4
+CLI=$1 MAN=$2 COMPLETIONS=$3 STATUSES=$4 WINDOWS_README=$5
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 export HOME=$T XDG_DATA_HOME=$T/data XDG_CONFIG_HOME=$T/config
@@ -32,6 +33,7 @@ listed() { [[ " ${paths[*]} " == *" $1 "* ]]; }
 check "--help lists show" listed show
 
 for path in "${paths[@]}"; do
+  check "Windows README: lorvane-cli $path" grep -q "lorvane-cli $path\b" "$WINDOWS_README"
   for word in $path; do
     check "manual page: $word" has "$MAN" "*$word*"
     for completion in bash zsh fish; do
@@ -54,7 +56,10 @@ help=$("$CLI" --help)
 for status in $(grep -oE 'Exit[A-Za-z]+ = [0-9]+' "$STATUSES" | awk '{ print $3 }'); do
   check "manual page: exit status $status" grep -qx "\*$status\*" "$MAN"
   check "--help: exit status $status" grep -qE "(status: |; )$status " <<<"$help"
+  check "Windows README: exit status $status" grep -qE "^  $status  " "$WINDOWS_README"
 done
+check "Windows README: every line ends with CR LF" \
+  bash -c '[ -s "$0" ] && ! grep -qv $'"'"'\r$'"'"' "$0"' "$WINDOWS_README"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

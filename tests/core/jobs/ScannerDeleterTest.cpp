@@ -12,6 +12,7 @@
 #include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/TFDExtracter.h"
 #include "tests/support/TestHome.h"
@@ -220,6 +221,25 @@ TEST_F(ScannerDeleterTest, FilesThatCannotBeDeletedAreKeptAndCounted) {
     for (const TFDInfo& info : *list)
         if (!info.IsDirectory()) files.emplace_back(info.FileName());
     EXPECT_EQ(files, std::vector<std::string>{"readonly.sol"});
+}
+
+// The files that stay are carried with their paths and why, in path order, whichever
+// thread met them.
+TEST_F(ScannerDeleterTest, FilesThatStayAreNamedWithWhy) {
+    const std::string b = SharedRoot + Native("/x1/b.com/stays.sol");
+    const std::string a = SharedRoot + Native("/x1/a.com/stays.sol");
+    for (const std::string& path : {b, a}) {
+        WriteFile(path, "r");
+        SetReadOnly(path, true);
+    }
+    WriteFile(SharedRoot + Native("/x1/c.com/goes.sol"), "g");
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+    deleter->Threads = 2;
+    deleter->Resume();
+    deleter->WaitFor();
+    EXPECT_EQ(deleter->Failures, (std::vector<TFailedDeletion>{{a, platform::ReadOnlyReason},
+                                                               {b, platform::ReadOnlyReason}}));
+    EXPECT_EQ(deleter->FailedCount, 2);
 }
 
 TEST_F(ScannerDeleterTest, LinksAreDeletedThemselvesNeverWhatTheyPointTo) {

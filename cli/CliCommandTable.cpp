@@ -1,0 +1,113 @@
+#include "CliCommandTable.h"
+
+#include "CliCommands.h"
+
+namespace {
+
+void AddJson(CLI::App& command, CliOptions& options, const std::string& description) {
+    command.add_flag("--json", options.Json, description);
+}
+
+void AddStores(CLI::App& command, CliOptions& options) {
+    command
+        .add_option("--stores", options.StoreChoice,
+                    "default: Flash Player's stores; all: other Flash players' and "
+                    "browsers' too (default: the setting)")
+        ->check(CLI::IsMember({"default", "all"}));
+}
+
+}  // namespace
+
+const std::vector<CliCommand>& CliCommandTable() {
+    static const std::vector<CliCommand> table{
+        {"scan", "Scan both Flash Player stores and list the domains found",
+         [](CLI::App& command, CliOptions& options) {
+             AddJson(command, options, "Print one JSON object");
+             command.add_flag("--records", options.Records, "With --json: add every record found");
+             AddStores(command, options);
+         },
+         [](const CLI::App&, const CliOptions& options) {
+             return options.Records && !options.Json ? "--records goes with --json" : std::string();
+         },
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.Scan(options.Json, options.Records, options.IncludeOtherStores());
+         }},
+        {"clean", "Delete the cookies of every domain that is not ignored, then list what is left",
+         [](CLI::App& command, CliOptions& options) {
+             AddJson(command, options, "Print one JSON object");
+             AddStores(command, options);
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.Clean(options.Json, options.IncludeOtherStores());
+         }},
+        {"ignore", "Show or edit the list of domains whose cookies are kept", nullptr, nullptr,
+         nullptr},
+        {"ignore list", "Print the ignored domains", nullptr, nullptr,
+         [](CliCommands& commands, const CliOptions&) { return commands.IgnoreList(); }},
+        {"ignore add", "Add domains to the ignore list",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("DOMAIN", options.Domains, "Domain names")->required();
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.IgnoreAdd(options.Domains);
+         }},
+        {"ignore remove", "Take domains off the ignore list",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("DOMAIN", options.Domains, "Domain names")->required();
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.IgnoreRemove(options.Domains);
+         }},
+        {"ignore clear", "Empty the ignore list (deletes its file)", nullptr, nullptr,
+         [](CliCommands& commands, const CliOptions&) { return commands.IgnoreClear(); }},
+        {"auto", "Clean as at log-on: only when automatic cleaning is on and due", AddStores,
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.Auto(options.IncludeOtherStores());
+         }},
+        {"schedule", "Show automatic cleaning (on or off, interval, next clean), or switch it",
+         nullptr, nullptr,
+         [](CliCommands& commands, const CliOptions&) { return commands.Schedule(); }},
+        {"schedule on",
+         "Clean at log-on when the interval has passed (the log-on entry and the setting)",
+         [](CLI::App& command, CliOptions& options) {
+             command
+                 .add_option("FREQUENCY", options.Frequency,
+                             "daily, weekly or monthly (default: the interval set)")
+                 ->check(CLI::IsMember({"daily", "weekly", "monthly"}));
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.ScheduleOn(options.Frequency);
+         }},
+        {"schedule off", "No clean at log-on: the log-on entry removed, the setting off", nullptr,
+         nullptr, [](CliCommands& commands, const CliOptions&) { return commands.ScheduleOff(); }},
+        {"stores", "List every known Flash store: its root, whether it exists, its file count",
+         nullptr, nullptr,
+         [](CliCommands& commands, const CliOptions&) { return commands.Stores(); }},
+        {"show", "Print what the Flash cookies of a domain (or one .sol file) hold; reads only",
+         [](CLI::App& command, CliOptions& options) {
+             CLI::Option* domain =
+                 command.add_option("DOMAIN", options.Domain, "Domain name, as the scan lists it");
+             command.add_option("--file", options.File, "One .sol file instead of a domain's")
+                 ->excludes(domain)
+                 ->each([&options](const std::string&) { options.ShowsOneFile = true; });
+             AddJson(command, options, "Print JSON");
+             AddStores(command, options);
+         },
+         [](const CLI::App& command, const CliOptions&) {
+             return command.count("DOMAIN") + command.count("--file") != 1
+                        ? "show takes a DOMAIN or --file PATH"
+                        : std::string();
+         },
+         [](CliCommands& commands, const CliOptions& options) {
+             return options.ShowsOneFile ? commands.ShowFile(options.File, options.Json)
+                                         : commands.ShowDomain(options.Domain, options.Json,
+                                                               options.IncludeOtherStores());
+         }},
+    };
+    return table;
+}

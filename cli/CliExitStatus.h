@@ -1,0 +1,17 @@
+// The exit statuses of lorvane-cli, each with what it means; the manual page, --help and
+// the Windows README list the same.
+#pragma once
+
+enum CliExitStatus {
+    ExitSuccess = 0,
+    // Some files could not be deleted (not counting ignored ones), or a folder of a store
+    // could not be read.
+    ExitNotAllDeleted = 1,
+    ExitUsage = 2,
+    ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
+    ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
+    ExitLimited =
+        5,  // a cookie file to show meets a limit of the reader; what came before is shown
+    ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
+    ExitFailed = 7,        // the scan failed, or an unexpected error; nothing more was done
+};

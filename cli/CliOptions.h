@@ -1,0 +1,28 @@
+// The values the command line's options and arguments give, whichever command takes them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CliOptions {
+    bool Json = false;
+    bool Records = false;
+    // The domains of ignore add and remove.
+    std::vector<std::string> Domains;
+    // show: the domain, or the one file of --file.
+    std::string Domain;
+    std::string File;
+    bool ShowsOneFile = false;  // --file was given rather than a domain
+    // --stores: "default" (Flash Player's two), "all" (with every other program's), or
+    // empty when not given (the setting decides).
+    std::string StoreChoice;
+    // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
+    std::string Frequency;
+
+    // What --stores asks for; nothing when the setting decides.
+    std::optional<bool> IncludeOtherStores() const {
+        if (StoreChoice.empty()) return std::nullopt;
+        return StoreChoice == "all";
+    }
+};
