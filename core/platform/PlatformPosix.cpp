@@ -572,19 +572,10 @@ std::string ShortFolderName(const std::string& path) {
 std::vector<ProgramFolder> ChromiumUserDataFolders() {
     const std::string config = ConfigFolder();
     if (config.empty()) return {};
-    static const ProgramFolder Browsers[] = {
-        {"Chrome", "google-chrome"},
-        {"Chrome Beta", "google-chrome-beta"},
-        {"Chrome Dev", "google-chrome-unstable"},
-        {"Chromium", "chromium"},
-        {"Brave", "BraveSoftware/Brave-Browser"},
-        {"Vivaldi", "vivaldi"},
-        {"Opera", "opera"},
-        {"Edge", "microsoft-edge"},
-    };
     std::vector<ProgramFolder> folders;
-    for (const ProgramFolder& browser : Browsers)
-        folders.push_back({browser.Name, config + '/' + browser.Path});
+    for (const ChromiumBrowser& browser : ChromiumBrowsers())
+        if (*browser.Linux)
+            folders.push_back({browser.Name, config + '/' + browser.Linux, browser.Profiles});
     return folders;
 }
 

@@ -725,18 +725,11 @@ std::vector<ProgramFolder> ChromiumUserDataFolders() {
     const std::string local = GetSpecialFolderPath(CSIDL_LOCAL_APPDATA);
     const std::string roaming = GetSpecialFolderPath(CSIDL_APPDATA);
     std::vector<ProgramFolder> folders;
-    if (!local.empty()) {
-        static const ProgramFolder Browsers[] = {
-            {"Chrome", "Google\\Chrome\\User Data"},
-            {"Chromium", "Chromium\\User Data"},
-            {"Brave", "BraveSoftware\\Brave-Browser\\User Data"},
-            {"Edge", "Microsoft\\Edge\\User Data"},
-            {"Vivaldi", "Vivaldi\\User Data"},
-        };
-        for (const ProgramFolder& browser : Browsers)
-            folders.push_back({browser.Name, local + '\\' + browser.Path});
+    for (const ChromiumBrowser& browser : ChromiumBrowsers()) {
+        const std::string& base = browser.RoamingOnWindows ? roaming : local;
+        if (*browser.Windows && !base.empty())
+            folders.push_back({browser.Name, base + '\\' + browser.Windows, browser.Profiles});
     }
-    if (!roaming.empty()) folders.push_back({"Opera", roaming + "\\Opera Software\\Opera Stable"});
     return folders;
 }
 

@@ -38,6 +38,7 @@ std::vector<std::string> SubFolders(const std::string& path) {
     return names;
 }
 
+// A folder of a browser's user-data folder that is a profile of its own.
 bool HoldsPepperData(const std::string& folder) {
     return platform::KindOfPath(folder + Sep + "Pepper Data") == platform::PathKind::Folder;
 }
@@ -54,8 +55,17 @@ void AddBrowserProfile(std::vector<TFlashStore>& stores, const std::string& prof
 void AddBrowserStores(std::vector<TFlashStore>& stores) {
     for (const platform::ProgramFolder& browser : platform::ChromiumUserDataFolders()) {
         // Opera keeps its one profile in the user-data folder itself.
-        if (HoldsPepperData(browser.Path)) AddBrowserProfile(stores, browser.Path, browser.Name);
-        for (const std::string& profile : SubFolders(browser.Path)) {
+        if (browser.Profiles == platform::ProfileRule::ItsOwnProfile) {
+            AddBrowserProfile(stores, browser.Path, browser.Name);
+            continue;
+        }
+        // The first profile, "Default", is where a browser not yet used would keep its stores:
+        // it is listed for every browser.
+        std::vector<std::string> profiles = SubFolders(browser.Path);
+        if (std::find(profiles.begin(), profiles.end(), "Default") == profiles.end())
+            profiles.insert(std::lower_bound(profiles.begin(), profiles.end(), "Default"),
+                            "Default");
+        for (const std::string& profile : profiles) {
             const std::string path = browser.Path + Sep + profile;
             if (profile == "Default" || profile.rfind("Profile ", 0) == 0 || HoldsPepperData(path))
                 AddBrowserProfile(stores, path, browser.Name + " (" + profile + ")");

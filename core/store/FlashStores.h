@@ -26,10 +26,11 @@ std::vector<std::string> StoreRoots();
 std::vector<TFlashStore> DefaultStores();
 
 // Every store known on this machine, whether it exists or not: DefaultStores, then the
-// two stores of each browser profile (Default, Profile N and any folder holding "Pepper
-// Data"), Ruffle's, and the two Flash Player stores of each user of each Wine prefix
-// (both spellings of the roaming folder). Folders found through a link are not looked in;
-// a root that is one found before by another path (a link) is left out.
+// two stores of each browser profile (Default, listed for every browser of
+// platform::ChromiumBrowsers, Profile N and any folder holding "Pepper Data"; Opera's
+// user-data folder itself), Ruffle's, and the two Flash Player stores of each user of each Wine
+// prefix (both spellings of the roaming folder). Folders found through a link are not looked in; a
+// root that is one found before by another path (a link) is left out.
 std::vector<TFlashStore> KnownStores();
 
 // The stores a scan walks: DefaultStores alone, or with includeOthers also every other

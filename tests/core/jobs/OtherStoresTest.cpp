@@ -11,6 +11,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
+#include "platform/Platform.h"
 #include "report/TDomainReport.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
@@ -382,4 +383,34 @@ TEST_F(OtherStoresTest, AListMadeBeforeADataFolderCameIntoAStoreDeletesNothingOf
     EXPECT_EQ(deleter->FailedCount, 0);
     EXPECT_FALSE(Exists(site + "/own.sol"));
     EXPECT_TRUE(Exists(site + "/data/Quillory/Lorvane/fci.lvn"));
+}
+
+TEST_F(OtherStoresTest, EveryBrowserOfTheTableIsListedAndCleaned) {
+    const std::vector<std::string> names{
+        "Chrome", "Chrome Beta", "Chrome Dev",    "Chrome Canary", "Chromium",
+        "Brave",  "Brave Beta",  "Brave Nightly", "Vivaldi",       "Vivaldi Snapshot",
+        "Opera",  "Edge",        "Edge Beta",     "Edge Dev",      "Yandex"};
+    std::vector<std::string> listed;
+    for (const platform::ProgramFolder& browser : platform::ChromiumUserDataFolders())
+        listed.push_back(browser.Name);
+    EXPECT_EQ(listed, names);
+    // Where a profile of each keeps its cookies, as the table gives it.
+    for (const platform::ChromiumBrowser& browser : platform::ChromiumBrowsers()) {
+        if (!*browser.Linux) continue;
+        const bool own = browser.Profiles == platform::ProfileRule::ItsOwnProfile;
+        WriteFile("config/" + std::string(browser.Linux) + (own ? "/" : "/Default/") + Writable +
+                      "/#SharedObjects/S/browser.example/c.sol",
+                  "c");
+    }
+    std::vector<std::string> found;
+    for (const TStoreSummary& summary : TOperations::ListStores())
+        if (summary.FileCount == 1 && summary.Store.Root.rfind(Home + "/config/", 0) == 0)
+            found.push_back(summary.Store.Name);
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(name == "Opera" ? name : name + " (Default)");
+    EXPECT_EQ(found, expected);
+    const TCleanOutcome outcome = TOperations::Clean(true);
+    EXPECT_EQ(outcome.FailedCount, 0);
+    EXPECT_EQ(TOperations::Scan(true).FileCount, 0);
 }

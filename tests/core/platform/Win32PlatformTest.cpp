@@ -252,3 +252,29 @@ TEST_F(Win32PlatformTest, OtherProgramsStoresAreFoundInTheLocalApplicationData) 
     EXPECT_TRUE(Exists(Home + "\\Local\\Google\\Chrome\\User Data\\Default\\Pepper "
                               "Data\\Shockwave Flash\\System\\mms.cfg"));
 }
+
+TEST_F(Win32PlatformTest, EveryBrowserOfTheTableIsFoundWhereItLivesOnWindows) {
+    const std::string pepper = "\\Pepper Data\\Shockwave Flash\\WritableRoot\\#SharedObjects";
+    // The local application data is <home>\Local, the roaming one the home itself.
+    const std::string local = Home + "\\Local\\";
+    WriteFile(local + "Google\\Chrome Beta\\User Data\\Default" + pepper + "\\B\\b.example\\b.sol",
+              "b");
+    WriteFile(
+        local + "Microsoft\\Edge SxS\\User Data\\Profile 1" + pepper + "\\E\\e.example\\e.sol",
+        "e");
+    WriteFile(Home + "\\Opera Software\\Opera GX Stable" + pepper + "\\G\\g.example\\g.sol", "g");
+    std::map<std::string, int32_t> files;
+    for (const TStoreSummary& summary : TOperations::ListStores())
+        files[summary.Store.Name] += summary.FileCount;
+    EXPECT_EQ(files["Chrome Beta (Default)"], 1);
+    EXPECT_EQ(files["Edge Canary (Profile 1)"], 1);
+    EXPECT_EQ(files["Opera GX"], 1);
+    // Every browser of the table that exists on Windows is listed.
+    for (const platform::ChromiumBrowser& browser : platform::ChromiumBrowsers())
+        if (*browser.Windows)
+            EXPECT_TRUE(files.count(browser.Name) ||
+                        files.count(std::string(browser.Name) + " (Default)"))
+                << browser.Name;
+    EXPECT_EQ(TOperations::Clean(true).FailedCount, 0);
+    EXPECT_EQ(TOperations::Scan(true).FileCount, 0);
+}
