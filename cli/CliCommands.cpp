@@ -142,7 +142,7 @@ int CliCommands::Schedule() {
          << (state.LastClean == 0 ? "never" : ReportPrinter::TimeText(state.LastClean)) << '\n';
     if (state.On && state.Due)
         FOut << "Next clean: "
-             << (*state.Due < platform::NowLocal()
+             << (*state.Due < Now()
                      ? std::string("at the next log-on")
                      : "at the first log-on after " + ReportPrinter::TimeText(*state.Due))
              << " (or lorvane-cli auto)\n";
