@@ -70,17 +70,17 @@ void TForm1::FormCreate() {
         for (TImageButton* button : {NavSettings, NavGetHelp, NavLearnMore})
             button->SetPicture(button->ImgHighLight());
     };
-    // 1., 2.
+    // The navigation buttons' pictures as the design draws them, and the window's icon.
     showDesignPictures();
     const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
-    // 3. The pages, in this order; each one's own creation work runs now.
+    // The pages, in this order; each one's own creation work runs now.
     const bool startedWithE = !FArguments.empty() && FArguments.front() == "e";
     FCookieCleanerPage = new TFrameCookieCleaner(this);
     FSettingsPage = new TFrameSettings(this, startedWithE, FPlatform);
     FGetHelpPage = new TFrameGetHelp(this);
     FLearnMorePage = new TFrameLearnMore(this);
-    // 4. The settings page's events.
+    // The settings page's events.
     FSettingsPage->OnClearProgramData = [this](QObject*) {
         FCookieCleanerPage->ClearProgramData();
     };
@@ -101,12 +101,13 @@ void TForm1::FormCreate() {
                            QStringLiteral(
                                "\nThe ignore list is left unchanged and is not used in "
                                "this run.");
-    // 5.
+    // Every page in the same place below the navigation bar.
     for (QWidget* page :
          {static_cast<QWidget*>(FCookieCleanerPage), static_cast<QWidget*>(FSettingsPage),
           static_cast<QWidget*>(FGetHelpPage), static_cast<QWidget*>(FLearnMorePage)})
         page->move(4, 94);
-    // 6., 7.
+    // The navigation buttons' pictures once more, then the first page: Settings for a start
+    // with "e", the cookie cleaner otherwise.
     showDesignPictures();
     if (startedWithE)
         NavSettingsClick(NavSettings);

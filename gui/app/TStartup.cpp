@@ -18,22 +18,22 @@ int TStartup::Run() {
     // The settings, and the ignore list empty until the ignore list page loads it.
     TOperations::Open();
     const TStartupDecision decision = TOperations::DecideStart(FArguments);
-    // 2. The splash screen, modal.
+    // The splash screen, modal.
     if (decision.ShowSplash) {
         TSplashForm splash;
         if (OnSplashCreated) OnSplashCreated(splash);
         splash.exec();
     }
-    // 4. The application's title; Linux has no taskbar setting to make.
+    // The application's title; Linux has no taskbar setting to make.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lorvane"));
     // The installed desktop entry, so that Wayland compositors find its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quillory.Lorvane"));
     const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
-    // 5. The main window is built in every run: its pages load the ignore list.
+    // The main window is built in every run: its pages load the ignore list.
     TForm1 form(FArguments, FPlatform);
     if (OnMainWindowCreated) OnMainWindowCreated(form);
-    // 6.
+    // The log-on clean runs without showing the window; an interactive start shows it.
     switch (decision.Mode) {
         case TStartMode::AutomaticClean:
             try {

@@ -53,7 +53,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     TColouredLabel::Paint(this, PageBackground);
     Confirm = AskOkCancel;
 
-    // 1. The layout.
+    // The layout.
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 682, 367);
     Image1->setPixmap(TArtwork::Picture(QStringLiteral("settings_background")));
@@ -109,9 +109,9 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
-    // 2. Detach the handlers.
+    // No handler runs while the boxes are set from the record.
     AttachHandlers(false);
-    // 3. A start with "e" switches automatic cleaning once, following the stored setting.
+    // A start with "e" switches automatic cleaning once, following the stored setting.
     if (FStartedWithE) try {
             if (TOperations::SwitchAutoClean(*FPlatform, true) ==
                 TAutoCleanSwitch::PrivilegeError) {
