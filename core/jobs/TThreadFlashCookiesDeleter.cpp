@@ -18,11 +18,6 @@ namespace {
 // Files per share of the file pass (a folder's files are never split).
 constexpr int ChunkRecords = 256;
 
-unsigned ThreadCount(unsigned wanted) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(wanted ? wanted : cores, TThreadFlashCookiesDeleter::MaxThreads);
-}
-
 // Runs work on up to count threads, this one among them (on fewer when the system starts
 // no more), and passes on the first fault.
 template <typename Work>
@@ -188,7 +183,8 @@ void TThreadFlashCookiesDeleter::Execute() {
             const std::lock_guard<std::mutex> lock(failuresLock);
             for (TFailedDeletion& failure : failuresHere) Failures.push_back(std::move(failure));
         };
-        RunOnThreads(std::min<size_t>(chunks.size(), ThreadCount(Threads)), deleteFiles);
+        RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
+                     deleteFiles);
         KeptCount = kept;
         FailedCount = failed;
         std::sort(

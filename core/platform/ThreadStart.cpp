@@ -1,10 +1,16 @@
 #include "platform/ThreadStart.h"
 
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <system_error>
 
 namespace platform {
+
+unsigned WorkerThreads(unsigned wanted, unsigned most) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1u, std::min(wanted ? wanted : cores, most));
+}
 
 namespace {
 

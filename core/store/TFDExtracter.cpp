@@ -410,11 +410,6 @@ void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList&
     WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
 }
 
-unsigned ThreadsFor(unsigned wanted) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(wanted ? wanted : cores, TFDExtracter::MaxThreads);
-}
-
 }  // namespace
 
 TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
@@ -437,7 +432,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     }
     const int before = Files.Count();
     Unreadable.clear();
-    const unsigned threads = ThreadsFor(Threads);
+    const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
     std::unique_ptr<SitePool> sites;
     if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
     // Each store's nested folders by their paths below its root.

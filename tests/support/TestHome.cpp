@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ignore/IgnoreList.h"
+#include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
@@ -168,4 +169,15 @@ bool TestHome::LinkMade(const std::string& target, const std::string& link) cons
     EXPECT_TRUE(made) << link << " -> " << target;
     return made;
 #endif
+}
+
+bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
+    platform::DirectoryReader reader(folder);
+    platform::FileEntry entry;
+    while (reader.Next(entry)) {
+        if (entry.Name == a) return true;
+        if (entry.Name == b) return false;
+    }
+    ADD_FAILURE() << "neither name listed";
+    return false;
 }

@@ -11,6 +11,9 @@
 // A path written with '/' in the system's own form ('\' on Windows).
 std::string Native(std::string path);
 
+// Whether the file system lists name a before name b in folder (the order a walk meets them).
+bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b);
+
 class TestHome : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -52,18 +52,6 @@ protected:
         return paths;
     }
 
-    // The order in which the file system lists two names of one folder.
-    static bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
-        platform::DirectoryReader reader(folder);
-        platform::FileEntry entry;
-        while (reader.Next(entry)) {
-            if (entry.Name == a) return true;
-            if (entry.Name == b) return false;
-        }
-        ADD_FAILURE() << "neither name listed";
-        return false;
-    }
-
     static std::vector<std::string> Folders(const TFDList& list) {
         std::vector<std::string> folders;
         for (const TFDInfo& info : list)

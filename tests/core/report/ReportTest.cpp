@@ -3,6 +3,7 @@
 #include "ignore/IgnoreList.h"
 #include "report/SizeText.h"
 #include "report/TDomainReport.h"
+#include "tests/support/SizeTextCases.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -18,26 +19,9 @@ TFDInfo Record(const std::string& domain, int64_t size, TDateTime created, TDate
 }  // namespace
 
 TEST(SizeText, Table) {
-    const int64_t TB = 1099511627776LL;
-    struct Case {
-        int64_t bytes;
-        const char* text;
-    } cases[] = {
-        {0, "0 bytes"},
-        {1023, "1,023 bytes"},
-        {1024, "1.00 KB"},
-        {1100, "1.07 KB"},
-        {1536, "1.50 KB"},
-        {1048575, "1,023.99 KB"},
-        {1048576, "1.00 MB"},
-        {5767168, "5.50 MB"},
-        {1073741824, "1.00 GB"},
-        {TB, "1.00 TB"},
-        {1500 * TB + TB / 2, "1,500.50 TB"},
-        {INT64_MAX, "8,388,607.99 TB"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatSizeText(std::to_string(c.bytes)), c.text) << c.bytes;
+    for (const TSizeTextCase& c : SizeTextCases)
+        EXPECT_EQ(FormatSizeText(std::to_string(c.Bytes)), c.Text) << c.Bytes;
+    EXPECT_EQ(FormatSizeText("0"), "0 bytes");
     EXPECT_EQ(FormatSizeText("99999999999999999999"), "8,388,607.99 TB");  // past the largest
     EXPECT_EQ(InsertThousandsSeparators("999"), "999");
     EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");

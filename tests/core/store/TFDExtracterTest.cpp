@@ -28,18 +28,6 @@ class TFDExtracterTest : public TestHome {
 protected:
     std::string Root() const { return Home + Native("/root"); }
 
-    // The order in which the file system lists two names of one folder.
-    bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b) {
-        platform::DirectoryReader reader(folder);
-        platform::FileEntry entry;
-        while (reader.Next(entry)) {
-            if (entry.Name == a) return true;
-            if (entry.Name == b) return false;
-        }
-        ADD_FAILURE() << "neither name listed";
-        return false;
-    }
-
     // The list builds each record on demand, so the map points at copies kept here.
     std::map<std::string, const TFDInfo*> ByName(const TFDList& list) {
         std::map<std::string, const TFDInfo*> byName;

@@ -15,6 +15,7 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "report/SizeText.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/SizeTextCases.h"
 
 namespace {
 
@@ -35,30 +36,11 @@ protected:
     }
 };
 
-struct SizeCase {
-    int64_t Bytes;
-    const char* Text;
-};
-
-const SizeCase SizeCases[] = {
-    {1, "1 bytes"},
-    {1023, "1,023 bytes"},
-    {1024, "1.00 KB"},
-    {1100, "1.07 KB"},
-    {1536, "1.50 KB"},
-    {1048575, "1,023.99 KB"},
-    {1048576, "1.00 MB"},
-    {5767168, "5.50 MB"},
-    {1073741824, "1.00 GB"},
-    {1099511627776LL, "1.00 TB"},
-    {1649817197477888LL, "1,500.50 TB"},
-};
-
 }  // namespace
 
 TEST_F(DomainListTest, SizeTextsInThePanel) {
     TFrameFlashCookieDetailedReport page;
-    for (const SizeCase& c : SizeCases) {
+    for (const TSizeTextCase& c : SizeTextCases) {
         TDomainItem item;
         item.DomainName = "example.com";
         item.TotalSize = c.Bytes;
