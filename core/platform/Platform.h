@@ -113,7 +113,8 @@ enum class ReadStatus { Ok, Missing, Failed };
 // Reads a file, at most limit bytes from its start; on Failed, reason holds the
 // system's error text or why a link is not followed. A link is followed only when it
 // belongs to the user running and sits in a folder of that user (or of root) that no one
-// else can write to; otherwise the read fails. A dangling link is a missing file. Only a
+// else can write to; otherwise the read fails (on Windows, where making a file link takes
+// a privilege, a link is followed). A dangling link is a missing file. Only a
 // regular file of at most DataFileSizeLimit bytes is read: anything else (a folder, a
 // FIFO, a device) is a failure, and opening it never waits.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
@@ -126,7 +127,9 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
 // (a dangling link's target is created) and the link stays; the folder of that file must
 // belong to the user running. The new file keeps the old one's owner, group and
 // permissions as far as the system lets the user give them; a file that did not exist is
-// made with the user's umask. Throws TDataFileError.
+// made with the user's umask; root gives what it makes in a folder of another user to that
+// user. On Windows ReplaceFileW keeps the old file's security and attributes, and a new
+// file takes its folder's inherited permissions. Throws TDataFileError.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Deletes one data file (not a store entry). False with the system's reason on failure;

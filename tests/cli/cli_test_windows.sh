@@ -75,6 +75,8 @@ make_store
 chmod a-w "$SO/#localWithNet/app.swf/local.sol"
 check "read-only file: status 1" status_is 1 cli clean
 check "read-only file stays" [ -f "$SO/#localWithNet/app.swf/local.sol" ]
+check "read-only file named with why" \
+  grep -q 'local\.sol: read-only$' <("$WINE" "$CLI" clean 2>&1 >/dev/null </dev/null | tr -d '\r')
 chmod u+w "$SO/#localWithNet/app.swf/local.sol"
 
 # Automatic clean: off changes nothing; on and due cleans and records the time.
