@@ -11,27 +11,8 @@ FP=$HOME/.macromedia/Flash_Player
 SO="$FP/#SharedObjects/K3J9QW2Z"
 SYS=$FP/macromedia.com/support/flashplayer/sys
 DATA=$XDG_DATA_HOME/Quillory/Lorvane
-failures=0 passes=0
-
-check() {  # description, command...
-  local what=$1; shift
-  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
-}
-status_is() { local want=$1; shift; "$@" >/dev/null 2>&1; [ $? -eq "$want" ]; }
-
-make_store() {
-  rm -rf "$HOME/.macromedia"
-  mkdir -p "$SO/www.news.example/articles/player.swf" "$SO/#localWithNet/app.swf" "$SO/Shop.Example.ORG/x.swf" \
-           "$SYS/#www.news.example" "$HOME/outside"
-  printf '%0100d' 0 > "$SO/www.news.example/articles/player.swf/prefs.sol"
-  printf '%02000d' 0 > "$SO/www.news.example/articles/player.swf/state.sol"
-  printf 'x' > "$SO/#localWithNet/app.swf/local.sol"
-  printf 'yy' > "$SO/Shop.Example.ORG/x.swf/cart.sol"
-  printf 'z' > "$SYS/#www.news.example/settings.sol"
-  printf 's' > "$SYS/settings.sol"
-  printf 'keep me' > "$HOME/outside/precious.sol"
-  ln -s "$HOME/outside" "$SO/Shop.Example.ORG/x.swf/escape"
-}
+STORE_TOP=$HOME/.macromedia OUTSIDE=$HOME/outside
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_common.sh"
 
 make_store
 out=$("$CLI" scan)
@@ -355,5 +336,4 @@ check "few descriptors: the deep cookie is still there" [ -f "$deep/$(printf 'd/
 check "enough descriptors: clean exits 0 and takes it" status_is 0 "$CLI" clean
 check "enough descriptors: the deep site is gone" [ ! -e "$deep" ]
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

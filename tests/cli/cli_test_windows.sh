@@ -17,26 +17,10 @@ DATA=$LOCAL/Quillory/Lorvane
 cleanup() { chmod -R u+w "$ROAMING/Macromedia" 2>/dev/null; rm -rf "$ROAMING/Macromedia" "$LOCAL/Quillory"; }
 trap cleanup EXIT
 cleanup
-failures=0 passes=0
+STORE_TOP=$ROAMING/Macromedia
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_common.sh"
 
 cli() { "$WINE" "$CLI" "$@" </dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
-check() {  # description, command...
-  local what=$1; shift
-  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
-}
-status_is() { local want=$1; shift; "$@" >/dev/null 2>&1; [ $? -eq "$want" ]; }
-
-make_store() {
-  rm -rf "$ROAMING/Macromedia"
-  mkdir -p "$SO/www.news.example/articles/player.swf" "$SO/#localWithNet/app.swf" "$SO/Shop.Example.ORG/x.swf" \
-           "$SYS/#www.news.example"
-  printf '%0100d' 0 > "$SO/www.news.example/articles/player.swf/prefs.sol"
-  printf '%02000d' 0 > "$SO/www.news.example/articles/player.swf/state.sol"
-  printf 'x' > "$SO/#localWithNet/app.swf/local.sol"
-  printf 'yy' > "$SO/Shop.Example.ORG/x.swf/cart.sol"
-  printf 'z' > "$SYS/#www.news.example/settings.sol"
-  printf 's' > "$SYS/settings.sol"
-}
 
 make_store
 out=$(cli scan)
@@ -113,5 +97,4 @@ check "version" [ "$(cli --version)" = "2.0" ]
 check "ignore clear" status_is 0 cli ignore clear
 check "ignore clear deleted fci.lvn" [ ! -e "$DATA/fci.lvn" ]
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
