@@ -33,6 +33,16 @@ protected:
         page.SetItemIndex(row);
         page.ShowDomainDetails();
     }
+    // The cleaner's report page holding one row, of domain, selected.
+    TFrameFlashCookieDetailedReport& OneRowSelected(TFrameCookieCleaner& cleaner,
+                                                    const std::string& domain) {
+        TFrameFlashCookieDetailedReport& report = *cleaner.ReportPage();
+        TFDList list;
+        list.Add(File(domain, 1, 40040, 40001));
+        report.LoadCookieList(&list);
+        Select(report, 0);
+        return report;
+    }
     // The two pages wired by the cookie cleaner page, shown.
     std::unique_ptr<TFrameCookieCleaner> MakeCleaner() {
         auto cleaner = std::make_unique<TFrameCookieCleaner>();
@@ -281,11 +291,7 @@ TEST_F(ReportIgnoreTest, ClearThatCannotDeleteTheFileChangesNothing) {
 
 TEST_F(ReportIgnoreTest, AFailedSaveIsReportedAndTheProgramGoesOn) {
     auto cleaner = MakeCleaner();
-    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
-    TFDList list;
-    list.Add(File("a.example", 1, 40040, 40001));
-    report.LoadCookieList(&list);
-    Select(report, 0);
+    TFrameFlashCookieDetailedReport& report = OneRowSelected(*cleaner, "a.example");
     // The data folder cannot be made: a file stands in its place.
     std::filesystem::create_directories(std::filesystem::path(DataFolder).parent_path());
     WriteFile(DataFolder, "not a folder");
@@ -308,11 +314,7 @@ TEST_F(ReportIgnoreTest, AnUnreadableFileIsNeverOverwritten) {
 
 TEST_F(ReportIgnoreTest, ANameTheListCannotHoldIsRefusedAndNothingIsSaved) {
     auto cleaner = MakeCleaner();
-    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
-    TFDList list;
-    list.Add(File("two\nlines.example", 1, 40040, 40001));
-    report.LoadCookieList(&list);
-    Select(report, 0);
+    TFrameFlashCookieDetailedReport& report = OneRowSelected(*cleaner, "two\nlines.example");
     const QString text = MessageBoxTextOf(
         [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); });
     EXPECT_TRUE(text.contains(QStringLiteral("line break"))) << text.toStdString();
@@ -326,11 +328,7 @@ TEST_F(ReportIgnoreTest, ANameTheListCannotHoldIsRefusedAndNothingIsSaved) {
 // marked, Ignore still offered, so the row is never shown as kept while Delete removes it.
 TEST_F(ReportIgnoreTest, AFailedIgnoreLeavesTheMarkAsTheListHoldsIt) {
     auto cleaner = MakeCleaner();
-    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
-    TFDList list;
-    list.Add(File("a.example", 1, 40040, 40001));
-    report.LoadCookieList(&list);
-    Select(report, 0);
+    TFrameFlashCookieDetailedReport& report = OneRowSelected(*cleaner, "a.example");
     MakeFolder(IgnoreListFile());  // exists, cannot be read as a file
     const QString text = MessageBoxTextOf(
         [&] { QTest::mouseClick(report.BtIgnoreCookie, Qt::LeftButton, {}, QPoint(10, 10)); });
