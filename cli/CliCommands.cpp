@@ -29,9 +29,9 @@ std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
 
 // The stores --stores asks for, else those of the setting.
 bool IncludeOtherStores(std::optional<bool> asked) {
-    if (asked) return *asked;
+    // Read in any case: Flash Player's caches follow their own setting, whatever --stores.
     TOperations::OpenSettings();
-    return TOperations::OtherStoresOn();
+    return asked ? *asked : TOperations::OtherStoresOn();
 }
 
 constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};

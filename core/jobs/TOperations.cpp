@@ -50,6 +50,11 @@ void TOperations::SetIncludeOtherStores(bool on) {
     SaveSettings();
 }
 
+void TOperations::SetIncludeFlashCaches(bool on) {
+    ProgramSettings.IncludeFlashCaches = on ? 1 : 0;
+    SaveSettings();
+}
+
 void TOperations::SetCleanFrequency(uint8_t frequency) {
     ProgramSettings.CleanFrequency = frequency;
     SaveSettings();
@@ -59,6 +64,7 @@ void TOperations::ResetSettingsButAutoClean() {
     ProgramSettings.CheckForUpdates = 1;
     ProgramSettings.ShowSplashScreen = 1;
     ProgramSettings.IncludeOtherStores = 0;
+    ProgramSettings.IncludeFlashCaches = 0;
     SaveSettings();
 }
 
@@ -130,7 +136,11 @@ bool TOperations::OtherStoresOn() {
     return ProgramSettings.IncludeOtherStores != 0;
 }
 
-TScanOutcome TOperations::Scan(bool includeOtherStores) {
+bool TOperations::FlashCachesOn() {
+    return ProgramSettings.IncludeFlashCaches != 0;
+}
+
+TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches) {
     TScanOutcome outcome;
     auto scanner = TThreadFlashCookiesScanner::CreateAuto(
         [&](TThreadFlashCookiesScanner& done) {
@@ -140,7 +150,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores) {
             outcome.Stores = done.Stores;
             outcome.Unreadable = std::move(done.Unreadable);
         },
-        includeOtherStores);
+        includeOtherStores, includeCaches);
     scanner->Resume();
     scanner->WaitFor();
     if (!outcome.List) outcome.List = std::make_unique<TFDList>();
@@ -151,7 +161,8 @@ std::unique_ptr<TThreadFlashCookiesScanner> TOperations::StartScan(bool deleteAf
                                                                    TScanDoneEvent onScanDone,
                                                                    TSynchronizer synchronizer) {
     return TThreadFlashCookiesScanner::Create(deleteAfterwards, std::move(onScanDone),
-                                              std::move(synchronizer), OtherStoresOn());
+                                              std::move(synchronizer), OtherStoresOn(),
+                                              FlashCachesOn());
 }
 
 void TOperations::ReadIgnoreListBeforeDeleting() {
@@ -273,7 +284,8 @@ TDomainList TOperations::IgnoreSnapshot() {
 std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& domain,
                                                          std::string& scanError,
                                                          bool includeOtherStores) {
-    TScanOutcome scan = Scan(includeOtherStores);
+    // The caches hold no cookie files: not walked for contents.
+    TScanOutcome scan = Scan(includeOtherStores, false);
     scanError = scan.Error;
     std::vector<TSolLocation> files;
     // The domain as the ignore list and the report know it: one letter-case rule.

@@ -95,6 +95,7 @@ public:
     static void SetCheckForUpdates(bool on);
     static void SetShowSplashScreen(bool on);
     static void SetIncludeOtherStores(bool on);
+    static void SetIncludeFlashCaches(bool on);
     static void SetCleanFrequency(uint8_t frequency);
     // Back to the defaults, all but automatic cleaning, which the caller switches off
     // afterwards as the user's click would (saved).
@@ -110,10 +111,18 @@ public:
     // The setting "Include other Flash players and browsers": the other programs' stores
     // are scanned and cleaned along with Flash Player's two.
     static bool OtherStoresOn();
+    // The setting "Include Flash Player's caches": its asset cache and private data are
+    // one more row, cleaned with the cookies.
+    static bool FlashCachesOn();
 
     // The stores scanned, waiting for the result (the automatic form of the scanner):
-    // Flash Player's two, and with includeOtherStores every other store that exists.
-    static TScanOutcome Scan(bool includeOtherStores);
+    // Flash Player's two, with includeOtherStores every other store that exists, and with
+    // includeCaches Flash Player's caches.
+    static TScanOutcome Scan(bool includeOtherStores, bool includeCaches);
+    // Flash Player's caches as the setting chooses.
+    static TScanOutcome Scan(bool includeOtherStores) {
+        return Scan(includeOtherStores, FlashCachesOn());
+    }
     // As the setting chooses.
     static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
     // The interactive scan, of the stores the setting chooses: running, delivers onScanDone

@@ -7,9 +7,10 @@
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::Create(
     bool deleteAfterwards, TScanDoneEvent onScanDone, TSynchronizer synchronizer,
-    bool includeOtherStores) {
+    bool includeOtherStores, bool includeCaches) {
     std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
     scanner->IncludeOtherStores = includeOtherStores;
+    scanner->IncludeCaches = includeCaches;
     scanner->DeleteAfterwards = deleteAfterwards;
     scanner->OnScanDone = std::move(onScanDone);
     scanner->Start(std::move(synchronizer));
@@ -21,9 +22,10 @@ TThreadFlashCookiesScanner::~TThreadFlashCookiesScanner() {
 }
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::CreateAuto(
-    TScanDoneEvent onAutoScanDone, bool includeOtherStores) {
+    TScanDoneEvent onAutoScanDone, bool includeOtherStores, bool includeCaches) {
     std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());
     scanner->IncludeOtherStores = includeOtherStores;
+    scanner->IncludeCaches = includeCaches;
     scanner->OnAutoScanDone = std::move(onAutoScanDone);
     return scanner;
 }
@@ -39,7 +41,7 @@ std::unique_ptr<TFDList> TThreadFlashCookiesScanner::TakeResults() {
 
 void TThreadFlashCookiesScanner::Execute() {
     try {
-        Stores = ScanStores(IncludeOtherStores);
+        Stores = ScanStores(IncludeOtherStores, IncludeCaches);
         TFileDeletion scan;
         scan.Scan(Stores);
         // The walker is done with its records: they move rather than being copied.

@@ -22,17 +22,21 @@ using TScanDoneEvent = std::function<void(TThreadFlashCookiesScanner&)>;
 class TThreadFlashCookiesScanner : public TThread {
 public:
     // The interactive form, running.
-    // includeOtherStores: the other programs' stores as well (ScanStores).
+    // includeOtherStores: the other programs' stores as well; includeCaches: Flash Player's
+    // caches too (ScanStores).
     static std::unique_ptr<TThreadFlashCookiesScanner> Create(bool deleteAfterwards,
                                                               TScanDoneEvent onScanDone,
                                                               TSynchronizer synchronizer,
-                                                              bool includeOtherStores = false);
+                                                              bool includeOtherStores = false,
+                                                              bool includeCaches = false);
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone,
-                                                                  bool includeOtherStores = false);
+                                                                  bool includeOtherStores = false,
+                                                                  bool includeCaches = false);
     ~TThreadFlashCookiesScanner() override;
 
     bool IncludeOtherStores = false;
+    bool IncludeCaches = false;
     // The stores scanned, in order, found on the scanner's own thread; each record's Store
     // is an index into it.
     std::vector<TFlashStore> Stores;

@@ -193,6 +193,10 @@ const std::vector<ChromiumBrowser>& ChromiumBrowsers();
 // ChromiumBrowsers.
 std::vector<ProgramFolder> ChromiumUserDataFolders();
 
+// The folder of Flash Player's own caches beside the cookies (its asset cache and private
+// data): ~/.adobe/Flash_Player, %APPDATA%\Adobe\Flash Player.
+std::string FlashPlayerCacheFolder();
+
 // The root of Ruffle's own store (the desktop Flash Player emulator).
 std::string RuffleStoreFolder();
 

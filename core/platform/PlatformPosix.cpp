@@ -131,6 +131,10 @@ std::string ViewFlashPlayerFolder() {
     return FlashPlayerFolder();
 }
 
+std::string FlashPlayerCacheFolder() {
+    return GetSpecialFolderPath(CSIDL_APPDATA) + "/.adobe/Flash_Player";
+}
+
 bool IdentityOf(const std::string& path, FileIdentity& identity) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return false;

@@ -307,6 +307,10 @@ std::string FlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_APPDATA) + "\\Macromedia\\Flash Player";
 }
 
+std::string FlashPlayerCacheFolder() {
+    return GetSpecialFolderPath(CSIDL_APPDATA) + "\\Adobe\\Flash Player";
+}
+
 std::string ViewFlashPlayerFolder() {
     return GetSpecialFolderPath(CSIDL_PROFILE) + "\\Application Data\\Macromedia\\Flash Player";
 }

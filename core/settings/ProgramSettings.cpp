@@ -20,11 +20,13 @@ void SetDefaultSettings() {
     ProgramSettings.CheckForUpdates = 1;
     ProgramSettings.ShowSplashScreen = 1;
     ProgramSettings.IncludeOtherStores = 0;
+    ProgramSettings.IncludeFlashCaches = 0;
 }
 
 bool SettingsAreDefault() {
     return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
-           ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0;
+           ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0 &&
+           ProgramSettings.IncludeFlashCaches == 0;
 }
 
 void LoadSettings() {

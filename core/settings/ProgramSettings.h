@@ -25,7 +25,10 @@ struct TProgramSettings {
     // The first of the four reserved bytes: 0, as every file without it holds, keeps the
     // two Flash Player stores alone; an older program carries it through unread.
     uint8_t IncludeOtherStores;
-    uint8_t ReservedBytes2[3];
+    // The second: 0 (every file without it) leaves Flash Player's caches alone; on, they
+    // are shown as one row and cleaned with the cookies.
+    uint8_t IncludeFlashCaches;
+    uint8_t ReservedBytes2[2];
 };
 #pragma pack(pop)
 
@@ -38,7 +41,8 @@ static_assert(offsetof(TProgramSettings, AutoCleanEnabled) == 25);
 static_assert(offsetof(TProgramSettings, CheckForUpdates) == 26);
 static_assert(offsetof(TProgramSettings, ShowSplashScreen) == 27);
 static_assert(offsetof(TProgramSettings, IncludeOtherStores) == 28);
-static_assert(offsetof(TProgramSettings, ReservedBytes2) == 29);
+static_assert(offsetof(TProgramSettings, IncludeFlashCaches) == 29);
+static_assert(offsetof(TProgramSettings, ReservedBytes2) == 30);
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the settings record is stored as it stands in memory: little-endian only"

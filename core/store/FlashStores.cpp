@@ -132,13 +132,27 @@ std::vector<TFlashStore> KnownStores() {
     return found;
 }
 
-std::vector<TFlashStore> ScanStores(bool includeOthers) {
+std::vector<TFlashStore> FlashCacheStores() {
+    std::vector<TFlashStore> stores;
+    const std::string folder = platform::FlashPlayerCacheFolder();
+    for (const char* cache : {"AssetCache", "APSPrivateData2", "NativeCache"}) {
+        std::string root = folder + Sep + cache;
+        if (StoreRootUsable(root))
+            stores.emplace_back(std::move(root), -1, FlashCachesName, true, FlashCachesName);
+    }
+    return stores;
+}
+
+std::vector<TFlashStore> ScanStores(bool includeOthers, bool includeCaches) {
     std::vector<TFlashStore> stores = DefaultStores();
-    if (!includeOthers) return stores;
-    const size_t defaults = stores.size();
-    std::vector<TFlashStore> known = KnownStores();
-    for (size_t i = defaults; i < known.size(); ++i)
-        if (StoreRootUsable(known[i].Root)) stores.push_back(std::move(known[i]));
+    if (includeOthers) {
+        const size_t defaults = stores.size();
+        std::vector<TFlashStore> known = KnownStores();
+        for (size_t i = defaults; i < known.size(); ++i)
+            if (StoreRootUsable(known[i].Root)) stores.push_back(std::move(known[i]));
+    }
+    if (includeCaches)
+        for (TFlashStore& cache : FlashCacheStores()) stores.push_back(std::move(cache));
     return stores;
 }
 

@@ -33,9 +33,17 @@ std::vector<TFlashStore> DefaultStores();
 // root that is one found before by another path (a link) is left out.
 std::vector<TFlashStore> KnownStores();
 
+// The name of the one row Flash Player's caches make.
+inline constexpr const char* FlashCachesName = "Flash Player caches";
+
+// Flash Player's caches beside the cookies (AssetCache, APSPrivateData2, NativeCache in
+// platform::FlashPlayerCacheFolder) whose roots are usable: stores without site folders
+// whose records are all of the row FlashCachesName, their roots kept.
+std::vector<TFlashStore> FlashCacheStores();
+
 // The stores a scan walks: DefaultStores alone, or with includeOthers also every other
-// known store whose root is usable.
-std::vector<TFlashStore> ScanStores(bool includeOthers);
+// known store whose root is usable; with includeCaches, FlashCacheStores last.
+std::vector<TFlashStore> ScanStores(bool includeOthers, bool includeCaches = false);
 
 // For each of stores, the folders inside its root that are not its own, which its walk and
 // its deletion leave alone: the root of any other store (of stores or KnownStores) and the

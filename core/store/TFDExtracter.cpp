@@ -385,9 +385,9 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 
 // Walks one store without recursion: the folders from the root down to the current
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
-void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList& files,
-              TFDList& folders, SitePool* sites, std::vector<std::string>& unreadable,
-              const std::vector<std::string>& leftOut) {
+void WalkRoot(const std::string& root, int domainLevel, const std::string& rootDomain,
+              uint16_t store, TFDList& files, TFDList& folders, SitePool* sites,
+              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -396,11 +396,13 @@ void WalkRoot(const std::string& root, int domainLevel, uint16_t store, TFDList&
 
     std::vector<Frame> stack;
     const uint32_t folder = files.AddFolder(TFDList::NoFolder, root);
+    // A store of one row gives every record beneath it, and its root, that row's domain.
+    const uint32_t domain = rootDomain.empty() ? NoDomain : files.AddDomain(rootDomain);
     stack.push_back({std::make_unique<platform::DirectoryReader>(root),
                      std::move(self),
                      folder,
-                     NoDomain,
-                     NoDomain,
+                     domain,
+                     domain,
                      true,
                      0,
                      {},
@@ -440,8 +442,8 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     for (size_t i = 0; i < stores.size(); ++i)
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
-        WalkRoot(stores[i].Root, stores[i].DomainLevel, static_cast<uint16_t>(i), Files, Folders,
-                 sites.get(), Unreadable, leftOut[i]);
+        WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
+                 Files, Folders, sites.get(), Unreadable, leftOut[i]);
     if (sites) {
         sites->JoinRest();
         Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());

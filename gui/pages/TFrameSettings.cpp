@@ -85,12 +85,15 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     // Below the three boxes and the interval, at their left edge and spacing.
     ChbOtherStores = MakeBox<QCheckBox>(
         this, QStringLiteral("Include other Flash players and browsers"), 278, 246, 260, 17, 12);
+    ChbFlashCaches = MakeBox<QCheckBox>(this, QStringLiteral("Include Flash Player's caches"), 278,
+                                        269, 260, 17, 12);
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, RadioButton3);
     setTabOrder(RadioButton3, ChbOtherStores);
+    setTabOrder(ChbOtherStores, ChbFlashCaches);
 
     // The handlers run for the user's clicks only ("clicked" is not raised when the
     // program sets a state), and only while attached.
@@ -106,6 +109,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     attach(RadioButton2, &TFrameSettings::RadioButton2Click);
     attach(RadioButton3, &TFrameSettings::RadioButton3Click);
     attach(ChbOtherStores, &TFrameSettings::ChbOtherStoresClick);
+    attach(ChbFlashCaches, &TFrameSettings::ChbFlashCachesClick);
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
@@ -163,6 +167,7 @@ void TFrameSettings::ShowSettings() {
     ChbShowSplashScreen->setChecked(ProgramSettings.ShowSplashScreen != 0);
     ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
     ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
+    ChbFlashCaches->setChecked(ProgramSettings.IncludeFlashCaches != 0);
     const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
@@ -211,6 +216,10 @@ void TFrameSettings::ChbShowSplashScreenClick() {
 
 void TFrameSettings::ChbOtherStoresClick() {
     TOperations::SetIncludeOtherStores(ChbOtherStores->isChecked());
+}
+
+void TFrameSettings::ChbFlashCachesClick() {
+    TOperations::SetIncludeFlashCaches(ChbFlashCaches->isChecked());
 }
 
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {

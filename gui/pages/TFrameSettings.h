@@ -38,6 +38,7 @@ public:
     void ChbCheckUpdateClick();
     void ChbShowSplashScreenClick();
     void ChbOtherStoresClick();
+    void ChbFlashCachesClick();
     void LbClearProgramDataClick();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -64,6 +65,7 @@ public:
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
     QCheckBox* ChbOtherStores;
+    QCheckBox* ChbFlashCaches;
 
     TNotifyEvent OnClearProgramData;
     TNotifyEvent OnCloseMainWindow;

@@ -14,6 +14,8 @@
 #include "platform/Platform.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
+#include "report/TDomainReport.h"
+#include "settings/ProgramSettings.h"
 #include "store/TFDExtracter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
@@ -493,4 +495,42 @@ TEST_F(ScannerDeleterTest, AThreadThatCannotStartDoesItsWorkOnTheWindowThreadByD
         window.RunUntil([&] { return done; });
         EXPECT_EQ(ranOn, std::this_thread::get_id()) << allowed;
     }
+}
+
+// Flash Player's caches beside the cookies: with their setting off (as every settings file
+// without it) nothing of them is seen or touched; on, they are one row, deleted by a clean,
+// their folders and what stands beside them kept.
+TEST_F(ScannerDeleterTest, FlashPlayersCachesAreOneRowCleanedOnlyWithTheirSetting) {
+    const std::string caches = platform::FlashPlayerCacheFolder();
+    const std::string cookie = SharedRoot + Native("/x1/site.example/a.sol");
+    const std::string cached[] = {caches + Native("/AssetCache/Q1/lib.swz"),
+                                  caches + Native("/APSPrivateData2/site.example/data"),
+                                  caches + Native("/NativeCache/n.heu")};
+    const std::string beside = caches + Native("/mms.cfg");
+    WriteFile(cookie, "1");
+    for (const std::string& file : cached) WriteFile(file, "22");
+    WriteFile(beside, "x");
+
+    ProgramSettings.IncludeFlashCaches = 0;
+    EXPECT_EQ(TOperations::Scan(false).FileCount, 1);
+    EXPECT_EQ(TOperations::Clean(false).FailedCount, 0);
+    EXPECT_FALSE(Exists(cookie));
+    for (const std::string& file : cached) EXPECT_TRUE(Exists(file)) << file;
+
+    WriteFile(cookie, "1");
+    ProgramSettings.IncludeFlashCaches = 1;
+    const TScanOutcome scan = TOperations::Scan(false);
+    const TDomainReport report(*scan.List);
+    const int row = report.IndexOf("Flash Player caches");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].CookieCount, 3);
+    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].TotalSize, 6);
+    EXPECT_EQ(report.Count(), 2);
+    EXPECT_EQ(TOperations::Clean(false).FailedCount, 0);
+    EXPECT_FALSE(Exists(cookie));
+    for (const std::string& file : cached) EXPECT_FALSE(Exists(file)) << file;
+    for (const char* folder : {"/AssetCache", "/APSPrivateData2", "/NativeCache"})
+        EXPECT_TRUE(Exists(caches + Native(folder))) << folder;
+    EXPECT_TRUE(Exists(beside));
+    ProgramSettings.IncludeFlashCaches = 0;
 }

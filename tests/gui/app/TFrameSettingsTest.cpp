@@ -257,26 +257,44 @@ TEST_F(FrameSettingsTest, ResetRestoresTheDefaults) {
     EXPECT_TRUE(RadiosDisabled(*page));
 }
 
-TEST_F(FrameSettingsTest, OtherStoresBoxIsSavedAtOnceAndResetOff) {
-    // Shown from the setting, below the three boxes and in their column.
-    ProgramSettings.IncludeOtherStores = 1;
-    EXPECT_TRUE(MakePage(false)->ChbOtherStores->isChecked());
-    ProgramSettings.IncludeOtherStores = 0;
-    for (bool autoClean : {false, true}) {
-        auto page = MakePage(false);
-        EXPECT_EQ(page->ChbOtherStores->text(), "Include other Flash players and browsers");
-        EXPECT_EQ(page->ChbOtherStores->x(), page->ChbAutoClean->x());
-        EXPECT_GT(page->ChbOtherStores->y(), page->RadioButton3->geometry().bottom());
-        if (autoClean) page->ChbAutoClean->click();
-        page->ChbOtherStores->click();
-        EXPECT_EQ(ProgramSettings.IncludeOtherStores, 1);
-        EXPECT_EQ(Saved().IncludeOtherStores, 1) << autoClean;
-        EXPECT_EQ(ReadFile(SettingsFile()).at(28), 1);
-        page->BtResetSettingsClick();
-        EXPECT_FALSE(page->ChbOtherStores->isChecked()) << autoClean;
-        EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
-        EXPECT_EQ(Saved().IncludeOtherStores, 0) << autoClean;
-        EXPECT_FALSE(page->ChbAutoClean->isChecked());
+// The boxes of the reserved bytes: other stores (byte 28), then Flash Player's caches
+// (byte 29), each below the one before in the column of the three boxes.
+TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
+    struct Box {
+        QCheckBox* TFrameSettings::*Control;
+        uint8_t TProgramSettings::*Setting;
+        size_t Byte;
+        const char* Text;
+    } boxes[] = {
+        {&TFrameSettings::ChbOtherStores, &TProgramSettings::IncludeOtherStores, 28,
+         "Include other Flash players and browsers"},
+        {&TFrameSettings::ChbFlashCaches, &TProgramSettings::IncludeFlashCaches, 29,
+         "Include Flash Player's caches"},
+    };
+    for (const Box& box : boxes) {
+        // Shown from the setting.
+        ProgramSettings.*box.Setting = 1;
+        EXPECT_TRUE((MakePage(false).get()->*box.Control)->isChecked()) << box.Text;
+        ProgramSettings.*box.Setting = 0;
+        for (bool autoClean : {false, true}) {
+            auto page = MakePage(false);
+            QCheckBox* control = page.get()->*box.Control;
+            EXPECT_EQ(control->text(), box.Text);
+            EXPECT_EQ(control->x(), page->ChbAutoClean->x());
+            const QWidget* before =
+                box.Byte == 28 ? static_cast<QWidget*>(page->RadioButton3) : page->ChbOtherStores;
+            EXPECT_GT(control->y(), before->geometry().bottom()) << box.Text;
+            if (autoClean) page->ChbAutoClean->click();
+            control->click();
+            EXPECT_EQ(ProgramSettings.*box.Setting, 1);
+            EXPECT_EQ(Saved().*box.Setting, 1) << autoClean;
+            EXPECT_EQ(ReadFile(SettingsFile()).at(box.Byte), 1);
+            page->BtResetSettingsClick();
+            EXPECT_FALSE(control->isChecked()) << autoClean;
+            EXPECT_EQ(ProgramSettings.*box.Setting, 0);
+            EXPECT_EQ(Saved().*box.Setting, 0) << autoClean;
+            EXPECT_FALSE(page->ChbAutoClean->isChecked());
+        }
     }
 }
 
