@@ -23,6 +23,8 @@ if(LORVANE_BUILD_GUI)
   set(LORVANE_MSI ${CMAKE_BINARY_DIR}/Lorvane-${PROJECT_VERSION}-x64.msi)
   # Windows Installer versions have three parts.
   set(LORVANE_MSI_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0)
+  # wixl takes the files by paths relative to the build folder, where it runs.
+  file(RELATIVE_PATH LORVANE_MSI_SOURCE ${CMAKE_BINARY_DIR} ${LORVANE_WINDOWS_BIN})
   set(LORVANE_MSI_DLL_COMPONENTS "")
   set(LORVANE_MSI_DLL_REFS "")
   foreach(dll IN LISTS LORVANE_QT_DLLS LORVANE_MINGW_DLLS)
@@ -32,7 +34,7 @@ if(LORVANE_BUILD_GUI)
     string(UUID guid NAMESPACE 6A0F3C52-8E4B-4D8A-9B31-2C6E0F7D4A19 NAME ${name} TYPE SHA1 UPPER)
     string(APPEND LORVANE_MSI_DLL_COMPONENTS
       "          <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-      "            <File Id=\"${id}\" Name=\"${name}\" Source=\"${LORVANE_WINDOWS_BIN}/${name}\" KeyPath=\"yes\"/>\n"
+      "            <File Id=\"${id}\" Name=\"${name}\" Source=\"${LORVANE_MSI_SOURCE}/${name}\" KeyPath=\"yes\"/>\n"
       "          </Component>\n")
     string(APPEND LORVANE_MSI_DLL_REFS "      <ComponentRef Id=\"${id}\"/>\n")
   endforeach()
@@ -41,8 +43,10 @@ if(LORVANE_BUILD_GUI)
   add_custom_command(
     OUTPUT ${LORVANE_MSI}
     COMMAND ${LORVANE_WIXL} --arch x64 --output ${LORVANE_MSI} ${LORVANE_MSI_WXS}
-    DEPENDS ${LORVANE_MSI_WXS} lorvane lorvane-cli lorvane_windows_runtime
+    DEPENDS ${LORVANE_MSI_WXS} $<TARGET_FILE:lorvane> $<TARGET_FILE:lorvane-cli> lorvane_windows_runtime
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Building the installer Lorvane-${PROJECT_VERSION}-x64.msi"
     VERBATIM)
   add_custom_target(lorvane_windows_msi ALL DEPENDS ${LORVANE_MSI})
+  add_dependencies(lorvane_windows_msi lorvane lorvane-cli lorvane_windows_runtime)
 endif()

@@ -2,7 +2,8 @@
 # DLLs and plug-ins it loads, so that it runs there (under Wine for the tests) and the
 # installer takes its files from one folder. Qt 6.4's qtbase has no windeployqt: the Qt
 # DLLs, the plug-ins (the Windows and offscreen platforms, the Vista style, the Schannel
-# TLS back-end without which HTTPS fails) and MinGW's C++ run-time DLLs are copied here.
+# TLS back-end without which HTTPS fails, the JPEG reader the artwork needs) and MinGW's
+# C++ run-time DLLs are copied here.
 set(LORVANE_WINDOWS_BIN ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${LORVANE_WINDOWS_BIN})
 
@@ -11,7 +12,7 @@ get_filename_component(LORVANE_QT_PREFIX ${Qt6_DIR}/../../.. ABSOLUTE)
 # What the installed programs load (lorvane.exe); Qt6Test.dll only the tests.
 set(LORVANE_QT_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll)
 set(LORVANE_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll
-    tls/qschannelbackend.dll)
+    tls/qschannelbackend.dll imageformats/qjpeg.dll)
 set(LORVANE_MINGW_DLLS)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

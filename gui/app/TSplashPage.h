@@ -24,6 +24,5 @@ public:
     std::function<void()> Loaded;
     // Runs a script in the loaded document; the answer goes to the callback, never after
     // the browser has gone.
-    virtual void RunScript(const QString& script,
-                           std::function<void(const QVariant&)> answer) = 0;
+    virtual void RunScript(const QString& script, std::function<void(const QVariant&)> answer) = 0;
 };

@@ -22,14 +22,13 @@ void TWebSplashPage::Load(const QUrl& address) {
     FView->load(address);
 }
 
-void TWebSplashPage::RunScript(const QString& script,
-                               std::function<void(const QVariant&)> answer) {
+void TWebSplashPage::RunScript(const QString& script, std::function<void(const QVariant&)> answer) {
     if (!FView) return;
     // The view's own page: the answer never comes after the view has gone.
-    FView->page()->runJavaScript(script, [view = FView, answer = std::move(answer)](
-                                             const QVariant& value) {
-        if (view) answer(value);
-    });
+    FView->page()->runJavaScript(script,
+                                 [view = FView, answer = std::move(answer)](const QVariant& value) {
+                                     if (view) answer(value);
+                                 });
 }
 
 extern "C" Q_DECL_EXPORT TSplashPage* LorvaneMakeSplashPage(QWidget* owner) {

@@ -10,6 +10,9 @@ WINE=$1 MSI=$2 VERSION=$3 PROGRAM_TEST=$4
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml="
+# The installed program as a user has it: Qt's windows platform, the only one installed
+# (Wine without a display still takes it).
+unset WINEQT_QPA_PLATFORM
 stop() { wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; rm -rf "$work"; }
 trap stop EXIT
 wineserver -p </dev/null >/dev/null 2>&1
@@ -32,7 +35,7 @@ wine_run "$work/install.log" msiexec /i "$(winepath -w "$MSI" 2>/dev/null)" /qn
 check "install: exit 0" test "$status" -eq 0
 for file in lorvane.exe lorvane-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll tls/qschannelbackend.dll; do
+  styles/qwindowsvistastyle.dll tls/qschannelbackend.dll imageformats/qjpeg.dll; do
   check "install: $file" test -f "$PROGRAMS/$file"
 done
 check "install: no test DLL" test ! -e "$PROGRAMS/Qt6Test.dll"

@@ -38,6 +38,12 @@ void Save(QWidget& widget, const QString& name) {
 }
 
 void ProcessEventsUntil(const std::function<bool()>& done) {
+#ifdef _WIN32
+    // Under Wine the wake-up that a background thread's posted event sends to the window
+    // thread can go missing; a tick keeps the loop looking at the condition.
+    QTimer tick;
+    tick.start(50);
+#endif
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
