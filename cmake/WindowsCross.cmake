@@ -25,8 +25,15 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${heade
 add_compile_options(-Wno-restrict)
 
 # Every program is a static one: the .exe needs none of MinGW's DLLs, under Wine or on a
-# user's Windows.
+# user's Windows. Not those that use Qt (lorvane_shared_runtime).
 add_link_options(-static)
+# The programs of the calling folder and below link MinGW's run-time DLLs, as the Qt DLLs
+# do: a static C++ run-time of their own beside the DLLs' would be a second one.
+function(lorvane_shared_runtime)
+  get_directory_property(options LINK_OPTIONS)
+  list(REMOVE_ITEM options -static)
+  set_directory_properties(PROPERTIES LINK_OPTIONS "${options}")
+endfunction()
 
 # GoogleTest's own CMake names its libraries GTest::gtest and GTest::gtest_main, as the
 # host's package does; built only when a test program needs it.

@@ -21,9 +21,22 @@ public:
     // The full path of the running program's executable.
     static std::string OwnExecutablePath();
 
-    // True when changing the entry takes an elevated copy of the program: on Windows
-    // Vista and later (major version above 5); never on Linux, where the entry is a file
-    // of the user's own.
+    // What the running process's account is, as far as elevation goes.
+    enum class Token {
+        Standard,               // a standard user (or an administrator without UAC)
+        FilteredAdministrator,  // an administrator's filtered token (UAC, not elevated)
+        Elevated,               // already elevated
+    };
+    // Whether a change takes an elevated copy of the program: only where that copy runs
+    // as the same user, that is from an administrator's filtered token on Windows Vista
+    // and later. A standard user's elevated copy would run as the administrator who gave
+    // the password and change that account's Run key; the Run value lives under
+    // HKEY_CURRENT_USER, which every user may write, so the change is made directly.
+    static constexpr bool ElevationNeededFor(bool vistaOrLater, Token token) {
+        return vistaOrLater && token == Token::FilteredAdministrator;
+    }
+    // ElevationNeededFor this system and this process; never on Linux, where the entry is
+    // a file of the user's own.
     static bool ChangeNeedsElevation();
     // Starts the program's own executable elevated (verb "runas") with the argument "e"
     // and returns as soon as the start was handed over or refused, without waiting for

@@ -86,7 +86,19 @@ bool LogonEntry::ChangeNeedsElevation() {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     const bool known = GetVersionExW(&version) != 0;
 #pragma GCC diagnostic pop
-    return !known || version.dwMajorVersion > 5;
+    const bool vistaOrLater = !known || version.dwMajorVersion > 5;
+    Token token = Token::Standard;
+    HANDLE process = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &process)) {
+        TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
+        DWORD size = 0;
+        if (GetTokenInformation(process, TokenElevationType, &type, sizeof type, &size)) {
+            if (type == TokenElevationTypeLimited) token = Token::FilteredAdministrator;
+            if (type == TokenElevationTypeFull) token = Token::Elevated;
+        }
+        CloseHandle(process);
+    }
+    return ElevationNeededFor(vistaOrLater, token);
 }
 
 bool LogonEntry::StartElevatedCopy() {

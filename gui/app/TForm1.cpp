@@ -97,7 +97,7 @@ void TForm1::FormCreate() {
         FHeldErrors << FSettingsPage->ConstructionError();
     const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
     if (!ignoreListError.empty())
-        FHeldErrors << QString::fromLocal8Bit(ignoreListError.c_str()) +
+        FHeldErrors << QString::fromStdString(ignoreListError) +
                            QStringLiteral(
                                "\nThe ignore list is left unchanged and is not used in "
                                "this run.");
@@ -158,7 +158,7 @@ void TForm1::FormShow() {
         if (!TOperations::TakeUpdateCheckTurn(Now())) return;
     } catch (const std::exception& error) {
         // The standard error box; no check this time, the window stays usable.
-        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+        TMessageBox::Error(this, QString::fromUtf8(error.what()));
         return;
     }
     FUpdateChecker = TUpdateChecker::Create(TProductSite::At(VersionPath).toStdString(),

@@ -4,9 +4,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
+#include "app/TSplashPageLoader.h"
 #include "common/TArtwork.h"
 #include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
@@ -37,10 +36,20 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
     ImageButton1 = TImageButton::FromArtwork(this, QStringLiteral("splash_continue"));
     ImageButton1->setGeometry(439, 92, 227, 42);
     connect(ImageButton1, &TImageButton::OnClick, this, [this] { ImageButton1Click(); });
-    WebBrowser1 = new QWebEngineView(this);
-    WebBrowser1->setGeometry(0, 214, 710, 258);
-    connect(WebBrowser1, &QWebEngineView::loadFinished, this,
-            [this](bool) { WebBrowser1DocumentComplete(); });
+    const QRect pageArea(0, 214, 710, 258);
+    WebBrowser1 = TSplashPageLoader::Make(this);
+    if (WebBrowser1) {
+        WebBrowser1->Widget()->setGeometry(pageArea);
+        WebBrowser1->Loaded = [this] { WebBrowser1DocumentComplete(); };
+    } else {
+        PageLink =
+            new TURLLabel(QStringLiteral("Read the Lorvane welcome page in your web browser"),
+                          TProductSite::At(SplashPath), this);
+        PageLink->setObjectName(QStringLiteral("SplashPageLink"));
+        PageLink->setFont(TTahomaFont::Make(12, false, true));
+        PageLink->setAlignment(Qt::AlignCenter);
+        PageLink->setGeometry(pageArea.adjusted(0, 0, -27, -8));
+    }
     URLLabel1 = new TURLLabel(QStringLiteral("End User License Agreement"),
                               TProductSite::At(EulaPath), this);
     URLLabel1->setGeometry(216, 120, 159, 14);
@@ -58,7 +67,7 @@ TSplashForm::~TSplashForm() = default;
 void TSplashForm::FormCreate() {
     const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
-    WebBrowser1->load(QUrl(TProductSite::At(SplashPath)));
+    if (WebBrowser1) WebBrowser1->Load(QUrl(TProductSite::At(SplashPath)));
 }
 
 void TSplashForm::ImageButton1Click() {
@@ -67,7 +76,7 @@ void TSplashForm::ImageButton1Click() {
 
 void TSplashForm::WebBrowser1DocumentComplete() {
     // A document without a body (an image, say) is left as it is.
-    WebBrowser1->page()->runJavaScript(
+    WebBrowser1->RunScript(
         QStringLiteral("if (document.body) document.body.style.overflowY = 'hidden';"),
         [guard = QPointer<TSplashForm>(this)](const QVariant&) {
             if (guard) emit guard->DocumentStyled();

@@ -1,15 +1,17 @@
 // The start screen: a borderless window with the product's picture, name and version, a
 // link to the licence agreement, a button that continues into the program and, below,
-// the page "/splash/" of the product web site in an embedded browser.
+// the page "/splash/" of the product web site in an embedded browser. The browser is a
+// module loaded only here (TSplashPageLoader); without it the place of the page holds a
+// link that opens the page in the user's web browser.
 #pragma once
 
 #include <QDialog>
 #include <QLabel>
+#include <memory>
 
+#include "app/TSplashPage.h"
 #include "common/TImageButton.h"
 #include "common/TURLLabel.h"
-
-class QWebEngineView;
 
 class TSplashForm : public QDialog {
     Q_OBJECT
@@ -24,7 +26,9 @@ public:
     QLabel* Image1;
     QLabel* Label1;
     TImageButton* ImageButton1;
-    QWebEngineView* WebBrowser1;
+    // The embedded browser, or null without its module; then PageLink is shown instead.
+    std::unique_ptr<TSplashPage> WebBrowser1;
+    TURLLabel* PageLink = nullptr;
     TURLLabel* URLLabel1;
 
 signals:

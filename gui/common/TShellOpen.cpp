@@ -1,8 +1,6 @@
 #include "common/TShellOpen.h"
 
-#include <QByteArray>
 #include <QDesktopServices>
-#include <QFile>
 #include <QUrl>
 
 void TShellOpen::Address(const QString& address) {
@@ -10,8 +8,10 @@ void TShellOpen::Address(const QString& address) {
 }
 
 void TShellOpen::Folder(std::string_view path) {
-    const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(bytes)));
+    // The engine's paths are UTF-8 (on Windows by its own conversion, on POSIX as Qt
+    // takes file names).
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))));
 }
 
 QString TShellOpen::SiteAddress(std::string_view site, std::string_view path) {

@@ -135,7 +135,7 @@ void TFrameCookieCleaner::DeleteCookies() {
             TWindowThreadSynchronizer::For(this), FStores);
     } catch (const TDataFileError& error) {
         // The ignore list cannot be read: nothing is deleted, the list stays shown.
-        TMessageBox::Warning(this, QString::fromLocal8Bit(error.what()), QMessageBox::Warning);
+        TMessageBox::Warning(this, QString::fromUtf8(error.what()), QMessageBox::Warning);
         return;
     }
     SetButtonsEnabled(false);

@@ -124,7 +124,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
             }
         } catch (const std::exception& error) {
             // The entry changed but the setting could not be saved: held for the window.
-            FConstructionError = QString::fromLocal8Bit(error.what());
+            FConstructionError = QString::fromUtf8(error.what());
         }
     // 4.-6.
     ShowSettings();
@@ -148,7 +148,7 @@ void TFrameSettings::Guarded(void (TFrameSettings::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+        TMessageBox::Error(this, QString::fromUtf8(error.what()));
     }
 }
 

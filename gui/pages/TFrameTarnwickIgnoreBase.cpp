@@ -203,7 +203,7 @@ void TFrameTarnwickIgnoreBase::RunHandler(void (TFrameTarnwickIgnoreBase::*handl
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(error.what()));
+        TMessageBox::Error(this, QString::fromUtf8(error.what()));
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 
 #include "common/TArtwork.h"
 #include "common/TTahomaFont.h"
+#include "common/TTemporaryHome.h"
 #include "ignore/IgnoreList.h"
 #include "jobs/TThread.h"
 #include "pages/TFormSolContents.h"
@@ -194,11 +194,11 @@ int main(int argc, char** argv) {
     QDir().mkpath(Output);
 
     // Everything the pages read and write stays in a temporary home.
-    QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    TTemporaryHome home;
+    if (!home.IsValid()) {
+        std::fprintf(stderr, "cannot make a temporary home\n");
+        return 1;
+    }
     MakeSampleStore();
     WriteFile(QString::fromStdString(IgnoreListFile()), "bank.example.com\r\nsocial.example\r\n");
 

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,7 +23,8 @@ TOpenRecorder::~TOpenRecorder() {
 }
 
 void TOpenRecorder::Open(const QUrl& url) {
-    Opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+    // A folder in the system's own form, as the engine names it ('\\' on Windows).
+    Opened << (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString());
 }
 
 void GuiTest::SetUp() {
@@ -38,6 +40,12 @@ void GuiTest::TearDown() {
 }
 
 void GuiTest::ProcessEventsUntil(const std::function<bool()>& done) {
+#ifdef _WIN32
+    // Under Wine the wake-up that a background thread's posted event sends to the window
+    // thread can go missing; a tick keeps the loop looking at the condition.
+    QTimer tick;
+    tick.start(50);
+#endif
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -94,3 +94,23 @@ TEST_F(LogonEntryTest, AFolderThatCannotBeMadeIsAFailure) {
     EXPECT_FALSE(platform::LogonEntry::OwnExecutablePath().empty());
 }
 #endif
+
+// The elevated copy is taken only where it runs as the same user: an administrator's
+// filtered token on Vista and later. A standard user's copy would run as another account.
+TEST(LogonEntryElevation, OnlyAFilteredAdministratorTokenTakesTheElevatedCopy) {
+    using Token = platform::LogonEntry::Token;
+    const struct {
+        bool VistaOrLater;
+        Token Kind;
+        bool Elevation;
+    } cases[] = {
+        {true, Token::FilteredAdministrator, true},
+        {true, Token::Standard, false},
+        {true, Token::Elevated, false},
+        {false, Token::FilteredAdministrator, false},
+        {false, Token::Standard, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::LogonEntry::ElevationNeededFor(c.VistaOrLater, c.Kind), c.Elevation)
+            << c.VistaOrLater << " " << static_cast<int>(c.Kind);
+}

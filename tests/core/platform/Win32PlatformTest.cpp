@@ -207,10 +207,11 @@ TEST_F(Win32PlatformTest, IgnoreListIsInTheAnsiCodePageWithoutByteOrderMark) {
     EXPECT_EQ(ReadFile(IgnoreListFile()), inCodePage + "\r\nPlain.com\r\n");
 }
 
-// Windows Vista and later (and Wine, which reports a modern version) change the Run value
-// through an elevated copy; the copy itself is started only by the settings page.
-TEST(Win32Elevation, ModernWindowsChangesTheRunValueThroughAnElevatedCopy) {
-    EXPECT_TRUE(TSchedulerPlatform().ElevationNeeded());
+// Wine reports a modern version and runs its programs with a token that is neither
+// filtered nor elevated (as a standard user's, or an administrator's without UAC): the
+// Run value is changed directly, as the same user.
+TEST(Win32Elevation, AnUnfilteredTokenChangesTheRunValueDirectly) {
+    EXPECT_FALSE(TSchedulerPlatform().ElevationNeeded());
 }
 
 TEST_F(Win32PlatformTest, OtherProgramsStoresAreFoundInTheLocalApplicationData) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -13,10 +12,13 @@
 
 #include "app/TForm1.h"
 #include "app/TSplashForm.h"
+#include "app/TSplashPageLoader.h"
 #include "app/TWebEngineSetup.h"
 #include "common/TProductSite.h"
+#include "common/TTemporaryHome.h"
 #include "jobs/TThread.h"
 #include "settings/ProgramSettings.h"
+#include "store/FlashStores.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -36,6 +38,12 @@ void Save(QWidget& widget, const QString& name) {
 }
 
 void ProcessEventsUntil(const std::function<bool()>& done) {
+#ifdef _WIN32
+    // Under Wine the wake-up that a background thread's posted event sends to the window
+    // thread can go missing; a tick keeps the loop looking at the condition.
+    QTimer tick;
+    tick.start(50);
+#endif
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
@@ -60,11 +68,11 @@ int main(int argc, char** argv) {
     Folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(Folder);
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    const QString store = home.path() + "/.macromedia/Flash_Player/#SharedObjects/x1/";
+    TSplashPageLoader::SetFolder(QStringLiteral(LORVANE_TEST_SPLASH_PAGE_FOLDER));
+
+    TTemporaryHome home;
+    if (!home.IsValid()) return 1;
+    const QString store = QString::fromStdString(SharedObjectStoreRoot()) + "/x1/";
     WriteFile(store + "www.example.com/prefs.sol", QByteArray(2300, 'x'));
     WriteFile(store + "games.example.org/score.sol", QByteArray(512, 'x'));
     WriteFile(store + "games.example.org/level.sol", QByteArray(900, 'x'));
@@ -86,7 +94,7 @@ int main(int argc, char** argv) {
         bool styled = false;
         QObject::connect(&splash, &TSplashForm::DocumentStyled, [&] { styled = true; });
         splash.show();
-        ProcessEventsUntil([&] { return styled; });
+        if (splash.WebBrowser1) ProcessEventsUntil([&] { return styled; });
         // Let the browser paint the page it has laid out.
         bool painted = false;
         QTimer::singleShot(500, [&] { painted = true; });

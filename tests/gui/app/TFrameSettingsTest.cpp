@@ -12,7 +12,9 @@
 #include "settings/SiteAddresses.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/app/AppTestSupport.h"
+#ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
+#endif
 
 namespace {
 
@@ -97,6 +99,8 @@ TEST_F(FrameSettingsTest, ShowsTheVersionOfTheBuild) {
     EXPECT_EQ(page->LbVersion->text().toStdString(), "Version " + std::string(ProgramVersion));
 }
 
+// The XDG autostart file; the Windows Run value has its own test (LogonEntryTest).
+#ifndef _WIN32
 TEST_F(FrameSettingsTest, TogglingTheBoxWritesAndRemovesTheAutostartFile) {
     auto page = MakePage(false);
     page->ChbAutoClean->click();
@@ -119,6 +123,7 @@ TEST_F(FrameSettingsTest, TogglingTheBoxWritesAndRemovesTheAutostartFile) {
     EXPECT_EQ(Platform->Calls, QStringList({"AddRunValue", "RemoveRunValue"}));
     EXPECT_TRUE(Events.isEmpty());
 }
+#endif
 
 TEST_F(FrameSettingsTest, AFailedChangeOfTheEntryKeepsTheSettingAndReportsIt) {
     for (const bool enabledBefore : {false, true}) {
@@ -298,6 +303,8 @@ TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
     }
 }
 
+// A save made to fail by a file size limit (RLIMIT_FSIZE), which Windows does not have.
+#ifndef _WIN32
 TEST_F(FrameSettingsTest, AResetWhoseSaveFailsShowsTheErrorAndKeepsThePageWorking) {
     auto page = MakePage(false);
     page->ChbAutoClean->click();
@@ -322,6 +329,7 @@ TEST_F(FrameSettingsTest, AResetWhoseSaveFailsShowsTheErrorAndKeepsThePageWorkin
     page->RadioButton3->click();
     EXPECT_EQ(Saved().CleanFrequency, cfMonthly);
 }
+#endif
 
 TEST_F(FrameSettingsTest, ClearProgramDataAsksFirst) {
     auto page = MakePage(false);

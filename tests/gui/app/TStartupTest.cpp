@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <filesystem>
 #include <memory>
 
@@ -61,6 +59,7 @@ protected:
         int ExitStatus = -1;
         bool SplashShown = false;
         QString SplashOverflow;
+        QString SplashPageLink;
         bool SplashClosedBeforeWindow = false;
         bool OnCookieCleanerPage = false;
         bool OnSettingsPage = false;
@@ -74,13 +73,21 @@ protected:
         bool splashOpen = false;
         startup.OnSplashCreated = [&](TSplashForm& splash) {
             run.SplashShown = splashOpen = true;
+            if (!splash.WebBrowser1) {  // no browser module: the page is a link
+                run.SplashPageLink = splash.PageLink->URL();
+                QTimer::singleShot(0, &splash, [&] {
+                    splash.ImageButton1Click();
+                    splashOpen = false;
+                });
+                return;
+            }
             QObject::connect(&splash, &TSplashForm::DocumentStyled, &splash, [&] {
-                splash.WebBrowser1->page()->runJavaScript(
-                    "getComputedStyle(document.body).overflowY", [&](const QVariant& value) {
-                        run.SplashOverflow = value.toString();
-                        splash.ImageButton1Click();
-                        splashOpen = false;
-                    });
+                splash.WebBrowser1->RunScript("getComputedStyle(document.body).overflowY",
+                                              [&](const QVariant& value) {
+                                                  run.SplashOverflow = value.toString();
+                                                  splash.ImageButton1Click();
+                                                  splashOpen = false;
+                                              });
             });
         };
         QPointer<TForm1> window;
@@ -124,8 +131,12 @@ TEST_F(StartupTest, NoArgumentShowsTheSplashThenScansAndShowsTheUpdateNotice) {
     const Run run = Start({}, true);
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_TRUE(run.SplashShown);
-    EXPECT_EQ(Server.RequestCount("/splash/"), 1);
-    EXPECT_EQ(run.SplashOverflow, "hidden");
+    if (LORVANE_TEST_SPLASH_BROWSER) {
+        EXPECT_EQ(Server.RequestCount("/splash/"), 1);
+        EXPECT_EQ(run.SplashOverflow, "hidden");
+    } else {
+        EXPECT_EQ(run.SplashPageLink, Server.BaseUrl() + "/splash/");
+    }
     EXPECT_TRUE(run.SplashClosedBeforeWindow);
     EXPECT_TRUE(run.WindowShown);
     EXPECT_TRUE(run.OnCookieCleanerPage);

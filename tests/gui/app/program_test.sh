@@ -46,6 +46,12 @@ check "due: cookies deleted" test ! -e "$store/example.com"
 check "due: ignored domain kept" test -f "$store/games.example/score.sol"
 check "due: LastAutoClean recorded" test "$(od -An -tx1 -j16 -N8 "$data/settings.lvn" | tr -d ' ')" != 0000000000000000
 
+# A start without the splash screen never loads the browser (the splash's own module).
+fresh_store; settings '\x01'
+LD_DEBUG=libs "$lorvane" a 2>"$work/libraries.log" || true
+check "no splash: libraries listed" grep -q "libQt6Widgets" "$work/libraries.log"
+check "no splash: no browser loaded" bash -c '! grep -q "libQt6WebEngine" "$1"' _ "$work/libraries.log"
+
 # An ignore list that cannot be read: nothing is deleted, the file is named, non-zero exit.
 fresh_store; settings '\x01'
 rm -f "$data/fci.lvn"; mkdir "$data/fci.lvn"

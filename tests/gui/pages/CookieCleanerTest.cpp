@@ -155,6 +155,9 @@ TEST_F(CookieCleanerTest, ScanWithDeleteAfterwardsCleansInOneGo) {
     EXPECT_FALSE(Exists(SharedRoot + "/x1/games.example/score.sol"));
 }
 
+// The folders expected are written in the POSIX layout (Ruffle's store below the XDG data
+// folder, '/' between the names).
+#ifndef _WIN32
 TEST_F(CookieCleanerTest, ViewOpensTheSettingsStoreOrEachFolderOfTheDomainOnce) {
     MakeStore();
     WriteFile(SharedRoot + "/x1/example.com/a/three.sol", "1");
@@ -208,6 +211,7 @@ TEST_F(CookieCleanerTest, WithOtherStoresViewOpensEachStoreRootAndTheDetailsName
     report->ShowDomainDetails();
     EXPECT_TRUE(report->LbStores->isHidden());
 }
+#endif
 
 TEST_F(CookieCleanerTest, TabsSwitchThePagesAndTheirLooks) {
     QTest::mouseClick(Cleaner->TabIgnoredCookies, Qt::LeftButton, {}, QPoint(10, 10));

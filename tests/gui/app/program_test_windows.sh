@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# lorvane.exe as the log-on entry starts it ("a"), under Wine, in the Wine prefix of the
+# Windows stage (WINEPREFIX): the store in the prefix's AppData\Roaming, fci.lvn and
+# settings.lvn in its Local AppData\Quillory\Lorvane. Also run by the installer's test on
+# the installed program. Wine's output goes to files, never to a pipe (a Wine process
+# left in the background would hold the pipe open).
+# Usage: program_test_windows.sh WINE path/to/lorvane.exe
+set -u
+WINE=$1 PROGRAM=$2
+[ -d "${WINEPREFIX:-}/drive_c/users" ] || { echo "no Wine prefix in WINEPREFIX" >&2; exit 1; }
+USERS=$WINEPREFIX/drive_c/users
+PROFILE=$(find "$USERS" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+ROAMING=$PROFILE/AppData/Roaming LOCAL=$PROFILE/AppData/Local
+STORE=$ROAMING/Macromedia/Flash\ Player/#SharedObjects/K3J9QW2Z
+DATA=$LOCAL/Quillory/Lorvane
+work=$(mktemp -d)
+cleanup() { rm -rf "$work" "$ROAMING/Macromedia" "$DATA"; }
+trap cleanup EXIT
+cleanup; mkdir -p "$work"
+failures=0
+check() {  # description, command...
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+# The 32-byte settings record: dates 0.0, interval weekly, automatic cleaning as given,
+# update check and splash screen on.
+settings() {  # auto-clean byte
+  mkdir -p "$DATA"
+  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01'"$1"'\x01\x01\0\0\0\0' >"$DATA/settings.lvn"
+}
+fresh_store() {
+  rm -rf "$ROAMING/Macromedia"
+  mkdir -p "$STORE/example.com/x.swf" "$STORE/games.example/y.swf"
+  echo 12345 >"$STORE/example.com/x.swf/one.sol"
+  echo 1 >"$STORE/games.example/y.swf/score.sol"
+}
+run() {  # runs the program with the given arguments; its status in $status
+  status=0
+  "$WINE" "$PROGRAM" "$@" </dev/null >"$work/out" 2>"$work/err" || status=$?
+}
+
+# Automatic cleaning off: nothing happens.
+fresh_store; settings '\0'
+run a
+check "off: exit 0" test "$status" -eq 0
+check "off: nothing deleted" test -f "$STORE/example.com/x.swf/one.sol"
+
+# On and due (never cleaned): everything but the ignored domain goes.
+fresh_store; settings '\x01'
+printf 'games.example\r\n' >"$DATA/fci.lvn"
+run a
+check "due: exit 0" test "$status" -eq 0
+check "due: cookies deleted" test ! -e "$STORE/example.com"
+check "due: ignored domain kept" test -f "$STORE/games.example/y.swf/score.sol"
+check "due: LastAutoClean recorded" test "$(od -An -tx1 -j16 -N8 "$DATA/settings.lvn" | tr -d ' ')" != 0000000000000000
+
+[ "$failures" -eq 0 ] || { cat "$work/err" >&2; exit 1; }
