@@ -78,8 +78,11 @@ RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 make_store
 rm -f "$DATA/settings.lvn"
 check "schedule on weekly" status_is 0 cli schedule on weekly
-check "the Run value starts lorvane-cli auto" \
-  grep -q 'lorvane-cli\.exe" auto' <("$WINE" reg query "$RUN" /v LorvaneSheduler 2>/dev/null | tr -d '\r')
+# The window program when it stands beside the command line (as in the build), else
+# lorvane-cli auto.
+if [ -f "$(dirname "$CLI")/lorvane.exe" ]; then started='lorvane\.exe" a'; else started='lorvane-cli\.exe" auto'; fi
+check "the Run value starts the window program beside it, or lorvane-cli auto" \
+  grep -q "$started" <("$WINE" reg query "$RUN" /v LorvaneSheduler 2>/dev/null | tr -d '\r')
 check "schedule shows on, weekly" grep -qx 'Interval: weekly' <(cli schedule)
 # The last automatic clean on 2009-07-06 (day 40000).
 printf '\0\0\0\0\0\x88\xe3\x40' | dd of="$DATA/settings.lvn" bs=1 seek=16 conv=notrunc status=none

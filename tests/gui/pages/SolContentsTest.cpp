@@ -67,7 +67,7 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
         EXPECT_TRUE(
             Text(model, file).startsWith("Flash Player: " + QString::fromStdString(SharedRoot)))
             << Text(model, file).toStdString();
-        if (Text(model, file).endsWith("/a.sol")) {
+        if (Text(model, file).endsWith(QString::fromStdString(Native("/a.sol")))) {
             EXPECT_EQ(value, "so");
             ASSERT_EQ(model.rowCount(file), 2);
             const QModelIndex object = model.index(1, 0, file);
@@ -76,7 +76,7 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
             EXPECT_EQ(model.parent(model.index(0, 0, object)), object);
             EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::TypeColumn, object)), "null");
         } else {
-            EXPECT_TRUE(Text(model, file).endsWith("/g.swf/b.sol"));
+            EXPECT_TRUE(Text(model, file).endsWith(QString::fromStdString(Native("/g.swf/b.sol"))));
             EXPECT_TRUE(value.startsWith("Malformed, at byte ")) << value.toStdString();
             EXPECT_TRUE(model.data(model.index(row, 2), Qt::ForegroundRole).isValid());
             EXPECT_EQ(model.rowCount(file), 1);  // the number before the break
@@ -146,9 +146,9 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
     EXPECT_EQ(window->LbStatus->text(), "1 file read.");
     TSolContentsModel& model = window->Contents();
     const QModelIndex file = model.index(0, 0);
-    EXPECT_EQ(
-        Text(model, file),
-        "Flash Player: " + QString::fromStdString(SharedRoot + "/x1/games.example/g.swf/a.sol"));
+    EXPECT_EQ(Text(model, file),
+              "Flash Player: " +
+                  QString::fromStdString(SharedRoot + Native("/x1/games.example/g.swf/a.sol")));
     ASSERT_EQ(model.rowCount(file), 2);
     EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, file)),
               "48 69 21 0a 01 (5 bytes)");
