@@ -10,17 +10,8 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 data=$XDG_DATA_HOME/Quillory/Lorvane
 store=$HOME/.macromedia/Flash_Player/#SharedObjects/x1
-failures=0
-check() {  # description, command...
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-# The 32-byte settings record: dates 0.0, interval weekly, automatic cleaning as given,
-# update check and splash screen on.
-settings() {  # auto-clean byte
-  mkdir -p "$data"
-  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01'"$1"'\x01\x01\0\0\0\0' >"$data/settings.lvn"
-}
+DATA=$data
+source "$(dirname "${BASH_SOURCE[0]}")/program_test_common.sh"
 fresh_store() {
   rm -rf "$HOME/.macromedia"
   mkdir -p "$store/example.com" "$store/games.example"

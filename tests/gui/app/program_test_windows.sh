@@ -17,17 +17,7 @@ work=$(mktemp -d)
 cleanup() { rm -rf "$work" "$ROAMING/Macromedia" "$DATA"; }
 trap cleanup EXIT
 cleanup; mkdir -p "$work"
-failures=0
-check() {  # description, command...
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-# The 32-byte settings record: dates 0.0, interval weekly, automatic cleaning as given,
-# update check and splash screen on.
-settings() {  # auto-clean byte
-  mkdir -p "$DATA"
-  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01'"$1"'\x01\x01\0\0\0\0' >"$DATA/settings.lvn"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/program_test_common.sh"
 fresh_store() {
   rm -rf "$ROAMING/Macromedia"
   mkdir -p "$STORE/example.com/x.swf" "$STORE/games.example/y.swf"
