@@ -38,15 +38,30 @@ if(LORVANE_BUILD_GUI)
       "          </Component>\n")
     string(APPEND LORVANE_MSI_DLL_REFS "      <ComponentRef Id=\"${id}\"/>\n")
   endforeach()
+  # The translations, in a "translations" folder beside lorvane.exe.
+  set(LORVANE_MSI_TRANSLATION_COMPONENTS "")
+  set(LORVANE_MSI_TRANSLATION_REFS "")
+  foreach(qm IN LISTS LORVANE_TRANSLATION_FILES)
+    get_filename_component(name ${qm} NAME)
+    string(MAKE_C_IDENTIFIER ${name} id)
+    string(UUID guid NAMESPACE 6A0F3C52-8E4B-4D8A-9B31-2C6E0F7D4A19 NAME translations/${name} TYPE SHA1 UPPER)
+    string(APPEND LORVANE_MSI_TRANSLATION_COMPONENTS
+      "            <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
+      "              <File Id=\"${id}\" Name=\"${name}\" Source=\"${LORVANE_MSI_SOURCE}/translations/${name}\" KeyPath=\"yes\"/>\n"
+      "            </Component>\n")
+    string(APPEND LORVANE_MSI_TRANSLATION_REFS "      <ComponentRef Id=\"${id}\"/>\n")
+  endforeach()
   set(LORVANE_MSI_WXS ${CMAKE_BINARY_DIR}/lorvane.wxs)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/lorvane.wxs.in ${LORVANE_MSI_WXS} @ONLY)
   add_custom_command(
     OUTPUT ${LORVANE_MSI}
     COMMAND ${LORVANE_WIXL} --arch x64 --output ${LORVANE_MSI} ${LORVANE_MSI_WXS}
     DEPENDS ${LORVANE_MSI_WXS} $<TARGET_FILE:lorvane> $<TARGET_FILE:lorvane-cli> lorvane_windows_runtime
+            ${LORVANE_TRANSLATION_FILES}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Building the installer Lorvane-${PROJECT_VERSION}-x64.msi"
     VERBATIM)
   add_custom_target(lorvane_windows_msi ALL DEPENDS ${LORVANE_MSI})
-  add_dependencies(lorvane_windows_msi lorvane lorvane-cli lorvane_windows_runtime)
+  add_dependencies(lorvane_windows_msi lorvane lorvane-cli lorvane_windows_runtime
+                   lorvane_translations)
 endif()

@@ -97,10 +97,8 @@ void TForm1::FormCreate() {
         FHeldErrors << FSettingsPage->ConstructionError();
     const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
     if (!ignoreListError.empty())
-        FHeldErrors << QString::fromStdString(ignoreListError) +
-                           QStringLiteral(
-                               "\nThe ignore list is left unchanged and is not used in "
-                               "this run.");
+        FHeldErrors << QString::fromStdString(ignoreListError) + QLatin1Char('\n') +
+                           tr("The ignore list is left unchanged and is not used in this run.");
     // Every page in the same place below the navigation bar.
     for (QWidget* page :
          {static_cast<QWidget*>(FCookieCleanerPage), static_cast<QWidget*>(FSettingsPage),
@@ -188,8 +186,7 @@ void TForm1::RunAutomaticClean() {
 }
 
 void TForm1::ReportSchedulerPrivilegeError(QObject*) {
-    TMessageBox::Warning(
-        this, QStringLiteral("Lorvane cannot set up scheduler because of lack of privilege."));
+    TMessageBox::Warning(this, tr("Lorvane cannot set up scheduler because of lack of privilege."));
 }
 
 void TForm1::HideMainWindow(QObject*) {
@@ -207,9 +204,9 @@ void TForm1::ShowMainWindow(QObject*) {
 void TForm1::UpdateCheckDone(bool updateAvailable, const std::string& newVersion, bool forceClose) {
     if (updateAvailable) {
         QMessageBox box(
-            QMessageBox::Information, QStringLiteral("Update Available"),
-            QStringLiteral("Lorvane ") + QString::fromStdString(newVersion) +
-                QStringLiteral(" is now available. Visit the website to download your update."),
+            QMessageBox::Information, tr("Update Available"),
+            tr("Lorvane %1 is now available. Visit the website to download your update.")
+                .arg(QString::fromStdString(newVersion)),
             QMessageBox::Ok | QMessageBox::Cancel, this);
         if (box.exec() == QMessageBox::Ok) TShellOpen::Address(TProductSite::At(UpdatePath));
     }

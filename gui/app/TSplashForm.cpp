@@ -26,8 +26,8 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
     Image1 = new QLabel(this);
     Image1->setGeometry(-9, 0, 690, 466);
     Image1->setPixmap(TArtwork::Picture(QStringLiteral("splash_background")));
-    Label1 = new QLabel(QStringLiteral("Lorvane\nVersion ") +
-                            QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size()),
+    Label1 = new QLabel(tr("Lorvane\nVersion %1")
+                            .arg(QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size())),
                         this);
     Label1->setGeometry(216, 87, 159, 34);
     Label1->setWordWrap(true);
@@ -42,16 +42,14 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
         WebBrowser1->Widget()->setGeometry(pageArea);
         WebBrowser1->Loaded = [this] { WebBrowser1DocumentComplete(); };
     } else {
-        PageLink =
-            new TURLLabel(QStringLiteral("Read the Lorvane welcome page in your web browser"),
-                          TProductSite::At(SplashPath), this);
+        PageLink = new TURLLabel(tr("Read the Lorvane welcome page in your web browser"),
+                                 TProductSite::At(SplashPath), this);
         PageLink->setObjectName(QStringLiteral("SplashPageLink"));
         PageLink->setFont(TTahomaFont::Make(12, false, true));
         PageLink->setAlignment(Qt::AlignCenter);
         PageLink->setGeometry(pageArea.adjusted(0, 0, -27, -8));
     }
-    URLLabel1 = new TURLLabel(QStringLiteral("End User License Agreement"),
-                              TProductSite::At(EulaPath), this);
+    URLLabel1 = new TURLLabel(tr("End User License Agreement"), TProductSite::At(EulaPath), this);
     URLLabel1->setGeometry(216, 120, 159, 14);
     URLLabel1->setFont(TTahomaFont::Make(12, false, true));
     URLLabel1->setAttribute(Qt::WA_TranslucentBackground);

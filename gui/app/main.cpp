@@ -6,6 +6,7 @@
 
 #include "app/TProgramArguments.h"
 #include "app/TStartup.h"
+#include "app/TTranslations.h"
 #include "app/TWebEngineSetup.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     TWebEngineSetup::BeforeApplication();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    TTranslations::Install();
     return TStartup(arguments.List()).Run();
 }

@@ -1,5 +1,6 @@
 #include "common/TMessageBox.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -14,7 +15,7 @@ void Show(QWidget* asking, const QString& caption, const QString& text, QMessage
 }  // namespace
 
 void TMessageBox::Warning(QWidget* asking, const QString& text, QMessageBox::Icon icon) {
-    Show(asking, QStringLiteral("Warning"), text, icon);
+    Show(asking, QCoreApplication::translate("TMessageBox", "Warning"), text, icon);
 }
 
 void TMessageBox::Error(QWidget* asking, const QString& text) {

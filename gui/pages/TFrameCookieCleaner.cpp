@@ -48,11 +48,10 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     TabFlashCookies = MakeButton(this, QStringLiteral("tab_flash"), 172, 0, true);
     TabIgnoredCookies = MakeButton(this, QStringLiteral("tab_ignored"), 304, 0, true);
     TabIgnoredCookies->SetHighLighted(true);
-    Label1 = MakeLabel(this, QStringLiteral("Result:"), 16, 134, 53, 18, 15, true);
+    Label1 = MakeLabel(this, tr("Result:"), 16, 134, 53, 18, 15, true);
     LbFlashCookiesCount =
-        MakeLabel(this, QStringLiteral("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
-    LbDomainCount =
-        MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
+        MakeLabel(this, tr("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
+    LbDomainCount = MakeLabel(this, tr("Domain: Not Found"), 16, 182, 110, 16, 13, false);
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -100,8 +99,8 @@ void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
 void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     // One operation at a time: a deletion may be editing the list that a scan replaces.
     if (Busy()) return;
-    SetLabel(LbFlashCookiesCount, QStringLiteral("Flash Cookies: Scanning"));
-    SetLabel(LbDomainCount, QStringLiteral("Domain: Scanning"));
+    SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning"));
+    SetLabel(LbDomainCount, tr("Domain: Scanning"));
     SetButtonsEnabled(false);
     FScanner = TOperations::StartScan(
         deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
@@ -116,9 +115,8 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
         FStores = scanner.Stores;
         FReportPage->LoadCookieList(FCookieList.get(), scanner.Report.get());
         SetLabel(LbFlashCookiesCount,
-                 QStringLiteral("Flash Cookies: ") + QString::number(scanner.FileCount));
-        SetLabel(LbDomainCount,
-                 QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
+                 tr("Flash Cookies: %n", nullptr, static_cast<int>(scanner.FileCount)));
+        SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
         if (scanner.DeleteAfterwards) DeleteCookies();
     } catch (...) {
         // The page stays usable; the result is simply not shown.
@@ -145,10 +143,9 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     SetButtonsEnabled(true);
     FCookieList = deleter.TakeList();
     SetLabel(LbFlashCookiesCount,
-             QStringLiteral("Flash Cookies: ") + QString::number(deleter.KeptCount));
+             tr("Flash Cookies: %n", nullptr, static_cast<int>(deleter.KeptCount)));
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
-    SetLabel(LbDomainCount,
-             QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
+    SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
     emit DeletionFinished();
 }
 
@@ -171,16 +168,15 @@ void TFrameCookieCleaner::ViewCookies() {
 void TFrameCookieCleaner::ClearProgramData() {
     if (!BtScanCookies->IsEnabled()) {
         TMessageBox::Warning(this,
-                             QStringLiteral("Lorvane is currently trying to retrieve flash cookie "
-                                            "data from your file system. Please try again later."),
+                             tr("Lorvane is currently trying to retrieve flash cookie data "
+                                "from your file system. Please try again later."),
                              QMessageBox::Information);
         return;
     }
     if (!FIgnoreListPage->ClearIgnoreList())
         TMessageBox::Warning(this,
-                             QStringLiteral("Cannot clear program data because the configuration "
-                                            "file for ignored cookie list is being used. Please "
-                                            "try again later."),
+                             tr("Cannot clear program data because the configuration file for "
+                                "ignored cookie list is being used. Please try again later."),
                              QMessageBox::Warning);
 }
 

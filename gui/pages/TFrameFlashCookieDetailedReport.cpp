@@ -13,7 +13,7 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     // A double click or Enter on a row (or a single click where the desktop activates so).
     connect(ListView1, &QAbstractItemView::activated, this, [this] { ShowContents(); });
     // Under the selected domain's dates, in the look of the page's other link.
-    LbShowContents = new TURLLabel(QStringLiteral("Show contents"), QString(), this);
+    LbShowContents = new TURLLabel(tr("Show contents"), QString(), this);
     LbShowContents->setFont(TTahomaFont::Make(12, false, true));
     TColouredLabel::Paint(LbShowContents, Qt::white);
     LbShowContents->move(252, 214);
@@ -125,7 +125,8 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     if (showStores)
         for (const std::string& name : TDomainReport::StoreNames(item, FStores))
             names << QString::fromStdString(name);
-    LbStores->setText(showStores ? QStringLiteral("Stores: ") + names.join(", ") : QString());
+    LbStores->setText(showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", ")))
+                                 : QString());
     LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();

@@ -10,12 +10,11 @@ TFrameFlashCookieIgnoreList::TFrameFlashCookieIgnoreList(QWidget* owner)
     setObjectName(QStringLiteral("FrameFlshCookieIgnoreList"));
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowDomainDetails(); });
     URLLabel1->hide();
-    LbNoteLine1->setText(QStringLiteral(
-        "Note: Select a cookie and click \u201Cunignore\u201D to remove a flash cookie from the "
-        "ignore list."));
+    LbNoteLine1->setText(
+        tr("Note: Select a cookie and click \u201Cunignore\u201D to remove a flash cookie from the "
+           "ignore list."));
     LbNoteLine1->adjustSize();
-    LbNoteLine2->setText(
-        QStringLiteral("These cookies will be deleted the next time you run Lorvane."));
+    LbNoteLine2->setText(tr("These cookies will be deleted the next time you run Lorvane."));
     LbNoteLine2->adjustSize();
     Image2->hide();
     BtUnignoreCookie->SetPicture(BtUnignoreCookie->ImgNormal());
@@ -41,7 +40,7 @@ void TFrameFlashCookieIgnoreList::showEvent(QShowEvent* event) {
 }
 
 void TFrameFlashCookieIgnoreList::LoadIgnoredDomains() {
-    const QString unknown = QStringLiteral("Unknown");
+    const QString unknown = tr("Unknown");
     for (const std::string& domain : TOperations::IgnoredDomains()) {
         auto item = std::make_unique<TDomainItem>();
         item->DomainName = domain;
@@ -94,7 +93,7 @@ void TFrameFlashCookieIgnoreList::ShowMergedList() {
         if (ItemIndex() == row) ClearDomainDetails();
         Rows().RemoveRow(row);
     }
-    const QString unknown = QStringLiteral("Unknown");
+    const QString unknown = tr("Unknown");
     for (const std::string& domain : names) {
         if (Rows().IndexOfDomain(domain) >= 0) continue;
         auto item = std::make_unique<TDomainItem>();

@@ -27,29 +27,27 @@ TFrameLearnMore::TFrameLearnMore(QWidget* owner) : QWidget(owner) {
     Image1->setPixmap(TArtwork::Picture(QStringLiteral("about_background")));
     Image1->setGeometry(0, 0, 682, 367);
 
-    Label1 = MakeText(this, QStringLiteral("About Flash Cookies:"), true, false, 192, 69, 134, 16);
+    Label1 = MakeText(this, tr("About Flash Cookies:"), true, false, 192, 69, 134, 16);
     Label2 = MakeText(
         this,
-        QStringLiteral(
-            "Flash Cookies are small bits of data saved by websites you visit. They can be used "
-            "to store website settings and info (like Flash game scores), to track website "
-            "behavior, and to target advertisments. These cookies can reveal what websites you "
-            "have visited. Also known as PIE (persistent identification element) and LSO\u2019s "
-            "(local shared objects)."),
+        tr("Flash Cookies are small bits of data saved by websites you visit. They can be used "
+           "to store website settings and info (like Flash game scores), to track website "
+           "behavior, and to target advertisments. These cookies can reveal what websites you "
+           "have visited. Also known as PIE (persistent identification element) and LSO\u2019s "
+           "(local shared objects)."),
         false, true, 192, 90, 457, 80);
-    Label3 = MakeText(this, QStringLiteral("Legal:"), true, false, 192, 194, 39, 16);
+    Label3 = MakeText(this, tr("Legal:"), true, false, 192, 194, 39, 16);
     Label4 = MakeText(this, QStringLiteral(" "), false, true, 192, 216, 445, 32);
-    Label5 = MakeText(this, QStringLiteral("our"), false, false, 192, 249, 19, 16);
-    URLLabel4 = TInfoPageText::MakeLink(this, QStringLiteral("EULA"), ProductWebSite, EulaPath, 12,
-                                        215, 249, 29, 14);
-    Label6 =
-        MakeText(this, QStringLiteral(". Use at your own risk."), false, false, 244, 249, 129, 16);
-    URLLabel1 = TInfoPageText::MakeLink(this, QStringLiteral("Software EULA"), ProductWebSite,
-                                        EulaPath, 12, 37, 180, 83, 14);
+    Label5 = MakeText(this, tr("our"), false, false, 192, 249, 19, 16);
+    URLLabel4 =
+        TInfoPageText::MakeLink(this, tr("EULA"), ProductWebSite, EulaPath, 12, 215, 249, 29, 14);
+    Label6 = MakeText(this, tr(". Use at your own risk."), false, false, 244, 249, 129, 16);
+    URLLabel1 = TInfoPageText::MakeLink(this, tr("Software EULA"), ProductWebSite, EulaPath, 12, 37,
+                                        180, 83, 14);
     URLLabel2 = TInfoPageText::MakeLink(this, QStringLiteral("Quillory "), MakerWebSite,
                                         ProductsPath, 12, 37, 197, 81, 14);
-    URLLabel3 = TInfoPageText::MakeLink(this, QStringLiteral("More Products"), ProductWebSite,
-                                        ProductsPath, 12, 37, 214, 79, 14);
+    URLLabel3 = TInfoPageText::MakeLink(this, tr("More Products"), ProductWebSite, ProductsPath, 12,
+                                        37, 214, 79, 14);
 
     BtVisitWebSite = TImageButton::FromArtwork(this, QStringLiteral("visitwebsite"));
     BtVisitWebSite->move(9, 317);

@@ -1,5 +1,6 @@
 #include "pages/TFrameSettings.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -36,8 +37,9 @@ Box* MakeBox(QWidget* parent, const QString& text, int x, int y, int width, int 
 }
 
 bool AskOkCancel(QWidget* asking, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Warning"), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, asking ? asking->window() : nullptr);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TMessageBox", "Warning"),
+                    text, QMessageBox::Ok | QMessageBox::Cancel,
+                    asking ? asking->window() : nullptr);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -59,34 +61,31 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     Image1->setPixmap(TArtwork::Picture(QStringLiteral("settings_background")));
     LbTitle =
         MakeLabel(this, QStringLiteral("Lorvane"), 32, 29, 131, 16, TTahomaFont::Make(13, true));
-    LbVersion = MakeLabel(this,
-                          QStringLiteral("Version ") +
-                              QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size()),
-                          32, 48, 65, 16, TTahomaFont::Make(13));
-    LbAbout = new TURLLabel(QStringLiteral("About Lorvane"), TProductSite::At(HomePath), this);
+    LbVersion = MakeLabel(
+        this, tr("Version %1").arg(QString::fromUtf8(ProgramVersion.data(), ProgramVersion.size())),
+        32, 48, 65, 16, TTahomaFont::Make(13));
+    LbAbout = new TURLLabel(tr("About Lorvane"), TProductSite::At(HomePath), this);
     LbAbout->setFont(TTahomaFont::Make(13, false, true));
     LbAbout->setGeometry(32, 70, 157, 16);
     TColouredLabel::Paint(LbAbout, PageBackground);
-    LbClearProgramData = MakeLabel(this, QStringLiteral("Clear Program Data"), 32, 88, 113, 16,
+    LbClearProgramData = MakeLabel(this, tr("Clear Program Data"), 32, 88, 113, 16,
                                    TTahomaFont::Make(13, false, true));
     LbClearProgramData->setCursor(Qt::PointingHandCursor);
     LbClearProgramData->installEventFilter(this);
     BtResetSettings = TImageButton::FromArtwork(this, QStringLiteral("reset"));
     BtResetSettings->setGeometry(9, 317, 220, 42);
-    ChbCheckUpdate =
-        MakeBox<QCheckBox>(this, QStringLiteral("Check for Updates"), 278, 72, 129, 17, 12);
-    ChbShowSplashScreen =
-        MakeBox<QCheckBox>(this, QStringLiteral("Show Splash Screen"), 278, 104, 129, 17, 12);
-    ChbAutoClean = MakeBox<QCheckBox>(this, QStringLiteral("Clean Flash Cookies Automatically"),
-                                      278, 136, 203, 17, 12);
-    RadioButton1 = MakeBox<QRadioButton>(this, QStringLiteral("  Daily"), 304, 168, 113, 17, 13);
-    RadioButton2 = MakeBox<QRadioButton>(this, QStringLiteral("  Weekly"), 304, 191, 113, 17, 13);
-    RadioButton3 = MakeBox<QRadioButton>(this, QStringLiteral("  Monthly"), 304, 214, 113, 17, 13);
+    ChbCheckUpdate = MakeBox<QCheckBox>(this, tr("Check for Updates"), 278, 72, 129, 17, 12);
+    ChbShowSplashScreen = MakeBox<QCheckBox>(this, tr("Show Splash Screen"), 278, 104, 129, 17, 12);
+    ChbAutoClean =
+        MakeBox<QCheckBox>(this, tr("Clean Flash Cookies Automatically"), 278, 136, 203, 17, 12);
+    RadioButton1 = MakeBox<QRadioButton>(this, tr("  Daily"), 304, 168, 113, 17, 13);
+    RadioButton2 = MakeBox<QRadioButton>(this, tr("  Weekly"), 304, 191, 113, 17, 13);
+    RadioButton3 = MakeBox<QRadioButton>(this, tr("  Monthly"), 304, 214, 113, 17, 13);
     // Below the three boxes and the interval, at their left edge and spacing.
-    ChbOtherStores = MakeBox<QCheckBox>(
-        this, QStringLiteral("Include other Flash players and browsers"), 278, 246, 260, 17, 12);
-    ChbFlashCaches = MakeBox<QCheckBox>(this, QStringLiteral("Include Flash Player's caches"), 278,
-                                        269, 260, 17, 12);
+    ChbOtherStores = MakeBox<QCheckBox>(this, tr("Include other Flash players and browsers"), 278,
+                                        246, 260, 17, 12);
+    ChbFlashCaches =
+        MakeBox<QCheckBox>(this, tr("Include Flash Player's caches"), 278, 269, 260, 17, 12);
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
@@ -241,8 +240,7 @@ void TFrameSettings::RadioButton3Click() {
 
 void TFrameSettings::LbClearProgramDataClick() {
     if (Confirm &&
-        Confirm(this, QStringLiteral("Deleting your program data will remove your ignored "
-                                     "cookie list.")))
+        Confirm(this, tr("Deleting your program data will remove your ignored cookie list.")))
         Raise(OnClearProgramData);
 }
 

@@ -48,10 +48,10 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     Image2 = MakePicture(this, QStringLiteral("strip_report"), 0, 0, 513, 7);
     Image3 = MakePicture(this, QStringLiteral("strip_ignore"), 0, 0, 513, 7);
 
-    Label6 = MakeLabel(this, QStringLiteral("Domain"), 18, 12, 12, false, true, LightBackground);
+    Label6 = MakeLabel(this, tr("Domain"), 18, 12, 12, false, true, LightBackground);
     Label6->setCursor(Qt::PointingHandCursor);
     Label6->installEventFilter(this);
-    LbDate = MakeLabel(this, QStringLiteral("Date"), 153, 12, 12, false, true, LightBackground);
+    LbDate = MakeLabel(this, tr("Date"), 153, 12, 12, false, true, LightBackground);
     LbDate->setCursor(Qt::PointingHandCursor);
     LbDate->installEventFilter(this);
 
@@ -83,15 +83,15 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     ListView1->installEventFilter(this);
 
     const QColor white(Qt::white);
-    Label1 = MakeLabel(this, QStringLiteral("Domain Name:"), 252, 57, 13, true, false, white);
-    LbDomainName = MakeLabel(this, QStringLiteral("NA"), 252, 72, 12, false, false, white);
-    Label3 = MakeLabel(this, QStringLiteral("Total Size:"), 252, 91, 13, true, false, white);
-    LbTotalSize = MakeLabel(this, QStringLiteral("NA"), 322, 91, 13, false, false, white);
+    Label1 = MakeLabel(this, tr("Domain Name:"), 252, 57, 13, true, false, white);
+    LbDomainName = MakeLabel(this, tr("NA"), 252, 72, 12, false, false, white);
+    Label3 = MakeLabel(this, tr("Total Size:"), 252, 91, 13, true, false, white);
+    LbTotalSize = MakeLabel(this, tr("NA"), 322, 91, 13, false, false, white);
     Label2 = MakeLabel(this, QString(), 252, 120, 13, true, false, white);
-    Label4 = MakeLabel(this, QStringLiteral("Created:"), 252, 171, 13, true, false, white);
-    LbCreatedDate = MakeLabel(this, QStringLiteral("NA"), 313, 171, 13, false, false, white);
-    Label5 = MakeLabel(this, QStringLiteral("Accessed:"), 252, 193, 13, true, false, white);
-    LbAccessDate = MakeLabel(this, QStringLiteral("NA"), 322, 193, 13, false, false, white);
+    Label4 = MakeLabel(this, tr("Created:"), 252, 171, 13, true, false, white);
+    LbCreatedDate = MakeLabel(this, tr("NA"), 313, 171, 13, false, false, white);
+    Label5 = MakeLabel(this, tr("Accessed:"), 252, 193, 13, true, false, white);
+    LbAccessDate = MakeLabel(this, tr("NA"), 322, 193, 13, false, false, white);
 
     BtIgnoreCookie =
         TImageButton::FromArtwork(this, QStringLiteral("ignore"), TImageButton::WithDisabled);
@@ -105,12 +105,12 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
             [this] { RunHandler(&TFrameTarnwickIgnoreBase::BtUnignoreCookieClick); });
 
     LbNoteLine1 = MakeLabel(this,
-                            QStringLiteral("Note: You may want to ignore flash cookies for sites "
-                                           "like banks, games, or trusted sites"),
+                            tr("Note: You may want to ignore flash cookies for sites like "
+                               "banks, games, or trusted sites"),
                             10, 302, 12, false, false, LightBackground);
-    LbNoteLine2 = MakeLabel(this, QStringLiteral("that you frequently use."), 10, 318, 12, false,
-                            false, LightBackground);
-    URLLabel1 = new TURLLabel(QStringLiteral("Learn More"),
+    LbNoteLine2 =
+        MakeLabel(this, tr("that you frequently use."), 10, 318, 12, false, false, LightBackground);
+    URLLabel1 = new TURLLabel(tr("Learn More"),
                               TShellOpen::SiteAddress(ProductWebSite, HelpWhatToIgnorePath), this);
     URLLabel1->setFont(TTahomaFont::Make(12, false, true));
     TColouredLabel::Paint(URLLabel1, LightBackground);
@@ -126,7 +126,7 @@ TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
 
 void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
     for (QLabel* label : {LbTotalSize, LbDomainName, LbCreatedDate, LbAccessDate}) {
-        label->setText(QStringLiteral("NA"));
+        label->setText(tr("NA"));
         label->adjustSize();
     }
     Label2->setText(QString());
@@ -136,13 +136,13 @@ void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
 void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
     LbTotalSize->setText(
         item.TotalSize > 0 ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
-                           : QStringLiteral("NA"));
+                           : tr("NA"));
     LbCreatedDate->setText(item.FirstCreated > 0 ? TDateText::DateAndTime(item.FirstCreated)
-                                                 : QStringLiteral("NA"));
+                                                 : tr("NA"));
     LbAccessDate->setText(item.LastAccessed > 0 ? TDateText::DateAndTime(item.LastAccessed)
-                                                : QStringLiteral("NA"));
+                                                : tr("NA"));
     Label2->setText(item.CookieCount > 0
-                        ? QStringLiteral("Cookies: ") + QString::number(item.CookieCount)
+                        ? tr("Cookies: %n", nullptr, static_cast<int>(item.CookieCount))
                         : QString());
     LbDomainName->setText(TDomainListModel::CaptionOf(item));
     for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2, LbDomainName})

@@ -134,7 +134,7 @@ QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
         case TypeColumn:
             if (!contents) return tr("reading\u2026");
             if (contents->Encoding < 0) return tr("file");
-            return QStringLiteral("AMF%1 file").arg(contents->Encoding);
+            return tr("AMF%1 file").arg(contents->Encoding);
         case ValueColumn:
             if (!contents) return QString();
             switch (contents->Status) {

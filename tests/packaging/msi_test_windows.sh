@@ -35,7 +35,8 @@ wine_run "$work/install.log" msiexec /i "$(winepath -w "$MSI" 2>/dev/null)" /qn
 check "install: exit 0" test "$status" -eq 0
 for file in lorvane.exe lorvane-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll tls/qschannelbackend.dll imageformats/qjpeg.dll; do
+  styles/qwindowsvistastyle.dll tls/qschannelbackend.dll imageformats/qjpeg.dll \
+  translations/lorvane_de.qm translations/lorvane_ja.qm translations/lorvane_pt_BR.qm; do
   check "install: $file" test -f "$PROGRAMS/$file"
 done
 check "install: no test DLL" test ! -e "$PROGRAMS/Qt6Test.dll"

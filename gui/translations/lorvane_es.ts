@@ -1,0 +1,370 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>The ignore list is left unchanged and is not used in this run.</source>
+        <translation>La lista de ignorados no se modifica y no se usa en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
+        <translation>Lorvane no puede programar la limpieza automática por falta de permisos.</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Lorvane %1 is now available. Visit the website to download your update.</source>
+        <translation>Ya está disponible Lorvane %1. Visite el sitio web para descargar la actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSolContents</name>
+    <message>
+        <source>Flash cookies of %1</source>
+        <translation>Cookies Flash de %1</translation>
+    </message>
+    <message>
+        <source>Looking for the files of %1…</source>
+        <translation>Buscando los archivos de %1…</translation>
+    </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>El análisis ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>No Flash cookie files were found for this domain.</source>
+        <translation>No se encontraron archivos de cookies Flash para este dominio.</translation>
+    </message>
+    <message>
+        <source>1 file read.</source>
+        <translation>1 archivo leído.</translation>
+    </message>
+    <message>
+        <source>%1 files read.</source>
+        <translation>%1 archivos leídos.</translation>
+    </message>
+    <message>
+        <source>Reading file %1 of %2…</source>
+        <translation>Leyendo el archivo %1 de %2…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read to the end (shown in red).</source>
+        <translation>
+            <numerusform>%n no se pudo leer hasta el final (en rojo).</numerusform>
+            <numerusform>%n no se pudieron leer hasta el final (en rojo).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFrameCookieCleaner</name>
+    <message>
+        <source>Result:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Not Found</source>
+        <translation>Cookies Flash: ninguna</translation>
+    </message>
+    <message>
+        <source>Domain: Not Found</source>
+        <translation>Dominios: ninguno</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning</source>
+        <translation>Cookies Flash: buscando…</translation>
+    </message>
+    <message>
+        <source>Domain: Scanning</source>
+        <translation>Dominios: buscando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash Cookies: %n</source>
+        <translation>
+            <numerusform>Cookies Flash: %n</numerusform>
+            <numerusform>Cookies Flash: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Domain: %n</source>
+        <translation>
+            <numerusform>Dominios: %n</numerusform>
+            <numerusform>Dominios: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lorvane is currently trying to retrieve flash cookie data from your file system. Please try again later.</source>
+        <translation>Lorvane está leyendo los datos de las cookies Flash de su sistema de archivos. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
+        <translation>No se pueden borrar los datos del programa porque el archivo de la lista de ignorados está en uso. Inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFlashCookieDetailedReport</name>
+    <message>
+        <source>Show contents</source>
+        <translation>Mostrar contenido</translation>
+    </message>
+    <message>
+        <source>Stores: %1</source>
+        <translation>Ubicaciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFlashCookieIgnoreList</name>
+    <message>
+        <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
+        <translation>Nota: seleccione una cookie y pulse «Unignore» para quitarla de la lista de ignorados.</translation>
+    </message>
+    <message>
+        <source>These cookies will be deleted the next time you run Lorvane.</source>
+        <translation>Estas cookies se eliminarán la próxima vez que ejecute Lorvane.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGetHelp</name>
+    <message>
+        <source>Need help using Lorvane? Just visit our website for help with many common issues.</source>
+        <translation>¿Necesita ayuda con Lorvane? Visite nuestro sitio web, donde encontrará respuesta a muchas dudas habituales.</translation>
+    </message>
+    <message>
+        <source>How to Use Lorvane?</source>
+        <translation>¿Cómo se usa Lorvane?</translation>
+    </message>
+    <message>
+        <source>Which cookies should I ignore?</source>
+        <translation>¿Qué cookies ignorar?</translation>
+    </message>
+    <message>
+        <source>How often should I clean cookies?</source>
+        <translation>¿Cada cuánto limpiar las cookies?</translation>
+    </message>
+    <message>
+        <source>What are Flash cookies?</source>
+        <translation>¿Qué son las cookies Flash?</translation>
+    </message>
+    <message>
+        <source>Visit Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLearnMore</name>
+    <message>
+        <source>About Flash Cookies:</source>
+        <translation>Cookies Flash:</translation>
+    </message>
+    <message>
+        <source>Flash Cookies are small bits of data saved by websites you visit. They can be used to store website settings and info (like Flash game scores), to track website behavior, and to target advertisments. These cookies can reveal what websites you have visited. Also known as PIE (persistent identification element) and LSO’s (local shared objects).</source>
+        <translation>Las cookies Flash son pequeños datos que guardan los sitios web que visita. Sirven para almacenar ajustes e información (como puntuaciones de juegos Flash), rastrear la navegación y dirigir publicidad. Pueden revelar qué sitios ha visitado. También se conocen como PIE (persistent identification element) y LSO (local shared objects).</translation>
+    </message>
+    <message>
+        <source>Legal:</source>
+        <translation>Aviso legal:</translation>
+    </message>
+    <message>
+        <source>our</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>CLUF</translation>
+    </message>
+    <message>
+        <source>. Use at your own risk.</source>
+        <translation>. Úselo bajo su responsabilidad.</translation>
+    </message>
+    <message>
+        <source>Software EULA</source>
+        <translation>CLUF</translation>
+    </message>
+    <message>
+        <source>More Products</source>
+        <translation>Productos</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettings</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>About Lorvane</source>
+        <translation>Acerca de Lorvane</translation>
+    </message>
+    <message>
+        <source>Clear Program Data</source>
+        <translation>Borrar datos</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Show Splash Screen</source>
+        <translation>Pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>Clean Flash Cookies Automatically</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>  Daily</source>
+        <translation>  Cada día</translation>
+    </message>
+    <message>
+        <source>  Weekly</source>
+        <translation>  Cada semana</translation>
+    </message>
+    <message>
+        <source>  Monthly</source>
+        <translation>  Cada mes</translation>
+    </message>
+    <message>
+        <source>Include other Flash players and browsers</source>
+        <translation>Incluir otros reproductores y navegadores</translation>
+    </message>
+    <message>
+        <source>Include Flash Player&apos;s caches</source>
+        <translation>Incluir las cachés de Flash Player</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list.</source>
+        <translation>Al borrar los datos del programa se eliminará su lista de ignorados.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTarnwickIgnoreBase</name>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation>Nombre de dominio:</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Total Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Acceso:</translation>
+    </message>
+    <message>
+        <source>Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites</source>
+        <translation>Nota: quizá quiera ignorar las cookies Flash de bancos, juegos u otros sitios de confianza</translation>
+    </message>
+    <message>
+        <source>that you frequently use.</source>
+        <translation>que usa a menudo.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Más información</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cookies: %n</source>
+        <translation>
+            <numerusform>Cookies: %n</numerusform>
+            <numerusform>Cookies: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>TSolContentsModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>leyendo…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>AMF%1 file</source>
+        <translation>archivo AMF%1</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Malformed, %1</source>
+        <translation>Mal formado, %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>No leído: %1</translation>
+    </message>
+    <message>
+        <source>Stopped at a limit, %1</source>
+        <translation>Detenido en un límite, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Lorvane
+Version %1</source>
+        <translation>Lorvane
+Versión %1</translation>
+    </message>
+    <message>
+        <source>Read the Lorvane welcome page in your web browser</source>
+        <translation>Abrir la página de bienvenida de Lorvane en el navegador</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>The ignore list is left unchanged and is not used in this run.</source>
+        <translation>無視リストは変更されず、今回の実行では使用されません。</translation>
+    </message>
+    <message>
+        <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
+        <translation>権限が不足しているため、Lorvane は自動クリーンアップを設定できません。</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Lorvane %1 is now available. Visit the website to download your update.</source>
+        <translation>Lorvane %1 が公開されました。Web サイトからアップデートをダウンロードしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSolContents</name>
+    <message>
+        <source>Flash cookies of %1</source>
+        <translation>%1 の Flash Cookie</translation>
+    </message>
+    <message>
+        <source>Looking for the files of %1…</source>
+        <translation>%1 のファイルを検索しています…</translation>
+    </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>スキャンに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>No Flash cookie files were found for this domain.</source>
+        <translation>このドメインの Flash Cookie ファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>1 file read.</source>
+        <translation>1 個のファイルを読み込みました。</translation>
+    </message>
+    <message>
+        <source>%1 files read.</source>
+        <translation>%1 個のファイルを読み込みました。</translation>
+    </message>
+    <message>
+        <source>Reading file %1 of %2…</source>
+        <translation>ファイルを読み込んでいます (%1/%2)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read to the end (shown in red).</source>
+        <translation>
+            <numerusform>%n 個は最後まで読み込めませんでした (赤で表示)。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFrameCookieCleaner</name>
+    <message>
+        <source>Result:</source>
+        <translation>結果:</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Not Found</source>
+        <translation>Flash Cookie: なし</translation>
+    </message>
+    <message>
+        <source>Domain: Not Found</source>
+        <translation>ドメイン: なし</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning</source>
+        <translation>Flash Cookie: 検索中…</translation>
+    </message>
+    <message>
+        <source>Domain: Scanning</source>
+        <translation>ドメイン: 検索中…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash Cookies: %n</source>
+        <translation>
+            <numerusform>Flash Cookie: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Domain: %n</source>
+        <translation>
+            <numerusform>ドメイン: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lorvane is currently trying to retrieve flash cookie data from your file system. Please try again later.</source>
+        <translation>Lorvane はファイルシステムから Flash Cookie のデータを読み込んでいます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
+        <translation>無視リストのファイルが使用中のため、プログラムのデータを消去できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFlashCookieDetailedReport</name>
+    <message>
+        <source>Show contents</source>
+        <translation>内容を表示</translation>
+    </message>
+    <message>
+        <source>Stores: %1</source>
+        <translation>保存場所: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFlashCookieIgnoreList</name>
+    <message>
+        <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
+        <translation>注: Cookie を選んで「Unignore」をクリックすると、無視リストから外れます。</translation>
+    </message>
+    <message>
+        <source>These cookies will be deleted the next time you run Lorvane.</source>
+        <translation>これらの Cookie は次回 Lorvane を実行したときに削除されます。</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGetHelp</name>
+    <message>
+        <source>Need help using Lorvane? Just visit our website for help with many common issues.</source>
+        <translation>Lorvane の使い方でお困りですか? よくある問題の解決方法は Web サイトをご覧ください。</translation>
+    </message>
+    <message>
+        <source>How to Use Lorvane?</source>
+        <translation>Lorvane の使い方</translation>
+    </message>
+    <message>
+        <source>Which cookies should I ignore?</source>
+        <translation>無視すべき Cookie は?</translation>
+    </message>
+    <message>
+        <source>How often should I clean cookies?</source>
+        <translation>Cookie を削除する頻度は?</translation>
+    </message>
+    <message>
+        <source>What are Flash cookies?</source>
+        <translation>Flash Cookie とは?</translation>
+    </message>
+    <message>
+        <source>Visit Online Help</source>
+        <translation>オンラインヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameLearnMore</name>
+    <message>
+        <source>About Flash Cookies:</source>
+        <translation>Flash Cookie について:</translation>
+    </message>
+    <message>
+        <source>Flash Cookies are small bits of data saved by websites you visit. They can be used to store website settings and info (like Flash game scores), to track website behavior, and to target advertisments. These cookies can reveal what websites you have visited. Also known as PIE (persistent identification element) and LSO’s (local shared objects).</source>
+        <translation>Flash Cookie は、訪れた Web サイトが保存する小さなデータです。サイトの設定や情報 (Flash ゲームのスコアなど) の保存、閲覧行動の追跡、ターゲット広告に使われることがあり、どのサイトを訪れたかが分かってしまう場合もあります。PIE (persistent identification element) や LSO (local shared objects) とも呼ばれます。</translation>
+    </message>
+    <message>
+        <source>Legal:</source>
+        <translation>法的事項:</translation>
+    </message>
+    <message>
+        <source>our</source>
+        <translation>本</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>. Use at your own risk.</source>
+        <translation> をご確認ください。ご利用は自己責任でお願いします。</translation>
+    </message>
+    <message>
+        <source>Software EULA</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>More Products</source>
+        <translation>その他の製品</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettings</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>About Lorvane</source>
+        <translation>Lorvane について</translation>
+    </message>
+    <message>
+        <source>Clear Program Data</source>
+        <translation>データを消去</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Show Splash Screen</source>
+        <translation>起動画面を表示</translation>
+    </message>
+    <message>
+        <source>Clean Flash Cookies Automatically</source>
+        <translation>Flash Cookie を自動で削除</translation>
+    </message>
+    <message>
+        <source>  Daily</source>
+        <translation>  毎日</translation>
+    </message>
+    <message>
+        <source>  Weekly</source>
+        <translation>  毎週</translation>
+    </message>
+    <message>
+        <source>  Monthly</source>
+        <translation>  毎月</translation>
+    </message>
+    <message>
+        <source>Include other Flash players and browsers</source>
+        <translation>他のプレーヤーとブラウザーも対象にする</translation>
+    </message>
+    <message>
+        <source>Include Flash Player&apos;s caches</source>
+        <translation>Flash Player のキャッシュも対象にする</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list.</source>
+        <translation>プログラムのデータを消去すると、無視リストも削除されます。</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTarnwickIgnoreBase</name>
+    <message>
+        <source>Domain</source>
+        <translation>ドメイン</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation>ドメイン名:</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Total Size:</source>
+        <translation>合計サイズ:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>作成日時:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>アクセス:</translation>
+    </message>
+    <message>
+        <source>Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites</source>
+        <translation>注: 銀行やゲームなど、よく使う信頼できるサイトの Flash Cookie は</translation>
+    </message>
+    <message>
+        <source>that you frequently use.</source>
+        <translation>無視すると便利です。</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>詳細</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cookies: %n</source>
+        <translation>
+            <numerusform>Cookie: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TSolContentsModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>AMF%1 file</source>
+        <translation>AMF%1 ファイル</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Malformed, %1</source>
+        <translation>不正な形式、%1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>読み込みませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Stopped at a limit, %1</source>
+        <translation>上限で停止、%1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Lorvane
+Version %1</source>
+        <translation>Lorvane
+バージョン %1</translation>
+    </message>
+    <message>
+        <source>Read the Lorvane welcome page in your web browser</source>
+        <translation>Lorvane のようこそページをブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>使用許諾契約書</translation>
+    </message>
+</context>
+</TS>

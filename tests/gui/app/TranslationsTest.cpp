@@ -1,0 +1,247 @@
+// The shipped translations: each one complete, keeping the source texts' placeholders,
+// and, loaded into the real window with the offscreen platform's font metrics, every
+// label, link, check box and radio button text fitting the box the design gives it (or
+// wrapping inside it). The design's geometry is fixed: a text that does not fit is a
+// translation to shorten.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "app/TForm1.h"
+#include "app/TSplashForm.h"
+#include "app/TSplashPageLoader.h"
+#include "app/TTranslations.h"
+#include "pages/TFrameFlashCookieDetailedReport.h"
+#include "settings/ProgramSettings.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/app/AppTestSupport.h"
+
+namespace {
+
+const QString TsFolder = QStringLiteral(LORVANE_TEST_TS_FOLDER);
+const QString QmFolder = QStringLiteral(LORVANE_TEST_QM_FOLDER);
+
+// Every language shipped (gui/translations/lorvane_<language>.ts).
+const char* const Languages[] = {"de", "fr", "es", "pt_BR", "it", "pl", "ru", "ja"};
+
+// The placeholders of a text (%1 to %99, %n, %Ln), sorted, each as often as it occurs.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(L?n|\\d{1,2})"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.sort();
+    return found;
+}
+
+struct TsMessage {
+    QString Context;
+    QString Source;
+    QStringList Translations;  // one per plural form
+    QString Type;              // "unfinished", "vanished", "obsolete" or empty
+};
+
+std::vector<TsMessage> ReadTs(const QString& path) {
+    std::vector<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            TsMessage message{context, {}, {}, {}};
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    message.Source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    message.Type = xml.attributes().value(QLatin1String("type")).toString();
+                    bool forms = false;
+                    while (xml.readNext() != QXmlStreamReader::EndElement ||
+                           xml.name() != QLatin1String("translation")) {
+                        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                            forms = true;
+                            message.Translations << xml.readElementText();
+                        } else if (xml.isCharacters() && !forms && !xml.isWhitespace()) {
+                            message.Translations << xml.text().toString();
+                        }
+                    }
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            messages.push_back(message);
+        }
+    }
+    return messages;
+}
+
+class TranslationsTest : public GuiTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        MakeStore();
+        LoadSettings();
+        // The splash screen without its browser: its link to the page is one of the texts.
+        TSplashPageLoader::SetFolder(QDir(QString::fromStdString(Home)).filePath("none"));
+    }
+    void TearDown() override {
+        DrainThreads();
+        TTranslations::Remove();
+        TSplashPageLoader::SetFolder(QStringLiteral(LORVANE_TEST_SPLASH_PAGE_FOLDER));
+        GuiTest::TearDown();
+    }
+
+public:
+    // The text of a label or button, empty for other widgets.
+    static QString TextOf(const QWidget* widget) {
+        if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+        return {};
+    }
+
+    // Where a text widget's text lies: from its top left corner, as wide and high as the
+    // text needs, within its box.
+    static QRect TextArea(const QWidget* widget) {
+        const QRect box = widget->geometry();
+        auto* label = qobject_cast<const QLabel*>(widget);
+        const QSize hint = widget->sizeHint();
+        const int height =
+            label && label->wordWrap() ? label->heightForWidth(box.width()) : hint.height();
+        return {box.topLeft(),
+                QSize(std::min(hint.width(), box.width()), std::min(height, box.height()))};
+    }
+
+    // Every visible label, link, check box and radio button text of top fits its box (a
+    // word-wrapping label: in as many lines as its box holds), lies inside its page and on
+    // the panel under it (a picture narrower than the page, such as the side bar), and
+    // overlaps no other text or control beside it. state names the window's state.
+    static void ExpectTextsFit(QWidget* top, const QString& state) {
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(top)) continue;
+            const QString text = TextOf(widget);
+            if (text.trimmed().isEmpty()) continue;
+            const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
+            auto* label = qobject_cast<QLabel*>(widget);
+            const QRect box = widget->geometry();
+            if (label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(box.width()), box.height())
+                    << where << " wraps to more lines than its box holds";
+            } else {
+                EXPECT_LE(widget->sizeHint().width(), box.width())
+                    << where << " needs " << widget->sizeHint().width() << " px, its box is "
+                    << box.width() << " px wide";
+            }
+            const QRect area = TextArea(widget);
+            QWidget* parent = widget->parentWidget();
+            EXPECT_TRUE(parent->rect().contains(area)) << where << " runs out of its page";
+            for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == widget || !other->isVisibleTo(top)) continue;
+                auto* otherLabel = qobject_cast<QLabel*>(other);
+                if (otherLabel && otherLabel->text().isEmpty() && !otherLabel->pixmap().isNull()) {
+                    if (other->geometry().intersects(area) &&
+                        other->geometry().width() < parent->width() - 2)
+                        EXPECT_TRUE(other->geometry().contains(area))
+                            << where << " runs off its panel";
+                    continue;
+                }
+                const bool isText = otherLabel || qobject_cast<QAbstractButton*>(other);
+                if (isText && TextOf(other).trimmed().isEmpty()) continue;
+                const QRect otherArea = isText ? TextArea(other) : other->geometry();
+                EXPECT_FALSE(otherArea.intersects(area))
+                    << where << " overlaps " << other->metaObject()->className() << " \""
+                    << TextOf(other).toStdString() << "\"";
+            }
+        }
+    }
+};
+
+TEST(TranslationsTableTest, EveryShippedLanguageIsTested) {
+    QStringList shipped = QDir(TsFolder).entryList({QStringLiteral("lorvane_*.ts")});
+    QStringList tested;
+    for (const char* language : Languages)
+        tested << QStringLiteral("lorvane_%1.ts").arg(QLatin1String(language));
+    shipped.sort();
+    tested.sort();
+    EXPECT_EQ(shipped, tested);
+}
+
+TEST_P(TranslationsTest, IsCompleteAndKeepsThePlaceholders) {
+    const std::vector<TsMessage> messages =
+        ReadTs(QStringLiteral("%1/lorvane_%2.ts").arg(TsFolder, QLatin1String(GetParam())));
+    ASSERT_GT(messages.size(), 50u);
+    for (const TsMessage& message : messages) {
+        const std::string where =
+            message.Context.toStdString() + ": \"" + message.Source.toStdString() + "\"";
+        EXPECT_TRUE(message.Type.isEmpty()) << where << " is " << message.Type.toStdString();
+        ASSERT_FALSE(message.Translations.isEmpty()) << where << " has no translation";
+        for (const QString& translation : message.Translations) {
+            EXPECT_FALSE(translation.trimmed().isEmpty()) << where << " has an empty form";
+            QStringList wanted = Placeholders(message.Source);
+            // A form for one thing may say "one" instead of the number.
+            if (message.Translations.size() > 1 && !translation.contains(QLatin1String("%n")))
+                wanted.removeAll(QStringLiteral("%n"));
+            EXPECT_EQ(Placeholders(translation), wanted)
+                << where << " -> \"" << translation.toStdString() << "\"";
+        }
+    }
+}
+
+// Shows the splash screen and the main window in each state with text of its own, and
+// checks the texts of each.
+void ExpectEveryPageFits() {
+    {
+        TSplashForm splash;
+        splash.show();
+        TranslationsTest::ExpectTextsFit(&splash, QStringLiteral("splash screen"));
+    }
+    TForm1 form({"x"}, std::make_shared<TTestSchedulerPlatform>());
+    QSignalSpy scans(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished);
+    form.show();
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("scanning"));
+    GuiTest::ProcessEventsUntil([&] { return scans.count() > 0; });
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("scanned"));
+    TFrameFlashCookieDetailedReport* report = form.CookieCleanerPage()->ReportPage();
+    ASSERT_GT(report->Rows().Count(), 0);
+    report->SetItemIndex(0);
+    report->ShowDomainDetails();
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("a domain selected"));
+    form.CookieCleanerPage()->TabIgnoredCookiesClick();
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("ignore list"));
+    form.NavSettingsClick(form.NavSettings);
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("settings"));
+    form.NavGetHelpClick(form.NavGetHelp);
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("get help"));
+    form.NavLearnMoreClick(form.NavLearnMore);
+    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("learn more"));
+}
+
+TEST_P(TranslationsTest, EveryTextFitsItsBox) {
+    const QString language = QLatin1String(GetParam());
+    if (language == QLatin1String("ja") &&
+        QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-gothic): the Japanese "
+                        "texts cannot be measured";
+    ASSERT_EQ(TTranslations::Install(QLocale(language), {QmFolder}), language);
+    // Translated, not the English source.
+    ASSERT_NE(QCoreApplication::translate("TFrameSettings", "Check for Updates"),
+              QStringLiteral("Check for Updates"));
+    ExpectEveryPageFits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(Languages),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
