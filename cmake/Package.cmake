@@ -42,9 +42,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(LORVANE_BUILD_GUI)
   # What the window program loads rather than links, so dpkg-shlibdeps cannot see it: Qt's
-  # display plug-ins; and the Tahoma-like font it prefers. (Qt WebEngine's helper process
-  # comes with the WebEngine library's own dependencies.)
+  # display plug-ins; the Tahoma-like font it prefers; and Qt's own translations (the
+  # standard buttons of its message boxes). (Qt WebEngine's helper process comes with the
+  # WebEngine library's own dependencies.)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 endif()
 include(CPack)

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>The scan failed: %1</source>
-        <translation>L’analyse a échoué : %1</translation>
+        <translation>L’analyse a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>No Flash cookie files were found for this domain.</source>
@@ -62,36 +62,36 @@
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
-        <translation>Bilan :</translation>
+        <translation>Bilan&#xa0;:</translation>
     </message>
     <message>
         <source>Flash Cookies: Not Found</source>
-        <translation>Cookies Flash : aucun</translation>
+        <translation>Cookies Flash&#xa0;: aucun</translation>
     </message>
     <message>
         <source>Domain: Not Found</source>
-        <translation>Domaines : aucun</translation>
+        <translation>Domaines&#xa0;: aucun</translation>
     </message>
     <message>
         <source>Flash Cookies: Scanning</source>
-        <translation>Cookies Flash : analyse…</translation>
+        <translation>Cookies Flash&#xa0;: analyse…</translation>
     </message>
     <message>
         <source>Domain: Scanning</source>
-        <translation>Domaines : analyse…</translation>
+        <translation>Domaines&#xa0;: analyse…</translation>
     </message>
     <message numerus="yes">
         <source>Flash Cookies: %n</source>
         <translation>
-            <numerusform>Cookies Flash : %n</numerusform>
-            <numerusform>Cookies Flash : %n</numerusform>
+            <numerusform>Cookies Flash&#xa0;: %n</numerusform>
+            <numerusform>Cookies Flash&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Domain: %n</source>
         <translation>
-            <numerusform>Domaines : %n</numerusform>
-            <numerusform>Domaines : %n</numerusform>
+            <numerusform>Domaines&#xa0;: %n</numerusform>
+            <numerusform>Domaines&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -111,14 +111,14 @@
     </message>
     <message>
         <source>Stores: %1</source>
-        <translation>Emplacements : %1</translation>
+        <translation>Emplacements&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrameFlashCookieIgnoreList</name>
     <message>
         <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
-        <translation>Remarque : sélectionnez un cookie et cliquez sur « Unignore » pour le retirer de la liste.</translation>
+        <translation>Remarque&#xa0;: sélectionnez un cookie et cliquez sur «&#xa0;Unignore&#xa0;» pour le retirer de la liste.</translation>
     </message>
     <message>
         <source>These cookies will be deleted the next time you run Lorvane.</source>
@@ -133,23 +133,23 @@
     <name>TFrameGetHelp</name>
     <message>
         <source>Need help using Lorvane? Just visit our website for help with many common issues.</source>
-        <translation>Besoin d’aide avec Lorvane ? Notre site web répond aux questions les plus fréquentes.</translation>
+        <translation>Besoin d’aide avec Lorvane&#xa0;? Notre site web répond aux questions les plus fréquentes.</translation>
     </message>
     <message>
         <source>How to Use Lorvane?</source>
-        <translation>Comment utiliser Lorvane ?</translation>
+        <translation>Comment utiliser Lorvane&#xa0;?</translation>
     </message>
     <message>
         <source>Which cookies should I ignore?</source>
-        <translation>Quels cookies ignorer ?</translation>
+        <translation>Quels cookies ignorer&#xa0;?</translation>
     </message>
     <message>
         <source>How often should I clean cookies?</source>
-        <translation>À quelle fréquence nettoyer ?</translation>
+        <translation>À quelle fréquence nettoyer&#xa0;?</translation>
     </message>
     <message>
         <source>What are Flash cookies?</source>
-        <translation>Les cookies Flash ?</translation>
+        <translation>Les cookies Flash&#xa0;?</translation>
     </message>
     <message>
         <source>Visit Online Help</source>
@@ -160,7 +160,7 @@
     <name>TFrameLearnMore</name>
     <message>
         <source>About Flash Cookies:</source>
-        <translation>Les cookies Flash :</translation>
+        <translation>Les cookies Flash&#xa0;:</translation>
     </message>
     <message>
         <source>Flash Cookies are small bits of data saved by websites you visit. They can be used to store website settings and info (like Flash game scores), to track website behavior, and to target advertisments. These cookies can reveal what websites you have visited. Also known as PIE (persistent identification element) and LSO’s (local shared objects).</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Legal:</source>
-        <translation>Mentions légales :</translation>
+        <translation>Mentions légales&#xa0;:</translation>
     </message>
     <message>
         <source>our</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Domain Name:</source>
-        <translation>Nom de domaine :</translation>
+        <translation>Nom de domaine&#xa0;:</translation>
     </message>
     <message>
         <source>NA</source>
@@ -262,19 +262,19 @@
     </message>
     <message>
         <source>Total Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Créé :</translation>
+        <translation>Créé&#xa0;:</translation>
     </message>
     <message>
         <source>Accessed:</source>
-        <translation>Accès :</translation>
+        <translation>Accès&#xa0;:</translation>
     </message>
     <message>
         <source>Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites</source>
-        <translation>Remarque : vous pouvez ignorer les cookies Flash des banques, des jeux ou des</translation>
+        <translation>Remarque&#xa0;: vous pouvez ignorer les cookies Flash des banques, des jeux ou des</translation>
     </message>
     <message>
         <source>that you frequently use.</source>
@@ -287,8 +287,8 @@
     <message numerus="yes">
         <source>Cookies: %n</source>
         <translation>
-            <numerusform>Cookies : %n</numerusform>
-            <numerusform>Cookies : %n</numerusform>
+            <numerusform>Cookies&#xa0;: %n</numerusform>
+            <numerusform>Cookies&#xa0;: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -303,7 +303,7 @@
     <name>TSolContentsModel</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>reading…</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation>Illisible : %1</translation>
+        <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Malformed, %1</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation>Non lu : %1</translation>
+        <translation>Non lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped at a limit, %1</source>

@@ -239,6 +239,40 @@ TEST_P(TranslationsTest, EveryTextFitsItsBox) {
     ExpectEveryPageFits();
 }
 
+// Which file a user's locale loads: the language's own, a country's form falling back to the
+// language (de_AT), Brazilian Portuguese only for Brazil, English (none) for English, "C" and
+// languages not shipped.
+TEST(TranslationsChoiceTest, TheLocaleChoosesTheFile) {
+    const struct {
+        const char* locale;
+        const char* loaded;
+        const char* warning;  // "Warning" in that language
+    } cases[] = {
+        {"de_DE", "de", "Warnung"},
+        {"de_AT", "de", "Warnung"},
+        {"fr_CA", "fr", "Avertissement"},
+        {"pt_BR", "pt_BR", "Aviso"},
+        {"pt_PT", "", "Warning"},
+        {"ja_JP", "ja", "\u8b66\u544a"},
+        {"ru_RU", "ru",
+         "\u041f\u0440\u0435\u0434\u0443\u043f\u0440\u0435\u0436\u0434\u0435\u043d\u0438\u0435"},
+        {"en_US", "", "Warning"},
+        {"en_GB", "", "Warning"},
+        {"C", "", "Warning"},
+        {"zh_CN", "", "Warning"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TTranslations::Install(QLocale(QLatin1String(each.locale)), {QmFolder}),
+                  QLatin1String(each.loaded))
+            << each.locale;
+        EXPECT_EQ(QCoreApplication::translate("TMessageBox", "Warning"),
+                  QString::fromUtf8(each.warning))
+            << each.locale;
+    }
+    TTranslations::Remove();
+    EXPECT_EQ(QCoreApplication::translate("TMessageBox", "Warning"), QStringLiteral("Warning"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
