@@ -160,7 +160,7 @@
     <name>TFrameLearnMore</name>
     <message>
         <source>About Flash Cookies:</source>
-        <translation>Über Flash-Cookies:</translation>
+        <translation>Was sind Flash-Cookies?</translation>
     </message>
     <message>
         <source>Flash Cookies are small bits of data saved by websites you visit. They can be used to store website settings and info (like Flash game scores), to track website behavior, and to target advertisments. These cookies can reveal what websites you have visited. Also known as PIE (persistent identification element) and LSO’s (local shared objects).</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>. Use at your own risk.</source>
-        <translation>. Úselo bajo su responsabilidad.</translation>
+        <translation>. Uso bajo su responsabilidad.</translation>
     </message>
     <message>
         <source>Software EULA</source>

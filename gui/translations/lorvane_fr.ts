@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>How often should I clean cookies?</source>
-        <translation>À quelle fréquence nettoyer&#xa0;?</translation>
+        <translation>Quand nettoyer les cookies&#xa0;?</translation>
     </message>
     <message>
         <source>What are Flash cookies?</source>

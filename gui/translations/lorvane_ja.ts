@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Legal:</source>
-        <translation>法的事項:</translation>
+        <translation>ライセンス:</translation>
     </message>
     <message>
         <source>our</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Total Size:</source>
-        <translation>合計サイズ:</translation>
+        <translation>サイズ:</translation>
     </message>
     <message>
         <source>Created:</source>

@@ -1,6 +1,8 @@
 // Renders the main window on each of its four pages and the splash screen to PNG files in
-// the folder given as the only argument, offscreen, in a temporary home with a small
-// Flash Player store and the splash page served by a local test server.
+// the folder given as the first argument, offscreen, in a temporary home with a small
+// Flash Player store and the splash page served by a local test server. A language as the
+// second argument ("de", "ja") renders them in that translation, into files named
+// "<page>-<language>.png".
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +15,7 @@
 #include "app/TForm1.h"
 #include "app/TSplashForm.h"
 #include "app/TSplashPageLoader.h"
+#include "app/TTranslations.h"
 #include "app/TWebEngineSetup.h"
 #include "common/TProductSite.h"
 #include "common/TTemporaryHome.h"
@@ -25,10 +28,11 @@
 namespace {
 
 QString Folder;
+QString Suffix;
 int Failures = 0;
 
 void Save(QWidget& widget, const QString& name) {
-    const QString file = Folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString file = Folder + QLatin1Char('/') + name + Suffix + QStringLiteral(".png");
     if (widget.grab().save(file)) {
         std::printf("%s\n", qPrintable(file));
     } else {
@@ -57,8 +61,8 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-folder\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s output-folder [language]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,6 +71,15 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(Folder);
+    if (argc == 3) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        if (TTranslations::Install(QLocale(language), {QStringLiteral(LORVANE_TEST_QM_FOLDER)})
+                .isEmpty()) {
+            std::fprintf(stderr, "no translation for %s\n", argv[2]);
+            return 2;
+        }
+        Suffix = QLatin1Char('-') + language;
+    }
 
     TSplashPageLoader::SetFolder(QStringLiteral(LORVANE_TEST_SPLASH_PAGE_FOLDER));
 

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
@@ -122,6 +124,30 @@ public:
                 QSize(std::min(hint.width(), box.width()), std::min(height, box.height()))};
     }
 
+    // The label's text drawn as the label draws it, but with room above its box: whether
+    // letters (accents over capitals, a fallback font's taller glyphs) reach above the box,
+    // where the label cuts them. Antialiasing's faint edge does not count. (Below the box,
+    // the Tahoma-like font's descenders reach a pixel past its descent in English too.)
+    static bool InkAbove(const QLabel* label) {
+        const QRect contents = label->contentsRect();
+        const int room = 20;
+        QImage image(contents.width(), contents.height() + room,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        const int flags = static_cast<int>(label->alignment()) |
+                          (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+        painter.drawText(QRect(QPoint(0, room), contents.size()), flags, label->text());
+        painter.end();
+        for (int y = 0; y < room; ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 128) return true;
+        }
+        return false;
+    }
+
     // Every visible label, link, check box and radio button text of top fits its box (a
     // word-wrapping label: in as many lines as its box holds), lies inside its page and on
     // the panel under it (a picture narrower than the page, such as the side bar), and
@@ -141,6 +167,9 @@ public:
                 EXPECT_LE(widget->sizeHint().width(), box.width())
                     << where << " needs " << widget->sizeHint().width() << " px, its box is "
                     << box.width() << " px wide";
+            }
+            if (label) {
+                EXPECT_FALSE(InkAbove(label)) << where << ": its letters are cut at the top";
             }
             const QRect area = TextArea(widget);
             QWidget* parent = widget->parentWidget();
