@@ -8,6 +8,9 @@
 
 namespace {
 
+const QString FileName = QStringLiteral("lorvane");
+const QString Separator = QStringLiteral("_");
+
 QTranslator& Program() {
     static QTranslator translator;
     return translator;
@@ -37,18 +40,18 @@ QString TTranslations::Install(const QLocale& locale, const QStringList& folders
         // English is the source language; "C" (no language chosen) reads as English too.
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C) break;
         for (const QString& folder : folders) {
-            if (!Program().load(wanted, QStringLiteral("lorvane"), QStringLiteral("_"), folder))
-                continue;
+            if (!Program().load(wanted, FileName, Separator, folder)) continue;
             QCoreApplication::installTranslator(&Program());
             // Qt's own texts, from the same folder (Windows) or Qt's.
             for (const QString& qtFolder :
                  {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-                if (QtOwn().load(wanted, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)) {
+                if (QtOwn().load(wanted, QStringLiteral("qtbase"), Separator, qtFolder)) {
                     QCoreApplication::installTranslator(&QtOwn());
                     break;
                 }
             }
-            return QFileInfo(Program().filePath()).completeBaseName().mid(8);
+            // The language as the file names it.
+            return QFileInfo(Program().filePath()).completeBaseName().mid(FileName.size() + 1);
         }
     }
     return {};

@@ -68,16 +68,17 @@ std::vector<TsMessage> ReadTs(const QString& path) {
                     message.Source = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     message.Type = xml.attributes().value(QLatin1String("type")).toString();
-                    bool forms = false;
+                    // Plural forms, or the text itself.
+                    QString text;
                     while (xml.readNext() != QXmlStreamReader::EndElement ||
                            xml.name() != QLatin1String("translation")) {
-                        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                            forms = true;
+                        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
                             message.Translations << xml.readElementText();
-                        } else if (xml.isCharacters() && !forms && !xml.isWhitespace()) {
-                            message.Translations << xml.text().toString();
-                        }
+                        else if (xml.isCharacters())
+                            text += xml.text();
                     }
+                    if (message.Translations.isEmpty() && !text.isEmpty())
+                        message.Translations << text;
                 } else {
                     xml.skipCurrentElement();
                 }
