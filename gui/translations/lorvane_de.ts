@@ -118,7 +118,7 @@
     <name>TFrameFlashCookieIgnoreList</name>
     <message>
         <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
-        <translation>Hinweis: Wählen Sie ein Cookie und klicken Sie auf „Unignore“, um es freizugeben.</translation>
+        <translation>Hinweis: Cookie wählen und auf „Unignore“ klicken, um es von der Ignorierliste zu nehmen.</translation>
     </message>
     <message>
         <source>These cookies will be deleted the next time you run Lorvane.</source>

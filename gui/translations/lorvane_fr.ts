@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>What are Flash cookies?</source>
-        <translation>Les cookies Flash&#xa0;?</translation>
+        <translation>Qu’est-ce qu’un cookie Flash&#xa0;?</translation>
     </message>
     <message>
         <source>Visit Online Help</source>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>our</source>
-        <translation>l’</translation>
+        <translation>la</translation>
     </message>
     <message>
         <source>EULA</source>
