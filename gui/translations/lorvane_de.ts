@@ -118,7 +118,7 @@
     <name>TFrameFlashCookieIgnoreList</name>
     <message>
         <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
-        <translation>Hinweis: Cookie wählen und auf „Unignore“ klicken, um es von der Ignorierliste zu nehmen.</translation>
+        <translation>Hinweis: Cookie wählen und auf „Unignore“ klicken, um es von der Liste zu nehmen.</translation>
     </message>
     <message>
         <source>These cookies will be deleted the next time you run Lorvane.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Auf Updates prüfen</translation>
+        <translation>Updates suchen</translation>
     </message>
     <message>
         <source>Show Splash Screen</source>

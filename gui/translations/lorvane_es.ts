@@ -74,11 +74,11 @@
     </message>
     <message>
         <source>Flash Cookies: Scanning</source>
-        <translation>Cookies Flash: buscando…</translation>
+        <translation>Cookies Flash: buscando</translation>
     </message>
     <message>
         <source>Domain: Scanning</source>
-        <translation>Dominios: buscando…</translation>
+        <translation>Dominios: buscando</translation>
     </message>
     <message numerus="yes">
         <source>Flash Cookies: %n</source>
@@ -219,15 +219,15 @@
     </message>
     <message>
         <source>  Daily</source>
-        <translation>  Cada día</translation>
+        <translation>  Diaria</translation>
     </message>
     <message>
         <source>  Weekly</source>
-        <translation>  Cada semana</translation>
+        <translation>  Semanal</translation>
     </message>
     <message>
         <source>  Monthly</source>
-        <translation>  Cada mes</translation>
+        <translation>  Mensual</translation>
     </message>
     <message>
         <source>Include other Flash players and browsers</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites</source>
-        <translation>Nota: quizá quiera ignorar las cookies Flash de bancos, juegos u otros sitios de confianza</translation>
+        <translation>Nota: conviene ignorar las cookies Flash de bancos, juegos y sitios de confianza</translation>
     </message>
     <message>
         <source>that you frequently use.</source>

@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Clear Program Data</source>
-        <translation>Effacer les données</translation>
+        <translation>Vider les données</translation>
     </message>
     <message>
         <source>Check for Updates</source>

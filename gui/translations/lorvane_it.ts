@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Flash Cookies: Scanning</source>
-        <translation>Cookie Flash: scansione…</translation>
+        <translation>Cookie Flash: ricerca…</translation>
     </message>
     <message>
         <source>Domain: Scanning</source>

@@ -74,11 +74,11 @@
     </message>
     <message>
         <source>Flash Cookies: Scanning</source>
-        <translation>Cookies Flash: buscando…</translation>
+        <translation>Cookies Flash: buscando</translation>
     </message>
     <message>
         <source>Domain: Scanning</source>
-        <translation>Domínios: buscando…</translation>
+        <translation>Domínios: buscando</translation>
     </message>
     <message numerus="yes">
         <source>Flash Cookies: %n</source>
@@ -118,7 +118,7 @@
     <name>TFrameFlashCookieIgnoreList</name>
     <message>
         <source>Note: Select a cookie and click “unignore” to remove a flash cookie from the ignore list.</source>
-        <translation>Observação: selecione um cookie e clique em “Unignore” para tirá-lo da lista de ignorados.</translation>
+        <translation>Obs.: selecione um cookie e clique em “Unignore” para tirá-lo da lista de ignorados.</translation>
     </message>
     <message>
         <source>These cookies will be deleted the next time you run Lorvane.</source>
@@ -219,19 +219,19 @@
     </message>
     <message>
         <source>  Daily</source>
-        <translation>  Todo dia</translation>
+        <translation>  Diária</translation>
     </message>
     <message>
         <source>  Weekly</source>
-        <translation>  Toda semana</translation>
+        <translation>  Semanal</translation>
     </message>
     <message>
         <source>  Monthly</source>
-        <translation>  Todo mês</translation>
+        <translation>  Mensal</translation>
     </message>
     <message>
         <source>Include other Flash players and browsers</source>
-        <translation>Incluir outros players Flash e navegadores</translation>
+        <translation>Incluir outros players e navegadores</translation>
     </message>
     <message>
         <source>Include Flash Player&apos;s caches</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Note: You may want to ignore flash cookies for sites like banks, games, or trusted sites</source>
-        <translation>Observação: talvez você queira ignorar cookies Flash de bancos, jogos ou sites confiáveis</translation>
+        <translation>Obs.: talvez você queira ignorar cookies Flash de bancos, jogos ou sites confiáveis</translation>
     </message>
     <message>
         <source>that you frequently use.</source>

@@ -222,15 +222,15 @@
     </message>
     <message>
         <source>  Daily</source>
-        <translation>  Ежедневно</translation>
+        <translation>  День</translation>
     </message>
     <message>
         <source>  Weekly</source>
-        <translation>  Еженедельно</translation>
+        <translation>  Неделя</translation>
     </message>
     <message>
         <source>  Monthly</source>
-        <translation>  Ежемесячно</translation>
+        <translation>  Месяц</translation>
     </message>
     <message>
         <source>Include other Flash players and browsers</source>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -149,15 +150,28 @@ public:
         return false;
     }
 
+    // The width each text of the English window needs, by state and widget.
+    using Widths = QHash<QString, int>;
+
     // Every visible label, link, check box and radio button text of top fits its box (a
-    // word-wrapping label: in as many lines as its box holds), lies inside its page and on
-    // the panel under it (a picture narrower than the page, such as the side bar), and
-    // overlaps no other text or control beside it. state names the window's state.
-    static void ExpectTextsFit(QWidget* top, const QString& state) {
-        for (QWidget* widget : top->findChildren<QWidget*>()) {
+    // word-wrapping label: in as many lines as its box holds) or needs no more than the
+    // English text there (where a font's metrics make the design's own English text a pixel
+    // or two wider than its box), lies inside its page and on the panel under it (a picture
+    // narrower than the page, such as the side bar), and overlaps no other text or control
+    // beside it. state names the window's state. With english set, only records the widths
+    // (the English window).
+    static void ExpectTextsFit(QWidget* top, const QString& state, Widths& widths, bool english) {
+        const QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        for (qsizetype index = 0; index < widgets.size(); ++index) {
+            QWidget* widget = widgets[index];
             if (!widget->isVisibleTo(top)) continue;
             const QString text = TextOf(widget);
             if (text.trimmed().isEmpty()) continue;
+            const QString key = state + QLatin1Char('/') + QString::number(index);
+            if (english) {
+                widths.insert(key, widget->sizeHint().width());
+                continue;
+            }
             const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
             auto* label = qobject_cast<QLabel*>(widget);
             const QRect box = widget->geometry();
@@ -165,9 +179,9 @@ public:
                 EXPECT_LE(label->heightForWidth(box.width()), box.height())
                     << where << " wraps to more lines than its box holds";
             } else {
-                EXPECT_LE(widget->sizeHint().width(), box.width())
+                EXPECT_LE(widget->sizeHint().width(), std::max(box.width(), widths.value(key)))
                     << where << " needs " << widget->sizeHint().width() << " px, its box is "
-                    << box.width() << " px wide";
+                    << box.width() << " px wide (English: " << widths.value(key) << " px)";
             }
             if (label) {
                 EXPECT_FALSE(InkAbove(label)) << where << ": its letters are cut at the top";
@@ -228,32 +242,35 @@ TEST_P(TranslationsTest, IsCompleteAndKeepsThePlaceholders) {
 }
 
 // Shows the splash screen and the main window in each state with text of its own, and
-// checks the texts of each.
-void ExpectEveryPageFits() {
+// checks the texts of each (with english set: records the English widths).
+void ExpectEveryPageFits(TranslationsTest::Widths& widths, bool english) {
+    const auto check = [&](QWidget* top, const char* state) {
+        TranslationsTest::ExpectTextsFit(top, QLatin1String(state), widths, english);
+    };
     {
         TSplashForm splash;
         splash.show();
-        TranslationsTest::ExpectTextsFit(&splash, QStringLiteral("splash screen"));
+        check(&splash, "splash screen");
     }
     TForm1 form({"x"}, std::make_shared<TTestSchedulerPlatform>());
     QSignalSpy scans(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished);
     form.show();
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("scanning"));
+    check(&form, "scanning");
     GuiTest::ProcessEventsUntil([&] { return scans.count() > 0; });
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("scanned"));
+    check(&form, "scanned");
     TFrameFlashCookieDetailedReport* report = form.CookieCleanerPage()->ReportPage();
     ASSERT_GT(report->Rows().Count(), 0);
     report->SetItemIndex(0);
     report->ShowDomainDetails();
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("a domain selected"));
+    check(&form, "a domain selected");
     form.CookieCleanerPage()->TabIgnoredCookiesClick();
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("ignore list"));
+    check(&form, "ignore list");
     form.NavSettingsClick(form.NavSettings);
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("settings"));
+    check(&form, "settings");
     form.NavGetHelpClick(form.NavGetHelp);
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("get help"));
+    check(&form, "get help");
     form.NavLearnMoreClick(form.NavLearnMore);
-    TranslationsTest::ExpectTextsFit(&form, QStringLiteral("learn more"));
+    check(&form, "learn more");
 }
 
 TEST_P(TranslationsTest, EveryTextFitsItsBox) {
@@ -262,11 +279,13 @@ TEST_P(TranslationsTest, EveryTextFitsItsBox) {
         QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         GTEST_SKIP() << "no Japanese font installed (fonts-ipafont-gothic): the Japanese "
                         "texts cannot be measured";
+    TranslationsTest::Widths widths;
+    ExpectEveryPageFits(widths, true);
     ASSERT_EQ(TTranslations::Install(QLocale(language), {QmFolder}), language);
     // Translated, not the English source.
     ASSERT_NE(QCoreApplication::translate("TFrameSettings", "Check for Updates"),
               QStringLiteral("Check for Updates"));
-    ExpectEveryPageFits();
+    ExpectEveryPageFits(widths, false);
 }
 
 // Which file a user's locale loads: the language's own, a country's form falling back to the
