@@ -53,9 +53,9 @@
     <message numerus="yes">
         <source>%n could not be read to the end (shown in red).</source>
         <translation>
-            <numerusform>%n nie udało się odczytać do końca (na czerwono).</numerusform>
-            <numerusform>%n nie udało się odczytać do końca (na czerwono).</numerusform>
-            <numerusform>%n nie udało się odczytać do końca (na czerwono).</numerusform>
+            <numerusform>Nie udało się odczytać do końca %n pliku (na czerwono).</numerusform>
+            <numerusform>Nie udało się odczytać do końca %n plików (na czerwono).</numerusform>
+            <numerusform>Nie udało się odczytać do końca %n plików (na czerwono).</numerusform>
         </translation>
     </message>
 </context>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Flash Cookies are small bits of data saved by websites you visit. They can be used to store website settings and info (like Flash game scores), to track website behavior, and to target advertisments. These cookies can reveal what websites you have visited. Also known as PIE (persistent identification element) and LSO’s (local shared objects).</source>
-        <translation>Ciasteczka Flash to niewielkie dane zapisywane przez odwiedzane witryny. Mogą przechowywać ustawienia i informacje (np. wyniki gier Flash), śledzić Twoje zachowanie w sieci i służyć do kierowania reklam. Mogą ujawnić, jakie witryny odwiedzałeś. Znane też jako PIE (persistent identification element) i LSO (local shared objects).</translation>
+        <translation>Ciasteczka Flash to niewielkie dane zapisywane przez odwiedzane witryny. Mogą przechowywać ustawienia i informacje (np. wyniki gier Flash), śledzić zachowanie w sieci i służyć do kierowania reklam. Mogą zdradzić, jakie witryny były odwiedzane. Znane też jako PIE (persistent identification element) i LSO (local shared objects).</translation>
     </message>
     <message>
         <source>Legal:</source>

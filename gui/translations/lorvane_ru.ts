@@ -53,9 +53,9 @@
     <message numerus="yes">
         <source>%n could not be read to the end (shown in red).</source>
         <translation>
-            <numerusform>%n не удалось прочитать до конца (выделен красным).</numerusform>
-            <numerusform>%n не удалось прочитать до конца (выделены красным).</numerusform>
-            <numerusform>%n не удалось прочитать до конца (выделены красным).</numerusform>
+            <numerusform>Не удалось прочитать до конца: %n (выделен красным).</numerusform>
+            <numerusform>Не удалось прочитать до конца: %n (выделены красным).</numerusform>
+            <numerusform>Не удалось прочитать до конца: %n (выделены красным).</numerusform>
         </translation>
     </message>
 </context>
