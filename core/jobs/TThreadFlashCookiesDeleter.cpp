@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ignore/IgnoreList.h"
-#include "platform/Platform.h"
+#include "platform/PathText.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"

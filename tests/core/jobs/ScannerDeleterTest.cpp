@@ -11,7 +11,7 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "report/TDomainReport.h"
