@@ -100,10 +100,6 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateAu
         new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
 }
 
-TThreadFlashCookiesDeleter::~TThreadFlashCookiesDeleter() {
-    Finish();
-}
-
 std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {
     return std::move(FList);
 }

@@ -471,13 +471,13 @@ public:
     HandOverThread(TSynchronizer synchronizer, std::function<void()> fn) : FFn(std::move(fn)) {
         Start(std::move(synchronizer));
     }
-    ~HandOverThread() override { Finish(); }
 
 protected:
     void Execute() override { Synchronize(FFn); }
 
 private:
     std::function<void()> FFn;
+    TFinisher FFinisher{this};
 };
 
 }  // namespace
