@@ -5,8 +5,11 @@
 
 #include "ignore/TDomainList.h"
 #include "platform/DataFileError.h"
+#include "platform/DataFiles.h"
 #include "platform/FileLock.h"
-#include "platform/Platform.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
+#include "platform/TextConversion.h"
 #include "platform/Utf8.h"
 #include "settings/DataFolder.h"
 

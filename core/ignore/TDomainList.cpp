@@ -1,7 +1,7 @@
 #include "ignore/TDomainList.h"
 
 #include "ignore/DomainCase.h"
-#include "platform/Platform.h"
+#include "platform/TextConversion.h"
 
 namespace {
 

@@ -31,6 +31,8 @@ void Ended() {
 TThread::TThread() : FHandOver(std::make_shared<THandOver>()) {}
 
 TThread::~TThread() {
+    // Only a thread that was never started, or that a derived class's finisher finished,
+    // is left here; this is the last guard for a class without one.
     Finish();
 }
 
@@ -89,6 +91,7 @@ void TThread::Start(TSynchronizer synchronizer) {
 }
 
 void TThread::Finish() {
+    FStopping = true;
     {
         std::lock_guard<std::mutex> guard(FHandOver->Lock);
         FHandOver->Dropped = true;

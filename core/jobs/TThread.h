@@ -7,6 +7,7 @@
 // interactive form hands StartFailed over to the window thread: nothing is half done.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,11 +36,31 @@ public:
 
 protected:
     TThread();
+    // Finishes the thread when it is destroyed: asks Execute to stop (Stopping), drops a
+    // pending hand-over and waits for the thread. Every class derived from TThread declares
+    // one as its last member:
+    //     TFinisher FFinisher{this};
+    // Members are destroyed in the reverse of their order, after the destructor's body and
+    // before the base class's destructor, so the finisher goes first: Execute has returned
+    // before any member it works on is destroyed, and before the object stops being of its
+    // derived class (from the base class's destructor on, a virtual call reaches TThread's
+    // own). A class derived from such a class declares its own as well; finishing twice
+    // waits only once.
+    class TFinisher {
+    public:
+        explicit TFinisher(TThread* thread) : FThread(thread) {}
+        ~TFinisher() { FThread->Finish(); }
+        TFinisher(const TFinisher&) = delete;
+        TFinisher& operator=(const TFinisher&) = delete;
+
+    private:
+        TThread* FThread;
+    };
+
     // Runs Execute on a new thread; Synchronize hands its calls over through synchronizer.
     void Start(TSynchronizer synchronizer);
-    // Drops a pending hand-over and waits for the thread. Every derived class calls it
-    // first in its destructor, while the object that Execute works on is still whole.
-    void Finish();
+    // True once the owner lets the thread go: Execute ends its work early where it can.
+    bool Stopping() const { return FStopping; }
 
     virtual void Execute() = 0;
     // The interactive form's answer to a thread that could not be started: runs on the window
@@ -53,9 +74,12 @@ protected:
     void Synchronize(const std::function<void()>& fn);
 
 private:
+    void Finish();
+
     struct THandOver;
     std::shared_ptr<THandOver> FHandOver;
     TSynchronizer FSynchronizer;
     std::thread FThread;
     bool FResumed = false;
+    std::atomic<bool> FStopping{false};
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ignore/IgnoreList.h"
-#include "platform/Platform.h"
+#include "platform/PathText.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
@@ -98,10 +98,6 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateAu
     std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores) {
     return std::unique_ptr<TThreadFlashCookiesDeleter>(
         new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
-}
-
-TThreadFlashCookiesDeleter::~TThreadFlashCookiesDeleter() {
-    Finish();
 }
 
 std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {

@@ -36,7 +36,6 @@ public:
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
         std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
-    ~TThreadFlashCookiesDeleter() override;
 
     // File records not deleted: those of ignored domains and those whose deletion failed.
     int32_t KeptCount = 0;
@@ -71,4 +70,6 @@ private:
         : FList(std::move(list)), FStores(std::move(stores)) {}
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
+    // Last: finishes the thread before any member above is destroyed.
+    TFinisher FFinisher{this};
 };

@@ -17,10 +17,6 @@ std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::Create(
     return scanner;
 }
 
-TThreadFlashCookiesScanner::~TThreadFlashCookiesScanner() {
-    Finish();
-}
-
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::CreateAuto(
     TScanDoneEvent onAutoScanDone, bool includeOtherStores, bool includeCaches) {
     std::unique_ptr<TThreadFlashCookiesScanner> scanner(new TThreadFlashCookiesScanner());

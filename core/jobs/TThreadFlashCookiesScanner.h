@@ -33,7 +33,6 @@ public:
     static std::unique_ptr<TThreadFlashCookiesScanner> CreateAuto(TScanDoneEvent onAutoScanDone,
                                                                   bool includeOtherStores = false,
                                                                   bool includeCaches = false);
-    ~TThreadFlashCookiesScanner() override;
 
     bool IncludeOtherStores = false;
     bool IncludeCaches = false;
@@ -66,4 +65,7 @@ protected:
 
 private:
     TThreadFlashCookiesScanner() = default;
+
+    // Last: finishes the thread before any member above is destroyed.
+    TFinisher FFinisher{this};
 };

@@ -16,11 +16,6 @@ std::unique_ptr<TThreadSolContentsReader> TThreadSolContentsReader::Create(
     return reader;
 }
 
-TThreadSolContentsReader::~TThreadSolContentsReader() {
-    FStopping = true;
-    Finish();
-}
-
 void TThreadSolContentsReader::Execute() {
     std::string scanError;
     std::vector<TSolLocation> paths;
@@ -35,7 +30,7 @@ void TThreadSolContentsReader::Execute() {
     std::vector<TSolFile> run;
     size_t first = 0;
     size_t held = 0;
-    for (size_t i = 0; i < paths.size() && !FStopping; ++i) {
+    for (size_t i = 0; i < paths.size() && !Stopping(); ++i) {
         TSolFile file = TOperations::ReadCookieContents(paths[i]);
         if (file.Memory > FDomainMemoryLimit - held) {
             file = TSolFile();

@@ -39,7 +39,6 @@ public:
         std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
         TSynchronizer synchronizer, bool includeOtherStores = false,
         size_t domainMemoryLimit = DomainMemoryLimit);
-    ~TThreadSolContentsReader() override;
 
     // True once every file has been handed over (or the scan failed).
     bool Done() const { return FDone; }
@@ -56,6 +55,7 @@ private:
     size_t FDomainMemoryLimit = DomainMemoryLimit;
     TSolFilesFoundEvent FOnFilesFound;
     TSolFilesReadEvent FOnFilesRead;
-    std::atomic<bool> FStopping{false};
     std::atomic<bool> FDone{false};
+    // Last: finishes the thread before any member above is destroyed.
+    TFinisher FFinisher{this};
 };

@@ -1,5 +1,5 @@
 // The Chromium-family browsers whose own Flash kept stores, one row each, for both systems.
-#include "platform/Platform.h"
+#include "platform/ProgramFolders.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/FileEntry.h"
 
 namespace platform {
 

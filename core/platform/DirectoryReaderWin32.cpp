@@ -5,7 +5,7 @@
 // folder and not a junction or symbolic link, and, held without delete sharing while
 // the folder is read, keeps it from being renamed away or replaced by a link meanwhile.
 
-// The platform headers come before <windows.h> (see PlatformWin32.cpp).
+// The platform headers come before <windows.h> (see Win32Text.h).
 #include <cwchar>
 
 #include "platform/DirectoryReader.h"

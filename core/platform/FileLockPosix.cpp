@@ -9,7 +9,7 @@
 
 #include "platform/DataFileError.h"
 #include "platform/FileLock.h"
-#include "platform/Platform.h"
+#include "platform/PathText.h"
 #include "platform/PosixOwner.h"
 #include "platform/SystemErrorText.h"
 

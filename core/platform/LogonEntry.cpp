@@ -1,6 +1,7 @@
 #include "platform/LogonEntry.h"
 
-#include "platform/Platform.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
 
 namespace platform {
 

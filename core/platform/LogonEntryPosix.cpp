@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/DataFileError.h"
+#include "platform/DataFiles.h"
+#include "platform/KnownFolders.h"
 #include "platform/LogonEntry.h"
-#include "platform/Platform.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/FileEntry.h"
 
 namespace platform {
 

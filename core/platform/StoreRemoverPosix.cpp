@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
 #include "platform/SystemErrorText.h"

@@ -9,7 +9,7 @@
 
 // StoreRemover.h comes before <windows.h>, whose DeleteFile and RemoveDirectory macros
 // are undone below so that the member functions keep their names.
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
 #include "platform/SystemErrorText.h"

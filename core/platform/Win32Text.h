@@ -18,17 +18,32 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Platform.h"
+#include "platform/FileEntry.h"
 
 namespace platform::win32 {
 
 // UTF-8 (WTF-8 for unpaired surrogates) to UTF-16 and back, byte-exact both ways.
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(const wchar_t* text, size_t length);
+inline std::string Utf8FromWide(const std::wstring& text) {
+    return Utf8FromWide(text.data(), text.size());
+}
+// UTF-8 to UTF-16; each byte that does not begin a valid sequence becomes U+FFFD, and
+// so does an encoded surrogate unless allowSurrogates (WTF-8).
+std::wstring DecodeUtf8Text(std::string_view text, bool allowSurrogates);
 // An absolute path with the \\?\ long-path prefix where Windows would not rewrite it.
 std::wstring LongPath(std::string_view path);
 // A directory entry from what FindFirstFileW/FindNextFileW report.
 void FillEntry(const WIN32_FIND_DATAW& data, std::string name, FileEntry& entry);
+// path without its trailing backslashes.
+std::string WithoutTrailingSeparators(std::string path);
+// A symbolic link or a junction (a reparse point that names another entry), as opposed
+// to a reparse point that stands for the entry itself (a cloud placeholder, a
+// deduplicated file ...).
+bool IsLink(const std::wstring& widePath);
+// The folder that stands for the profile and the application data while a test set one
+// (TestRoots.h); empty otherwise.
+std::string TestRoot();
 // The key below HKEY_CURRENT_USER that holds the Run key: empty, unless a test set one.
 std::string RunKeyParent();
 

@@ -1,6 +1,7 @@
 #include "settings/DataFolder.h"
 
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
+#include "platform/PathText.h"
 
 std::string ProgramDataFolder() {
     const char sep = platform::PathSeparator;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Platform.h"
+#include "platform/LocalClock.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
+#include "platform/DataFiles.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
 
 TProgramSettings ProgramSettings{};
 

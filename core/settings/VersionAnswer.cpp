@@ -1,6 +1,6 @@
 #include "settings/VersionAnswer.h"
 
-#include "platform/Platform.h"
+#include "platform/TextConversion.h"
 
 TVersionAnswer EvaluateVersionAnswer(std::string_view body, const std::string& currentVersion) {
     const std::string answer = platform::ConvertText(body, platform::LocaleCharset(), "UTF-8");

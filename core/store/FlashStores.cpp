@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/DirectoryReader.h"
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
+#include "platform/ProgramFolders.h"
 #include "settings/DataFolder.h"
 
 namespace {

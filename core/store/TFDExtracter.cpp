@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/DirectoryReader.h"
-#include "platform/Platform.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 

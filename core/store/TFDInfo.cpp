@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Platform.h"
+#include "platform/LocalClock.h"
+#include "platform/PathText.h"
 
 TFDInfo::TFDInfo(std::string path, bool isDirectory)
     : FullPath(std::move(path)), FIsDirectory(isDirectory) {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/PathText.h"
 
 namespace {
 

@@ -15,11 +15,6 @@ std::unique_ptr<TUpdateChecker> TUpdateChecker::Create(std::string url,
         new TUpdateChecker(std::move(url), std::move(currentVersion)));
 }
 
-TUpdateChecker::~TUpdateChecker() {
-    FStopping = true;
-    Finish();
-}
-
 void TUpdateChecker::StartCheck(bool notifyOnlyIfNewer, TUpdateCheckEvent onDone,
                                 TSynchronizer synchronizer) {
     FNotifyOnlyIfNewer = notifyOnlyIfNewer;
@@ -53,7 +48,7 @@ bool TUpdateChecker::Fetch(std::string& body) const {
     // The owner may go away while the site is slow to answer: look now and then.
     QTimer stopping;
     QObject::connect(&stopping, &QTimer::timeout, &loop, [&] {
-        if (FStopping) reply->abort();
+        if (Stopping()) reply->abort();
     });
     stopping.start(50);
     if (!reply->isFinished()) loop.exec();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtGlobal>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +20,6 @@ public:
     static constexpr int TimeoutMilliseconds = 15000;
 
     static std::unique_ptr<TUpdateChecker> Create(std::string url, std::string currentVersion);
-    ~TUpdateChecker() override;
     // Starts the check; onDone runs on the window thread through synchronizer.
     void StartCheck(bool notifyOnlyIfNewer, TUpdateCheckEvent onDone, TSynchronizer synchronizer);
 
@@ -40,6 +38,6 @@ private:
     bool FForceClose = false;
     std::string FCurrentVersion;
     TUpdateCheckEvent FOnDone;
-    // Set by the owner's release: a check still waiting for the site gives up.
-    std::atomic<bool> FStopping{false};
+    // Last: finishes the thread before any member above is destroyed.
+    TFinisher FFinisher{this};
 };

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/Platform.h"
+#include "platform/TestRoots.h"
 
 TTemporaryHome::TTemporaryHome() {
     if (!FFolder.isValid()) return;

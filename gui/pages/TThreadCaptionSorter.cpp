@@ -15,10 +15,6 @@ std::unique_ptr<TThreadCaptionSorter> TThreadCaptionSorter::Create(std::vector<s
     return sorter;
 }
 
-TThreadCaptionSorter::~TThreadCaptionSorter() {
-    Finish();
-}
-
 void TThreadCaptionSorter::Execute() {
     std::vector<QString> captions;
     captions.reserve(FNames.size());

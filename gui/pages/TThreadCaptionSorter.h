@@ -24,7 +24,6 @@ public:
     static std::unique_ptr<TThreadCaptionSorter> Create(std::vector<std::string> names,
                                                         TSortedEvent onSorted,
                                                         TSynchronizer synchronizer);
-    ~TThreadCaptionSorter() override;
 
 protected:
     void Execute() override;
@@ -34,4 +33,6 @@ private:
 
     std::vector<std::string> FNames;
     TSortedEvent FOnSorted;
+    // Last: finishes the thread before any member above is destroyed.
+    TFinisher FFinisher{this};
 };

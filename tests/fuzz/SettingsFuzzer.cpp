@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/DataFiles.h"
 #include "settings/ProgramSettings.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -9,7 +9,8 @@
 
 #include "ignore/IgnoreList.h"
 #include "platform/DirectoryReader.h"
-#include "platform/Platform.h"
+#include "platform/FileEntry.h"
+#include "platform/TestRoots.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
 

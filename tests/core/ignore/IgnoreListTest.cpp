@@ -8,7 +8,7 @@
 #include "ignore/TAppliedFilters.h"
 #include "ignore/TDomainList.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
+#include "platform/TextConversion.h"
 #include "store/TFDInfo.h"
 #ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"

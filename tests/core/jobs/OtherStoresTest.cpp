@@ -11,7 +11,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
-#include "platform/Platform.h"
+#include "platform/ProgramFolders.h"
 #include "report/TDomainReport.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"

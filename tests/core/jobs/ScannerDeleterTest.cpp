@@ -11,7 +11,7 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
-#include "platform/Platform.h"
+#include "platform/KnownFolders.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "report/TDomainReport.h"
@@ -471,13 +471,13 @@ public:
     HandOverThread(TSynchronizer synchronizer, std::function<void()> fn) : FFn(std::move(fn)) {
         Start(std::move(synchronizer));
     }
-    ~HandOverThread() override { Finish(); }
 
 protected:
     void Execute() override { Synchronize(FFn); }
 
 private:
     std::function<void()> FFn;
+    TFinisher FFinisher{this};
 };
 
 }  // namespace

@@ -20,7 +20,8 @@
 
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
+#include "platform/DataFiles.h"
+#include "platform/PathText.h"
 #include "settings/ProgramSettings.h"
 #include "tests/support/TestHome.h"
 

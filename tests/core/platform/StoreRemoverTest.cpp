@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/Platform.h"
 #include "platform/StoreRemover.h"
+#include "platform/TestRoots.h"
 #include "tests/support/TestHome.h"
 
 namespace {

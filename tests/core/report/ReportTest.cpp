@@ -4,19 +4,8 @@
 #include "report/SizeText.h"
 #include "report/TDomainReport.h"
 #include "tests/support/SizeTextCases.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TestHome.h"
-
-namespace {
-
-TFDInfo Record(const std::string& domain, int64_t size, TDateTime created, TDateTime accessed,
-               bool folder = false) {
-    TFDInfo info("/s/" + domain + "/f", folder, 0, accessed, created);
-    info.Domain = domain;
-    info.Size = size;
-    return info;
-}
-
-}  // namespace
 
 TEST(SizeText, Table) {
     for (const TSizeTextCase& c : SizeTextCases)
@@ -31,7 +20,7 @@ TEST(SizeText, Table) {
 
 TEST(TDomainReport, DomainTotalsSaturate) {
     TFDList list;
-    for (int i = 0; i < 3; ++i) list.Add(Record("big.com", INT64_MAX, 1, 1));
+    for (int i = 0; i < 3; ++i) list.Add(StoreRecord("big.com", INT64_MAX, 1, 1));
     TDomainReport report(list);
     ASSERT_EQ(report.Count(), 1);
     EXPECT_EQ(report.Items()[0].TotalSize, INT64_MAX);
@@ -45,12 +34,12 @@ TEST_F(TDomainReportTest, GroupsInFirstOccurrenceOrder) {
     ResetIgnoreList();
     AddIgnoredDomains({"B.COM"});
     TFDList list;
-    list.Add(Record("b.com", 10, 5.0, 7.0));
-    list.Add(Record("a.com", 1, 3.0, 3.0));
-    list.Add(Record("b.com", 20, 4.0, 9.0));
-    list.Add(Record("B.com", 2, 1.0, 1.0));  // letter case makes another domain
-    list.Add(Record("b.com", 30, 4.0, 9.0));
-    list.Add(Record("folder.com", 99, 0.5, 99.0, true));  // folders make no rows
+    list.Add(StoreRecord("b.com", 10, 7.0, 5.0));
+    list.Add(StoreRecord("a.com", 1, 3.0, 3.0));
+    list.Add(StoreRecord("b.com", 20, 9.0, 4.0));
+    list.Add(StoreRecord("B.com", 2, 1.0, 1.0));  // letter case makes another domain
+    list.Add(StoreRecord("b.com", 30, 9.0, 4.0));
+    list.Add(StoreRecord("folder.com", 99, 99.0, 0.5, true));  // folders make no rows
     TDomainReport report(list);
     ASSERT_EQ(report.Count(), 3);
     const TDomainItem& b = report.Items()[0];
@@ -74,15 +63,15 @@ TEST_F(TDomainReportTest, GroupsInFirstOccurrenceOrder) {
 // keeps the spelling met first.
 TEST_F(TDomainReportTest, OneDomainInOtherLettersIsOneRow) {
     TFDList list;
-    list.Add(Record("\xC3\xA4rger.de", 1, 1.0, 1.0));
-    list.Add(Record("keep.com", 2, 1.0, 1.0));
-    list.Add(Record("\xC3\x84rger.de", 4, 1.0, 1.0));
+    list.Add(StoreRecord("\xC3\xA4rger.de", 1, 1.0, 1.0));
+    list.Add(StoreRecord("keep.com", 2, 1.0, 1.0));
+    list.Add(StoreRecord("\xC3\x84rger.de", 4, 1.0, 1.0));
     list.Add(
-        Record("\xE2\x84\xAA"
-               "eep.com",
-               8, 1.0, 1.0));  // Kelvin sign
-    list.Add(Record("\xC4\xB0stanbul.tr", 16, 1.0, 1.0));
-    list.Add(Record("istanbul.tr", 32, 1.0, 1.0));
+        StoreRecord("\xE2\x84\xAA"
+                    "eep.com",
+                    8, 1.0, 1.0));  // Kelvin sign
+    list.Add(StoreRecord("\xC4\xB0stanbul.tr", 16, 1.0, 1.0));
+    list.Add(StoreRecord("istanbul.tr", 32, 1.0, 1.0));
     TDomainReport report(list);
     ASSERT_EQ(report.Count(), 3);
     EXPECT_EQ(report.Items()[0].DomainName, "\xC3\xA4rger.de");

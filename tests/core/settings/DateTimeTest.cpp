@@ -5,14 +5,7 @@
 
 #include "settings/DateTime.h"
 #include "store/TFDExtracter.h"
-
-namespace {
-
-TDateTime Date(int year, unsigned month, unsigned day, double hours = 0) {
-    return static_cast<double>(DaysFromCivil(year, month, day) + 25569) + hours / 24.0;
-}
-
-}  // namespace
+#include "tests/support/CivilDate.h"
 
 TEST(DateTime, FileTicksConvertWithoutTimeZoneShift) {
     // 2011-06-01 12:00:00 UTC, as 100 ns ticks since 1601.

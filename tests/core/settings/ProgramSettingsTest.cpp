@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/DataFileError.h"
-#include "platform/Platform.h"
+#include "platform/PathText.h"
 #include "settings/ProgramSettings.h"
 #ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "settings/StartupDecision.h"
+#include "tests/support/CivilDate.h"
 
 namespace {
-
-TDateTime Date(int year, unsigned month, unsigned day, double hours = 0) {
-    return static_cast<double>(DaysFromCivil(year, month, day) + 25569) + hours / 24.0;
-}
 
 TProgramSettings Settings(bool splash, bool autoClean, uint8_t frequency, TDateTime last) {
     TProgramSettings s{};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/LocalClock.h"
 #include "store/TFDList.h"
 #include "tests/support/TestHome.h"
 

@@ -5,11 +5,9 @@
 // "<page>-<language>.png".
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
-#include <functional>
 #include <thread>
 
 #include "app/TForm1.h"
@@ -39,17 +37,6 @@ void Save(QWidget& widget, const QString& name) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         ++Failures;
     }
-}
-
-void ProcessEventsUntil(const std::function<bool()>& done) {
-#ifdef _WIN32
-    // Under Wine the wake-up that a background thread's posted event sends to the window
-    // thread can go missing; a tick keeps the loop looking at the condition.
-    QTimer tick;
-    tick.start(50);
-#endif
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void WriteFile(const QString& path, const QByteArray& contents) {
@@ -107,11 +94,11 @@ int main(int argc, char** argv) {
         bool styled = false;
         QObject::connect(&splash, &TSplashForm::DocumentStyled, [&] { styled = true; });
         splash.show();
-        if (splash.WebBrowser1) ProcessEventsUntil([&] { return styled; });
+        if (splash.WebBrowser1) GuiTest::ProcessEventsUntil([&] { return styled; });
         // Let the browser paint the page it has laid out.
         bool painted = false;
         QTimer::singleShot(500, [&] { painted = true; });
-        ProcessEventsUntil([&] { return painted; });
+        GuiTest::ProcessEventsUntil([&] { return painted; });
         Save(splash, QStringLiteral("splash"));
     }
     {
@@ -120,7 +107,7 @@ int main(int argc, char** argv) {
         QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished,
                          [&] { scanned = true; });
         form.show();
-        ProcessEventsUntil([&] { return scanned; });
+        GuiTest::ProcessEventsUntil([&] { return scanned; });
         Save(form, QStringLiteral("main-cookie-cleaner"));
         form.NavSettingsClick(form.NavSettings);
         Save(form, QStringLiteral("main-settings"));

@@ -16,18 +16,12 @@
 #include "report/SizeText.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/SizeTextCases.h"
+#include "tests/support/StoreRecord.h"
 
 namespace {
 
 class DomainListTest : public GuiTest {
 protected:
-    TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed,
-                 TDateTime created = 40000) {
-        TFDInfo info("/x/" + domain + "/a.sol", false, accessed, accessed, created);
-        info.Domain = domain;
-        info.Size = size;
-        return info;
-    }
     std::vector<std::string> Captions(const TFrameTarnwickIgnoreBase& page) {
         std::vector<std::string> captions;
         for (int i = 0; i < page.Rows().Count(); ++i)
@@ -165,10 +159,10 @@ TEST_F(DomainListTest, CompareByAccessDate) {
 TEST_F(DomainListTest, SortByDomainStaysSortedAndSortByDateAppends) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
-    list.Add(File("delta.com", 1, 40003));
-    list.Add(File("alpha.com", 1, 40004));
-    list.Add(File("charlie.com", 1, 0));
-    list.Add(File("bravo.com", 1, 40001));
+    list.Add(StoreRecord("delta.com", 1, 40003, 40000));
+    list.Add(StoreRecord("alpha.com", 1, 40004, 40000));
+    list.Add(StoreRecord("charlie.com", 1, 0, 40000));
+    list.Add(StoreRecord("bravo.com", 1, 40001, 40000));
     page.LoadCookieList(&list);
     EXPECT_EQ(Captions(page),
               (std::vector<std::string>{"delta.com", "alpha.com", "charlie.com", "bravo.com"}));
@@ -205,8 +199,8 @@ TEST_F(DomainListTest, SortByDomainStaysSortedAndSortByDateAppends) {
 TEST_F(DomainListTest, SortingKeepsTheSelectedRowSelected) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
-    list.Add(File("b.com", 1, 40002));
-    list.Add(File("a.com", 1, 40003));
+    list.Add(StoreRecord("b.com", 1, 40002, 40000));
+    list.Add(StoreRecord("a.com", 1, 40003, 40000));
     page.LoadCookieList(&list);
     page.SetItemIndex(1);
     page.Button1Click();
@@ -261,9 +255,9 @@ TEST_F(DomainListTest, ALongListIsSortedByDomainOnAThread) {
 TEST_F(DomainListTest, KeyboardRefreshesThePanelOnlyForANewRow) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
-    list.Add(File("first.com", 10, 40002));
-    list.Add(File("second.com", 20, 40003));
-    list.Add(File("third.com", 30, 40004));
+    list.Add(StoreRecord("first.com", 10, 40002, 40000));
+    list.Add(StoreRecord("second.com", 20, 40003, 40000));
+    list.Add(StoreRecord("third.com", 30, 40004, 40000));
     page.LoadCookieList(&list);
     page.show();
     QWidget* view = page.ListView1;
@@ -303,8 +297,8 @@ TEST_F(DomainListTest, KeyboardRefreshesThePanelOnlyForANewRow) {
 TEST_F(DomainListTest, MouseClickShowsDetailsWithoutTouchingLastItemIndex) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
-    list.Add(File("first.com", 10, 40002));
-    list.Add(File("second.com", 20, 40003));
+    list.Add(StoreRecord("first.com", 10, 40002, 40000));
+    list.Add(StoreRecord("second.com", 20, 40003, 40000));
     page.LoadCookieList(&list);
     page.show();
     const QRect second = page.ListView1->visualRect(page.Rows().index(1, 0));
@@ -318,8 +312,8 @@ TEST_F(DomainListTest, MouseClickShowsDetailsWithoutTouchingLastItemIndex) {
 TEST_F(DomainListTest, ClickingTheCaptionsSorts) {
     TFrameFlashCookieDetailedReport page;
     TFDList list;
-    list.Add(File("b.com", 1, 40002));
-    list.Add(File("a.com", 1, 40003));
+    list.Add(StoreRecord("b.com", 1, 40002, 40000));
+    list.Add(StoreRecord("a.com", 1, 40003, 40000));
     page.LoadCookieList(&list);
     page.show();
     QTest::mouseClick(page.Label6, Qt::LeftButton, {}, QPoint(3, 3));

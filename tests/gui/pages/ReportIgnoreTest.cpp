@@ -11,23 +11,12 @@
 #include "pages/TFrameCookieCleaner.h"
 #include "report/TDomainReport.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/StoreRecord.h"
 
 namespace {
 
 class ReportIgnoreTest : public GuiTest {
 protected:
-    static TFDInfo File(const std::string& domain, int64_t size, TDateTime accessed,
-                        TDateTime created) {
-        TFDInfo info("/store/" + domain + "/f.sol", false, accessed, accessed, created);
-        info.Domain = domain;
-        info.Size = size;
-        return info;
-    }
-    static TFDInfo Folder(const std::string& domain) {
-        TFDInfo info("/store/" + domain, true, 40000, 40000, 40000);
-        info.Domain = domain;
-        return info;
-    }
     std::string IgnoreFile() const { return ReadFile(IgnoreListFile()); }
     void Select(TFrameTarnwickIgnoreBase& page, int row) {
         page.SetItemIndex(row);
@@ -38,7 +27,7 @@ protected:
                                                     const std::string& domain) {
         TFrameFlashCookieDetailedReport& report = *cleaner.ReportPage();
         TFDList list;
-        list.Add(File(domain, 1, 40040, 40001));
+        list.Add(StoreRecord(domain, 1, 40040, 40001));
         report.LoadCookieList(&list);
         Select(report, 0);
         return report;
@@ -59,7 +48,7 @@ TEST_F(ReportIgnoreTest, ListsWithoutFilesGiveNoRows) {
     EXPECT_TRUE(report.BtIgnoreCookie->IsEnabled());  // layout state until the first load
     for (bool foldersOnly : {false, true}) {
         TFDList list;
-        if (foldersOnly) list.Add(Folder("example.com"));
+        if (foldersOnly) list.Add(StoreRecord("example.com", 0, 40000, 40000, true));
         report.LoadCookieList(&list);
         EXPECT_EQ(report.Rows().Count(), 0);
         EXPECT_EQ(report.LbDomainName->text(), "NA");
@@ -75,8 +64,8 @@ TEST_F(ReportIgnoreTest, AReportGroupedEarlierIsShownWithTodaysIgnoredMarks) {
     auto cleaner = MakeCleaner();
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFDList list;
-    list.Add(File("early.com", 1, 40000, 40000));
-    list.Add(File("late.com", 2, 40000, 40000));
+    list.Add(StoreRecord("early.com", 1, 40000, 40000));
+    list.Add(StoreRecord("late.com", 2, 40000, 40000));
     AddIgnoredDomains({"early.com"});
     const TDomainReport grouped(list);
     RemoveIgnoredDomains({"early.com"});
@@ -94,11 +83,11 @@ TEST_F(ReportIgnoreTest, GroupsFilesByExactDomainWithTotalsAndDates) {
     auto cleaner = MakeCleaner();
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFDList list;
-    list.Add(File("example.com", 10, 40010.25, 40005));
-    list.Add(File("Example.com", 5, 40000, 40000));
-    list.Add(Folder("example.com"));
-    list.Add(File("example.com", 20, 40012.5, 40003.5));
-    list.Add(File("example.com", 30, 40011, 40004));
+    list.Add(StoreRecord("example.com", 10, 40010.25, 40005));
+    list.Add(StoreRecord("Example.com", 5, 40000, 40000));
+    list.Add(StoreRecord("example.com", 0, 40000, 40000, true));
+    list.Add(StoreRecord("example.com", 20, 40012.5, 40003.5));
+    list.Add(StoreRecord("example.com", 30, 40011, 40004));
     report.LoadCookieList(&list);
     ASSERT_EQ(report.Rows().Count(), 2);
     EXPECT_EQ(report.Rows().Caption(0), "example.com");
@@ -118,8 +107,8 @@ TEST_F(ReportIgnoreTest, EqualAccessTimeDoesNotRewriteTheDate) {
     auto cleaner = MakeCleaner();
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFDList list;
-    list.Add(File("example.com", 1, 40010.5, 40001));
-    list.Add(File("example.com", 1, 40010.5, 40001));
+    list.Add(StoreRecord("example.com", 1, 40010.5, 40001));
+    list.Add(StoreRecord("example.com", 1, 40010.5, 40001));
     report.LoadCookieList(&list);
     EXPECT_EQ(report.Rows().Item(0).LastAccessed, 40010.5);
     EXPECT_EQ(report.Rows().Item(0).FirstCreated, 40001);
@@ -131,9 +120,9 @@ TEST_F(ReportIgnoreTest, IgnoredDomainsAreMarkedWithoutRegardToCase) {
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
     TFDList list;
-    list.Add(File("bank.example", 100, 40020, 40001));
-    list.Add(File("news.example", 1, 40021, 40002));
-    list.Add(File("bank.example", 200, 40022, 40003));
+    list.Add(StoreRecord("bank.example", 100, 40020, 40001));
+    list.Add(StoreRecord("news.example", 1, 40021, 40002));
+    list.Add(StoreRecord("bank.example", 200, 40022, 40003));
     report.LoadCookieList(&list);
     EXPECT_TRUE(report.Rows().Item(0).Ignored);
     EXPECT_FALSE(report.Rows().Item(1).Ignored);
@@ -163,8 +152,8 @@ TEST_F(ReportIgnoreTest, IgnoreOnTheReportAddsSavesAndUnignoreTakesBack) {
     TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
     EXPECT_FALSE(ignore.Loaded());  // not shown yet: no rows
     TFDList list;
-    list.Add(File("games.example", 64, 40030, 40001));
-    list.Add(File("ads.example", 1, 40031, 40002));
+    list.Add(StoreRecord("games.example", 64, 40030, 40001));
+    list.Add(StoreRecord("ads.example", 1, 40031, 40002));
     report.LoadCookieList(&list);
     EXPECT_FALSE(ignore.Loaded());
 
@@ -248,8 +237,8 @@ TEST_F(ReportIgnoreTest, ClearEmptiesBothPagesTheListAndTheFile) {
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
     TFDList list;
-    list.Add(File("bank.example", 1, 40040, 40001));
-    list.Add(File("shop.example", 1, 40041, 40001));
+    list.Add(StoreRecord("bank.example", 1, 40040, 40001));
+    list.Add(StoreRecord("shop.example", 1, 40041, 40001));
     report.LoadCookieList(&list);
     ASSERT_TRUE(report.Rows().Item(0).Ignored);
     EXPECT_TRUE(ignore.ClearIgnoreList());
@@ -270,7 +259,7 @@ TEST_F(ReportIgnoreTest, ClearThatCannotDeleteTheFileChangesNothing) {
     TFrameFlashCookieIgnoreList& ignore = *cleaner->IgnoreListPage();
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     TFDList list;
-    list.Add(File("a.example", 1, 40040, 40001));
+    list.Add(StoreRecord("a.example", 1, 40040, 40001));
     report.LoadCookieList(&list);
     Select(report, 0);
     report.ActOnSelectedDomain();
@@ -351,7 +340,7 @@ TEST_F(ReportIgnoreTest, NamesAreShownAsTextNeverAsMarkup) {
     TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
     const std::string name = "<font size=7 color=red>HUGE";
     TFDList list;
-    list.Add(File(name, 1, 40040, 40001));
+    list.Add(StoreRecord(name, 1, 40040, 40001));
     report.LoadCookieList(&list);
     Select(report, 0);
     EXPECT_EQ(report.LbDomainName->text().toStdString(), name);

@@ -1,8 +1,28 @@
-// Path checks written once for both systems on top of LookUpEntry, which reports a link
-// (or any reparse point) as the link itself.
-#include "platform/Platform.h"
+// Paths as text, written once for both systems.
+#include "platform/PathText.h"
 
 namespace platform {
+
+namespace {
+
+// What ends the folder part of a path.
+#ifdef _WIN32
+constexpr std::string_view NameSeparators = "\\:";
+#else
+constexpr std::string_view NameSeparators = "/";
+#endif
+
+}  // namespace
+
+std::string_view NamePart(std::string_view path) {
+    size_t pos = path.find_last_of(NameSeparators);
+    return pos == std::string_view::npos ? path : path.substr(pos + 1);
+}
+
+std::string_view FolderPart(std::string_view path) {
+    size_t pos = path.find_last_of(NameSeparators);
+    return pos == std::string_view::npos ? std::string_view() : path.substr(0, pos + 1);
+}
 
 size_t StartBelow(std::string_view path, std::string_view folder) {
     if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder))
@@ -33,20 +53,6 @@ std::string CleanPath(std::string_view path) {
         at = end + 1;
     }
     return clean.empty() && !path.empty() ? std::string(".") : clean;
-}
-
-bool LinkBelow(const std::string& base, const std::string& path) {
-    size_t start = StartBelow(path, base);
-    if (start == std::string_view::npos) return true;
-    FileEntry entry;
-    for (size_t end = start; end != std::string::npos; ++end) {
-        end = path.find(PathSeparator, end);
-        // Nothing further down exists, so nothing there can lead elsewhere.
-        if (!LookUpEntry(path.substr(0, end), entry)) return false;
-        if (entry.Attributes & AttrReparsePoint) return true;
-        if (end == std::string::npos) break;
-    }
-    return false;
 }
 
 }  // namespace platform
