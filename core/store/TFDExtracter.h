@@ -8,11 +8,12 @@
 
 #include "settings/DateTime.h"
 #include "store/TFDList.h"
+#include "store/TFDListBuilder.h"
 #include "store/TFlashStore.h"
 
 class TFDExtracter {
 public:
-    TFDExtracter() { TFDList::MakeSharing(Files, Folders); }
+    TFDExtracter() { TFDListBuilder::MakeSharing(Files, Folders); }
 
     TFDList Files;    // file records in the order the walk meets them
     TFDList Folders;  // folder records, each after everything beneath it
