@@ -6,6 +6,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/Platform.h"
+#include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 #include "store/TFDListBuilder.h"
@@ -75,17 +76,70 @@ struct Frame {
     std::string Below;
 };
 
+// The deletion as the walk goes, on one thread: its own remover, and the files it could not
+// delete.
+class Deletion {
+public:
+    explicit Deletion(const TFDExtracter::TDeleting& how)
+        : FHow(how), FRemover(how.Roots, how.Homes) {}
+
+    // Deletes the file entry of folder (in files' table, beneath graftPath) unless its
+    // domain is kept; true when it is gone.
+    bool Deletes(const TFDList& files, uint32_t folder, uint32_t domain,
+                 const platform::FileEntry& entry, const std::string& graftPath) {
+        // Asked once per run of files of one domain.
+        if (&files != FDomainList || domain != FDomain) {
+            FDomainList = &files;
+            FDomain = domain;
+            FKeep = FHow.Keeps(files.DomainText(domain));
+        }
+        if (FKeep) return false;
+        if (&files != FFolderList || folder != FFolder) {
+            FFolderList = &files;
+            FFolder = folder;
+            FFolderPath = FolderPath(files, folder, graftPath);
+            FFolderPath.push_back(platform::PathSeparator);
+        }
+        std::string path = FFolderPath + entry.Name;
+        std::string reason;
+        if (FRemover.DeleteListed(path, entry.Attributes, reason)) return true;
+        NotDeleted.emplace_back(std::move(path), std::move(reason));
+        return false;
+    }
+    // The path of folder (in files' table, beneath graftPath).
+    static std::string FolderPath(const TFDList& files, uint32_t folder,
+                                  const std::string& graftPath) {
+        std::string path = graftPath;
+        files.AppendFolderPath(folder, path);
+        return path;
+    }
+
+    std::vector<std::pair<std::string, std::string>> NotDeleted;
+
+private:
+    const TFDExtracter::TDeleting& FHow;
+    platform::StoreRemover FRemover;
+    const TFDList* FDomainList = nullptr;
+    uint32_t FDomain = NoDomain;
+    bool FKeep = false;
+    const TFDList* FFolderList = nullptr;
+    uint32_t FFolder = NoDomain;
+    std::string FFolderPath;
+};
+
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
 // at siteDepth is a site folder: handed to sites when there are any. The paths of folders
 // that could not be read to their end go to unreadable. The folders at the paths leftOut
-// (below the root) are not the store's: neither entered nor recorded.
+// (below the root) are not the store's: neither entered nor recorded. With deletion, the files
+// it deletes get no record; the folder paths of files start with graftPath.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, TSiteWalkPool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut);
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               Deletion* deletion, const std::string& graftPath);
 
 // One site folder, on whichever thread the pool runs it, beneath graft.
 int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
-                 std::vector<std::string>& unreadable) {
+                 std::vector<std::string>& unreadable, Deletion* deletion) {
     std::vector<Frame> stack;
     const uint32_t folder = TFDListBuilder::AddFolder(files, graft, site.Self.Name);
     const uint32_t domain =
@@ -101,7 +155,7 @@ int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFD
                      site.OnWay,
                      std::move(site.Below)});
     WalkStack(stack, {}, NoSiteDepth, site.Store, files, folders, nullptr, unreadable,
-              *site.LeftOut);
+              *site.LeftOut, deletion, site.GraftPath);
     return folders.Size(folders.Count() - 1);
 }
 
@@ -118,7 +172,8 @@ bool LeftOutFolder(const std::string& below, const std::vector<std::string>& lef
 
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, TSiteWalkPool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               Deletion* deletion, const std::string& graftPath) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -154,6 +209,8 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     walk.Graft = top.Folder;
                     walk.FilesAt = files.Count();
                     walk.FoldersAt = folders.Count();
+                    if (deletion)
+                        walk.GraftPath = Deletion::FolderPath(files, top.Folder, graftPath);
                     top.Sites.push_back(sites->Submit(std::move(walk)));
                     continue;
                 }
@@ -174,13 +231,14 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     stack[firstOpen++].Reader->Suspend();
             } else {
                 top.Total = AddSizes(top.Total, entry.Size);
+                const uint32_t domain = top.Domain != NoDomain
+                                            ? top.Domain
+                                            : TFDListBuilder::AddDomain(files, entry.Name);
+                if (deletion && deletion->Deletes(files, top.Folder, domain, entry, graftPath))
+                    continue;
                 TFDListBuilder::Fields fields = FieldsOf(entry, false, store);
                 fields.Size = entry.Size;
-                TFDListBuilder::AddRecord(files, top.Folder, entry.Name,
-                                          top.Domain != NoDomain
-                                              ? top.Domain
-                                              : TFDListBuilder::AddDomain(files, entry.Name),
-                                          fields);
+                TFDListBuilder::AddRecord(files, top.Folder, entry.Name, domain, fields);
             }
             continue;
         }
@@ -217,7 +275,8 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, const std::string& rootDomain,
               uint16_t store, TFDList& files, TFDList& folders, TSiteWalkPool* sites,
-              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+              Deletion* deletion) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -240,7 +299,8 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
                      !leftOut.empty(),
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut, deletion,
+              {});
 }
 
 }  // namespace
@@ -266,16 +326,36 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     const int before = Files.Count();
     Unreadable.clear();
     const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
+    // One deletion for each thread of the walk, the caller's first.
+    std::vector<std::unique_ptr<Deletion>> deletions;
+    if (Deleting)
+        for (unsigned i = 0; i < threads; ++i)
+            deletions.push_back(std::make_unique<Deletion>(*Deleting));
+    auto deletionOn = [&](size_t thread) {
+        return deletions.empty() ? nullptr : deletions[thread].get();
+    };
     std::unique_ptr<TSiteWalkPool> sites;
-    if (threads > 1) sites = std::make_unique<TSiteWalkPool>(threads, WalkSite);
+    if (threads > 1)
+        sites = std::make_unique<TSiteWalkPool>(
+            threads, [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files,
+                         TFDList& folders, std::vector<std::string>& unreadable, size_t thread) {
+                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread));
+            });
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
-                 Files, Folders, sites.get(), Unreadable, leftOut[i]);
+                 Files, Folders, sites.get(), Unreadable, leftOut[i], deletionOn(0));
     if (sites) sites->Join(Files, Folders, Unreadable);
+    sites.reset();
+    NotDeleted.clear();
+    for (const std::unique_ptr<Deletion>& deletion : deletions)
+        for (auto& [path, reason] : deletion->NotDeleted)
+            NotDeleted.push_back({std::move(path), std::move(reason)});
+    std::sort(NotDeleted.begin(), NotDeleted.end(),
+              [](const TNotDeleted& a, const TNotDeleted& b) { return a.Path < b.Path; });
     FileCount = Files.Count() - before;
     // The same order for any number of threads.
     std::sort(Unreadable.begin(), Unreadable.end());

@@ -87,7 +87,8 @@ void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
     std::vector<std::string> unreadable;
     try {
         walked.PartGraft = TFDListBuilder::AddFolder(into.Files, TFDListBuilder::NoFolder, {});
-        walked.Total = FWalk(waiting.Site, walked.PartGraft, into.Files, into.Folders, unreadable);
+        walked.Total =
+            FWalk(waiting.Site, walked.PartGraft, into.Files, into.Folders, unreadable, part);
     } catch (...) {
         walked.Error = std::current_exception();
     }

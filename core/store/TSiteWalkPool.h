@@ -42,12 +42,14 @@ public:
         uint32_t Graft = 0;  // the folder holding it in the walk's own table
         int FilesAt = 0;     // how many records the walk had written when it met the site
         int FoldersAt = 0;
+        std::string GraftPath;  // the path of Graft, for a walk that needs whole paths
     };
     // Walks site into files and folders (one table) beneath their folder graft, noting the
-    // paths of folders not read to their end in unreadable; returns the site's size.
+    // paths of folders not read to their end in unreadable, on the pool's thread number
+    // thread (0 for the caller's); returns the site's size.
     using TWalkSite =
         std::function<int64_t(TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
-                              std::vector<std::string>& unreadable)>;
+                              std::vector<std::string>& unreadable, size_t thread)>;
 
     // threads in all, the caller's among them (fewer when the system starts no more).
     TSiteWalkPool(unsigned threads, TWalkSite walk);
