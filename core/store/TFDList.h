@@ -143,6 +143,12 @@ private:
         std::vector<uint32_t> Domains;
     };
     static constexpr uint32_t Unmapped = UINT32_MAX - 1;
+    size_t TableNames() const { return FPool ? FPool->Arena.size() : 0; }
+    size_t TableFolders() const { return FPool ? FPool->Folders.size() : 0; }
+    void ReserveTable(size_t names, size_t folders) {
+        Shared().Arena.reserve(names);
+        Shared().Folders.reserve(folders);
+    }
     TableMap TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release);
     void MoveFront(TFDList& part, int count, const TableMap& map, TFDList* folders);
 

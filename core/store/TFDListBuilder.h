@@ -52,6 +52,13 @@ public:
     static TableMap TakeTable(TFDList& list, TFDList& part, std::vector<uint32_t> folders) {
         return list.TakeTable(part, std::move(folders), true);
     }
+    // Makes room in list's table for names bytes of names and folders folders in all, so
+    // that tables taken over one after another do not make it grow step by step.
+    static void ReserveTable(TFDList& list, size_t names, size_t folders) {
+        list.ReserveTable(names, folders);
+    }
+    static size_t TableNames(const TFDList& list) { return list.TableNames(); }
+    static size_t TableFolders(const TFDList& list) { return list.TableFolders(); }
     // Moves the first count records of part, whose table TakeTable took, to the end of
     // files (a file's record) or of folders (a folder's), which share one table.
     static void MoveFront(TFDList& files, TFDList& part, int count, const TableMap& map,
