@@ -217,10 +217,28 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
 }
 
 TCleanOutcome TOperations::Clean(bool includeOtherStores) {
-    // A list that cannot be read now stops the clean before a long walk; it is read again
-    // after the walk, before anything is deleted.
+    // Read right before the one pass that walks and deletes; a list that cannot be read
+    // stops the clean before anything goes.
     ReadIgnoreListBeforeDeleting();
-    return DeleteScanned(Scan(includeOtherStores));
+    TCleanOutcome outcome;
+    try {
+        outcome.Stores = ScanStores(includeOtherStores, FlashCachesOn());
+    } catch (const std::exception& error) {
+        outcome.ScanError = error.what();
+        outcome.Left = std::make_unique<TFDList>();
+        return outcome;
+    }
+    auto deleter = TThreadFlashCookiesDeleter::CreateWalking(outcome.Stores);
+    deleter->Resume();
+    deleter->WaitFor();
+    outcome.ScanError = deleter->WalkError;
+    outcome.KeptCount = deleter->KeptCount;
+    outcome.FailedCount = deleter->FailedCount;
+    outcome.Failures = std::move(deleter->Failures);
+    outcome.Unreadable = std::move(deleter->Unreadable);
+    outcome.Left = deleter->TakeList();
+    if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    return outcome;
 }
 
 bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,

@@ -147,7 +147,12 @@ public:
     // stores were walked is kept. Throws TDataFileError, with nothing deleted, when the
     // file cannot be read; a failed scan deletes nothing and says so in ScanError.
     static TCleanOutcome DeleteScanned(TScanOutcome&& scan);
-    // Scan, then DeleteScanned. A list that cannot be read stops it before the walk too.
+    // The stores the setting chooses for caches (and includeOtherStores for the others)
+    // cleaned in one pass: fci.lvn is read right before it (TDataFileError, with nothing
+    // deleted, when it cannot be read), then each file of a domain not kept is deleted as
+    // the walk meets it, judged by that same look-up, and the emptied folders removed. The
+    // outcome is DeleteScanned's of a scan made at that moment; a walk that fails on the way
+    // says so in ScanError.
     static TCleanOutcome Clean(bool includeOtherStores);
     static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its

@@ -12,6 +12,7 @@
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
+#include "store/TFDExtracter.h"
 
 namespace {
 
@@ -100,6 +101,14 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateAu
         new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
 }
 
+std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateWalking(
+    std::vector<TFlashStore> stores) {
+    std::unique_ptr<TThreadFlashCookiesDeleter> deleter(
+        new TThreadFlashCookiesDeleter(nullptr, std::move(stores)));
+    deleter->FWalking = true;
+    return deleter;
+}
+
 std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {
     return std::move(FList);
 }
@@ -109,21 +118,44 @@ bool TThreadFlashCookiesDeleter::KeepsFolder(uint16_t store, const std::string& 
     return store < FStores.size() && FStores[store].KeepsRoot && path == FStores[store].Root;
 }
 
+void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& roots,
+                                               const std::vector<std::string>& homes) {
+    try {
+        TFDExtracter walk;
+        walk.Threads = Threads;
+        walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
+            [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes});
+        walk.Scan(FStores);
+        Unreadable = std::move(walk.Unreadable);
+        for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
+            Failures.push_back({std::move(failure.Path), std::move(failure.Reason)});
+        // Every file recorded stayed: its domain is kept, or its deletion failed.
+        KeptCount = walk.Files.Count();
+        FailedCount = static_cast<int32_t>(Failures.size());
+        FList = std::make_unique<TFDList>(std::move(walk.Files));
+        FList->Append(std::move(walk.Folders));
+    } catch (const std::exception& error) {
+        WalkError = error.what();
+        FList.reset();
+    }
+}
+
 void TThreadFlashCookiesDeleter::Execute() {
     KeptCount = 0;
     FailedCount = 0;
     Failures.clear();
+    // Each root is reached from its own user folder, as the walk reached it.
+    std::vector<std::string> roots, homes;
+    for (const TFlashStore& store : FStores) {
+        roots.push_back(store.Root);
+        homes.push_back(StoreBase(store.Root));
+    }
+    // Another store, or the program's data, inside a store is none of its files, even in
+    // a list made before it came there.
+    const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
+    if (FWalking) WalkAndDelete(roots, homes);
     if (FList) {
         TFDList& list = *FList;
-        // Each root is reached from its own user folder, as the walk reached it.
-        std::vector<std::string> roots, homes;
-        for (const TFlashStore& store : FStores) {
-            roots.push_back(store.Root);
-            homes.push_back(StoreBase(store.Root));
-        }
-        // Another store, or the program's data, inside a store is none of its files, even in
-        // a list made before it came there.
-        const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
         auto notTheStores = [&](int index, TRecordPath& path) {
             const uint16_t store = list.Store(index);
             return store < nested.size() && !nested[store].empty() &&
@@ -132,9 +164,9 @@ void TThreadFlashCookiesDeleter::Execute() {
         // File pass: each file is deleted unless its domain is ignored; the records of
         // deleted files leave the list, the rest keep their order. The files of different
         // folders go to different threads, each with its own remover.
-        std::vector<uint8_t> keep(static_cast<size_t>(list.Count()), 1);
+        std::vector<uint8_t> keep(FWalking ? 0 : static_cast<size_t>(list.Count()), 1);
         std::vector<std::pair<int, int>> chunks;
-        for (int i = 0; i < list.Count();) {
+        for (int i = 0; !FWalking && i < list.Count();) {
             int end = i + 1;
             while (end < list.Count() &&
                    (end - i < ChunkRecords || list.FolderOf(end) == list.FolderOf(end - 1)))
@@ -179,14 +211,17 @@ void TThreadFlashCookiesDeleter::Execute() {
             const std::lock_guard<std::mutex> lock(failuresLock);
             for (TFailedDeletion& failure : failuresHere) Failures.push_back(std::move(failure));
         };
-        RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
-                     deleteFiles);
-        KeptCount = kept;
-        FailedCount = failed;
-        std::sort(
-            Failures.begin(), Failures.end(),
-            [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
-        list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
+        if (!FWalking) {
+            RunOnThreads(
+                std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
+                deleteFiles);
+            KeptCount = kept;
+            FailedCount = failed;
+            std::sort(
+                Failures.begin(), Failures.end(),
+                [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
+            list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
+        }
         // Folder pass: each folder stands after the folders beneath it, so one pass
         // removes a whole emptied tree, innermost first.
         platform::StoreRemover remover(roots, homes);

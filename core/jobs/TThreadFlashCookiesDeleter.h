@@ -36,6 +36,12 @@ public:
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
         std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
+    // The clean's form, suspended until Resume: no list to work from; the stores are walked
+    // and each file of a domain not ignored is deleted as the walk meets it, judged by that
+    // same look-up (one pass, one look-up a file), then every emptied folder is removed as
+    // in the other forms. TakeList gives the records of what stayed, files then folders.
+    static std::unique_ptr<TThreadFlashCookiesDeleter> CreateWalking(
+        std::vector<TFlashStore> stores);
 
     // File records not deleted: those of ignored domains and those whose deletion failed.
     int32_t KeptCount = 0;
@@ -47,6 +53,10 @@ public:
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.
     std::string ErrorMessage;
+    // The walking form: the walk ended with an unexpected error (the list is then empty; what
+    // it deleted before is gone), and the folders it could not read to their end.
+    std::string WalkError;
+    std::vector<std::string> Unreadable;
     // How many threads delete files of different folders side by side: 0 for as many as
     // the machine has cores, at most MaxThreads.
     unsigned Threads = 0;
@@ -66,10 +76,13 @@ private:
     // The folder at path, of the store at index store, is the root of a store that keeps
     // its root.
     bool KeepsFolder(uint16_t store, const std::string& path) const;
+    void WalkAndDelete(const std::vector<std::string>& roots,
+                       const std::vector<std::string>& homes);
     TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)
         : FList(std::move(list)), FStores(std::move(stores)) {}
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
+    bool FWalking = false;
     // Last: finishes the thread before any member above is destroyed.
     TFinisher FFinisher{this};
 };

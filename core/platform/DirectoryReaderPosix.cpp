@@ -17,6 +17,21 @@ namespace {
 
 constexpr size_t BufferSize = 32768;
 
+// The buffer a folder read last on this thread let go of, for the next folder read here:
+// a walk reads tens of thousands of folders, and a buffer taken on one thread and given
+// back on another costs both threads the allocator's lock.
+thread_local std::unique_ptr<char[]> SpareBuffer;
+
+std::unique_ptr<char[]> TakeBuffer() {
+    if (SpareBuffer) return std::move(SpareBuffer);
+    return std::unique_ptr<char[]>(new char[BufferSize]);
+}
+
+void GiveBack(std::unique_ptr<char[]>& buffer) {
+    if (buffer && !SpareBuffer) SpareBuffer = std::move(buffer);
+    buffer.reset();
+}
+
 bool IsMountRoot(const struct statx& info) {
     return (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
            (info.stx_attributes & STATX_ATTR_MOUNT_ROOT);
@@ -44,7 +59,8 @@ struct DirectoryReader::State {
     bool Suspended = false;
     bool Failed = false;
     off_t Resume = 0;  // where the entry after the last one returned starts
-    // Allocated while the folder is read, released while it is suspended; not zeroed.
+    // Taken on the first read, on the thread that reads; given back while the folder is
+    // suspended and at its end; not zeroed.
     std::unique_ptr<char[]> Buffer;
 
     // Takes the open descriptor fd as the folder's; on Resume only when it is the same
@@ -65,7 +81,6 @@ struct DirectoryReader::State {
     void Open(int fd) {
         Fd = fd;
         Pos = End = 0;
-        Buffer.reset(new char[BufferSize]);
     }
 };
 
@@ -96,6 +111,7 @@ DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::strin
 
 DirectoryReader::~DirectoryReader() {
     if (FState->Fd >= 0) close(FState->Fd);
+    GiveBack(FState->Buffer);
 }
 
 bool DirectoryReader::IsOpen() const {
@@ -112,12 +128,14 @@ bool DirectoryReader::Next(FileEntry& entry) {
     for (;;) {
         if (s.Pos >= s.End) {
             if (s.Done) return false;
+            if (!s.Buffer) s.Buffer = TakeBuffer();
             ssize_t got = getdents64(s.Fd, s.Buffer.get(), BufferSize);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 // A folder removed while it is read ends as if empty.
                 if (got < 0 && errno != ENOENT) s.Failed = true;
                 s.Done = true;
+                GiveBack(s.Buffer);
                 return false;
             }
             s.Pos = 0;
@@ -155,7 +173,7 @@ void DirectoryReader::Suspend() {
     }
     close(s.Fd);
     s.Fd = -1;
-    s.Buffer.reset();
+    GiveBack(s.Buffer);
     s.Suspended = true;
 }
 

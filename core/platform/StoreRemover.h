@@ -7,6 +7,7 @@
 // already opened, so a deletion in walk order opens each folder once.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     // The same, with why not in reason when the file stays (the system's text, or
     // "read-only", "a folder", "not reached inside its store").
     bool DeleteFile(const std::string& path, std::string& reason);
+    // The same for a file a walk has just listed, judged by the attributes of that listing
+    // (DirectoryReader's FileEntry) rather than by a look-up of its own: a read-only entry,
+    // a folder and a mount point stay, with the same reasons. The path is resolved as
+    // above; on POSIX only the entry's own unlink follows.
+    bool DeleteListed(const std::string& path, uint32_t attributes, std::string& reason);
     // Removes one empty folder; a link or a mount point is not one. True when it was
     // removed or was already gone.
     bool RemoveDirectory(const std::string& path);

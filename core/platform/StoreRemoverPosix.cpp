@@ -141,6 +141,29 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
     return false;
 }
 
+bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, std::string& reason) {
+    StorePathChain::Target target;
+    Outcome outcome = FState->Chain.Resolve(path, target);
+    if (outcome != Outcome::Open) {
+        if (outcome != Outcome::Gone) reason = UnreachedReason;
+        return outcome == Outcome::Gone;
+    }
+    if (attributes & AttrDirectory) {
+        // Listed as one entry rather than entered: a mount point.
+        reason = (attributes & AttrReparsePoint) ? UnreachedReason : FolderReason;
+        return false;
+    }
+    if (attributes & AttrReadOnly) {
+        reason = ReadOnlyReason;
+        return false;
+    }
+    // A link goes itself; a file bound over another (a mount point) is refused (EBUSY).
+    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
+        return true;
+    reason = SystemErrorText(static_cast<unsigned long>(errno));
+    return false;
+}
+
 bool StoreRemover::RemoveDirectory(const std::string& path) {
     StorePathChain::Target target;
     Outcome outcome = FState->Chain.Resolve(path, target);

@@ -146,6 +146,11 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
     return done(DeleteFileW(full.c_str()) != 0);
 }
 
+bool StoreRemover::DeleteListed(const std::string& path, uint32_t, std::string& reason) {
+    // The entry's attributes come with the resolution of its path here, at no extra cost.
+    return DeleteFile(path, reason);
+}
+
 bool StoreRemover::RemoveDirectory(const std::string& path) {
     std::wstring full;
     DWORD attributes = 0;

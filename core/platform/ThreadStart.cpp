@@ -1,5 +1,9 @@
 #include "platform/ThreadStart.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <mutex>
 #include <new>
@@ -7,8 +11,24 @@
 
 namespace platform {
 
+namespace {
+
+// The cores this process may run on: fewer than the machine's when it is bound to some
+// (taskset, a container's share), where more threads than those only take turns.
+unsigned UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+}  // namespace
+
 unsigned WorkerThreads(unsigned wanted, unsigned most) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = std::max(1u, UsableCores());
     return std::max(1u, std::min(wanted ? wanted : cores, most));
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 bool StartThread(std::thread& thread, std::function<void()> work, std::string& reason);
 
 // How many threads a pool of at most most threads uses when wanted is asked: wanted, or
-// with 0 as many as the machine has cores; never more than most, never fewer than one.
+// with 0 as many as the process may use cores; never more than most, never fewer than one.
 unsigned WorkerThreads(unsigned wanted, unsigned most);
 
 // For tests: while refuse is set, every start asks it first and takes true as the

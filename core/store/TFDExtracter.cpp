@@ -1,32 +1,29 @@
 #include "store/TFDExtracter.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/DirectoryReader.h"
 #include "platform/PathLookup.h"
 #include "platform/PathText.h"
+#include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
+#include "store/TFDListBuilder.h"
+#include "store/TSiteWalkPool.h"
 
 namespace {
 
 // At most this many folders of the current branch hold a descriptor and a buffer; those
 // further up let go of theirs until the walk climbs back to them.
 constexpr size_t OpenFolders = 64;
-// At most this many site folders wait, each open, for a thread to walk them.
-constexpr size_t WaitingSites = 8;
 constexpr uint32_t NoDomain = UINT32_MAX;
 constexpr size_t NoSiteDepth = SIZE_MAX;
 
-TFDList::Fields FieldsOf(const platform::FileEntry& entry, bool isDirectory, uint16_t store) {
-    TFDList::Fields fields;
+TFDListBuilder::Fields FieldsOf(const platform::FileEntry& entry, bool isDirectory,
+                                uint16_t store) {
+    TFDListBuilder::Fields fields;
     fields.Modified = TFDExtracter::FileTimeToDateTime(entry.LastWriteTicks);
     fields.Accessed = TFDExtracter::FileTimeToDateTime(entry.LastAccessTicks);
     fields.Created = TFDExtracter::FileTimeToDateTime(entry.CreationTicks);
@@ -80,205 +77,88 @@ struct Frame {
     std::string Below;
 };
 
-// A site folder walked on its own into its own list, by whichever thread is free.
-struct SiteWalk {
-    std::unique_ptr<platform::DirectoryReader> Reader;
-    platform::FileEntry Self;
-    std::string Domain;
-    uint16_t Store = 0;
-    const std::vector<std::string>* LeftOut = nullptr;  // of its store
-    bool OnWay = false;                                 // as its Frame
-    std::string Below;
-    uint32_t Graft = 0;  // the folder holding it in the walk's own table
-    int FilesAt = 0;     // where its records join the walk's lists
-    int FoldersAt = 0;
-    TFDList Records;  // its files and folders in walk order
-    // Its folders not read to their end, each path from the folder holding the site on.
-    std::vector<std::string> Unreadable;
-    int64_t Total = 0;
-    std::exception_ptr Error;
-    bool Done = false;
-};
+// The deletion as the walk goes, on one thread: its own remover, and the files it could not
+// delete.
+class Deletion {
+public:
+    explicit Deletion(const TFDExtracter::TDeleting& how)
+        : FHow(how), FRemover(how.Roots, how.Homes) {}
 
-class SitePool;
+    // Deletes the file entry of folder (in files' table, beneath graftPath) unless its
+    // domain is kept; true when it is gone.
+    bool Deletes(const TFDList& files, uint32_t folder, uint32_t domain,
+                 const platform::FileEntry& entry, const std::string& graftPath) {
+        // Asked once per run of files of one domain.
+        if (&files != FDomainList || domain != FDomain) {
+            FDomainList = &files;
+            FDomain = domain;
+            FKeep = FHow.Keeps(files.DomainText(domain));
+        }
+        if (FKeep) return false;
+        if (&files != FFolderList || folder != FFolder) {
+            FFolderList = &files;
+            FFolder = folder;
+            FFolderPath = FolderPath(files, folder, graftPath);
+            FFolderPath.push_back(platform::PathSeparator);
+        }
+        std::string path = FFolderPath + entry.Name;
+        std::string reason;
+        if (FRemover.DeleteListed(path, entry.Attributes, reason)) return true;
+        NotDeleted.emplace_back(std::move(path), std::move(reason));
+        return false;
+    }
+    // The path of folder (in files' table, beneath graftPath).
+    static std::string FolderPath(const TFDList& files, uint32_t folder,
+                                  const std::string& graftPath) {
+        std::string path = graftPath;
+        files.AppendFolderPath(folder, path);
+        return path;
+    }
+
+    std::vector<std::pair<std::string, std::string>> NotDeleted;
+
+private:
+    const TFDExtracter::TDeleting& FHow;
+    platform::StoreRemover FRemover;
+    const TFDList* FDomainList = nullptr;
+    uint32_t FDomain = NoDomain;
+    bool FKeep = false;
+    const TFDList* FFolderList = nullptr;
+    uint32_t FFolder = NoDomain;
+    std::string FFolderPath;
+};
 
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
 // at siteDepth is a site folder: handed to sites when there are any. The paths of folders
 // that could not be read to their end go to unreadable. The folders at the paths leftOut
-// (below the root) are not the store's: neither entered nor recorded.
+// (below the root) are not the store's: neither entered nor recorded. With deletion, the files
+// it deletes get no record; the folder paths of files start with graftPath.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut);
+               TFDList& files, TFDList& folders, TSiteWalkPool* sites,
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               Deletion* deletion, const std::string& graftPath);
 
-// The threads that walk site folders while the caller walks the levels above them. The
-// caller waits for a folder's sites before its record, so sizes add up as in one thread,
-// and the caller walks a site itself rather than let too many wait open.
-class SitePool {
-public:
-    // The walk writes the records outside the sites to files and folders; the pool joins
-    // them with each finished site's records, in walk order, into Files and Folders.
-    SitePool(unsigned threads, TFDList& files, TFDList& folders)
-        : Files(TFDList::SharingWith(files)),
-          Folders(TFDList::SharingWith(files)),
-          FStagedFiles(files),
-          FStagedFolders(folders) {
-        // Fewer workers when the system starts no more: the caller walks what none takes.
-        for (unsigned i = 1; i < threads; ++i) {
-            std::thread worker;
-            std::string reason;
-            if (!platform::StartThread(
-                    worker, [this] { Work(); }, reason))
-                break;
-            FWorkers.push_back(std::move(worker));
-        }
-    }
-    ~SitePool() {
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            FStop = true;
-        }
-        FWake.notify_all();
-        for (std::thread& worker : FWorkers) worker.join();
-    }
-    SitePool(const SitePool&) = delete;
-    SitePool& operator=(const SitePool&) = delete;
-
-    size_t Submit(std::unique_ptr<SiteWalk> walk) {
-        SiteWalk* mine = walk.get();
-        FWalks.push_back(std::move(walk));
-        std::unique_lock<std::mutex> lock(FMutex);
-        FQueue.push_back(mine);
-        if (FQueue.size() > WaitingSites) {
-            mine = FQueue.front();
-            FQueue.pop_front();
-            lock.unlock();
-            Run(*mine);
-        } else {
-            lock.unlock();
-            FWake.notify_one();
-        }
-        JoinFinished();
-        return FWalks.size() - 1;
-    }
-
-    // The total size of site id, walking waiting sites meanwhile.
-    int64_t Wait(size_t id) {
-        if (id < FJoined) return FTotals[id];
-        SiteWalk& walk = *FWalks[id];
-        std::unique_lock<std::mutex> lock(FMutex);
-        while (!walk.Done) {
-            if (FQueue.empty()) {
-                FDone.wait(lock);
-                continue;
-            }
-            SiteWalk* next = FQueue.front();
-            FQueue.pop_front();
-            lock.unlock();
-            Run(*next);
-            lock.lock();
-        }
-        if (walk.Error) std::rethrow_exception(walk.Error);
-        const int64_t total = walk.Total;
-        lock.unlock();
-        JoinFinished();
-        return total;
-    }
-
-    // Once every site was waited for: the records of the walk after the last site.
-    void JoinRest() {
-        JoinFinished();
-        Files.AppendRange(FStagedFiles, FFilesDone, FStagedFiles.Count());
-        Folders.AppendRange(FStagedFolders, FFoldersDone, FStagedFolders.Count());
-    }
-
-    TFDList Files;
-    TFDList Folders;
-    std::vector<std::string> Unreadable;  // of the sites joined
-
-private:
-    void Run(SiteWalk& walk) {
-        try {
-            TFDList& records = walk.Records;
-            const uint32_t graft = records.AddFolder(TFDList::NoFolder, {});
-            std::vector<Frame> stack;
-            const uint32_t folder = records.AddFolder(graft, walk.Self.Name);
-            const uint32_t domain = walk.Domain.empty() ? NoDomain : records.AddDomain(walk.Domain);
-            stack.push_back({std::move(walk.Reader),
-                             std::move(walk.Self),
-                             folder,
-                             domain,
-                             domain,
-                             false,
-                             0,
-                             {},
-                             walk.OnWay,
-                             std::move(walk.Below)});
-            WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr,
-                      walk.Unreadable, *walk.LeftOut);
-            walk.Total = records.Size(records.Count() - 1);
-        } catch (...) {
-            walk.Error = std::current_exception();
-        }
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            walk.Done = true;
-        }
-        FDone.notify_all();
-    }
-
-    void Work() {
-        std::unique_lock<std::mutex> lock(FMutex);
-        for (;;) {
-            FWake.wait(lock, [this] { return FStop || !FQueue.empty(); });
-            if (FQueue.empty()) return;
-            SiteWalk* next = FQueue.front();
-            FQueue.pop_front();
-            lock.unlock();
-            Run(*next);
-            lock.lock();
-        }
-    }
-
-    // Joins the sites finished in a row from the first not joined, each with the records
-    // of the walk before it, and lets go of their lists.
-    void JoinFinished() {
-        for (; FJoined < FWalks.size(); ++FJoined) {
-            SiteWalk& walk = *FWalks[FJoined];
-            {
-                std::lock_guard<std::mutex> lock(FMutex);
-                if (!walk.Done) return;
-            }
-            if (walk.Error) return;  // the wait for it passes it on
-            Files.AppendRange(FStagedFiles, FFilesDone, walk.FilesAt);
-            Folders.AppendRange(FStagedFolders, FFoldersDone, walk.FoldersAt);
-            FFilesDone = walk.FilesAt;
-            FFoldersDone = walk.FoldersAt;
-            if (!walk.Unreadable.empty()) {
-                std::string graft;
-                Files.AppendFolderPath(walk.Graft, graft);
-                for (const std::string& path : walk.Unreadable) Unreadable.push_back(graft + path);
-            }
-            Files.AppendGrafted(std::move(walk.Records), walk.Graft, Folders);
-            FTotals.push_back(walk.Total);
-            FWalks[FJoined].reset();
-        }
-    }
-
-    // The caller's thread only:
-    std::vector<std::unique_ptr<SiteWalk>> FWalks;
-    TFDList& FStagedFiles;
-    TFDList& FStagedFolders;
-    size_t FJoined = 0;
-    std::vector<int64_t> FTotals;  // of the sites joined
-    int FFilesDone = 0;
-    int FFoldersDone = 0;
-    std::mutex FMutex;
-    std::condition_variable FWake;
-    std::condition_variable FDone;
-    std::deque<SiteWalk*> FQueue;
-    bool FStop = false;
-    std::vector<std::thread> FWorkers;
-};
+// One site folder, on whichever thread the pool runs it, beneath graft.
+int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
+                 std::vector<std::string>& unreadable, Deletion* deletion) {
+    std::vector<Frame> stack;
+    const uint32_t folder = TFDListBuilder::AddFolder(files, graft, site.Self.Name);
+    const uint32_t domain =
+        site.Domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, site.Domain);
+    stack.push_back({std::move(site.Reader),
+                     std::move(site.Self),
+                     folder,
+                     domain,
+                     domain,
+                     false,
+                     0,
+                     {},
+                     site.OnWay,
+                     std::move(site.Below)});
+    WalkStack(stack, {}, NoSiteDepth, site.Store, files, folders, nullptr, unreadable,
+              *site.LeftOut, deletion, site.GraftPath);
+    return folders.Size(folders.Count() - 1);
+}
 
 // Whether the folder at below (a path below the root) is left out, and, when it is not,
 // whether one left out lies beneath it.
@@ -292,8 +172,9 @@ bool LeftOutFolder(const std::string& below, const std::vector<std::string>& lef
 }
 
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+               TFDList& files, TFDList& folders, TSiteWalkPool* sites,
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               Deletion* deletion, const std::string& graftPath) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -313,26 +194,29 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 const bool site = stack.size() - 1 == siteDepth;
                 if (site) {
                     const std::string domain = DomainOfFolderName(entry.Name);
-                    top.Domain = domain.empty() ? NoDomain : files.AddDomain(domain);
+                    top.Domain =
+                        domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, domain);
                 }
                 auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
                 if (site && sites) {
-                    auto walk = std::make_unique<SiteWalk>();
-                    walk->Reader = std::move(child);
-                    walk->Self = std::move(entry);
-                    if (top.Domain != NoDomain) walk->Domain = files.DomainText(top.Domain);
-                    walk->Store = store;
-                    walk->LeftOut = &leftOut;
-                    walk->OnWay = onWay;
-                    walk->Below = std::move(below);
-                    walk->Graft = top.Folder;
-                    walk->FilesAt = files.Count();
-                    walk->FoldersAt = folders.Count();
+                    TSiteWalkPool::TSite walk;
+                    walk.Reader = std::move(child);
+                    walk.Self = std::move(entry);
+                    if (top.Domain != NoDomain) walk.Domain = files.DomainText(top.Domain);
+                    walk.Store = store;
+                    walk.LeftOut = &leftOut;
+                    walk.OnWay = onWay;
+                    walk.Below = std::move(below);
+                    walk.Graft = top.Folder;
+                    walk.FilesAt = files.Count();
+                    walk.FoldersAt = folders.Count();
+                    if (deletion)
+                        walk.GraftPath = Deletion::FolderPath(files, top.Folder, graftPath);
                     top.Sites.push_back(sites->Submit(std::move(walk)));
                     continue;
                 }
                 const bool open = child->IsOpen();
-                const uint32_t folder = files.AddFolder(top.Folder, entry.Name);
+                const uint32_t folder = TFDListBuilder::AddFolder(files, top.Folder, entry.Name);
                 const uint32_t domain = top.Domain;
                 stack.push_back({std::move(child),
                                  std::move(entry),
@@ -348,23 +232,27 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     stack[firstOpen++].Reader->Suspend();
             } else {
                 top.Total = AddSizes(top.Total, entry.Size);
-                TFDList::Fields fields = FieldsOf(entry, false, store);
+                const uint32_t domain = top.Domain != NoDomain
+                                            ? top.Domain
+                                            : TFDListBuilder::AddDomain(files, entry.Name);
+                if (deletion && deletion->Deletes(files, top.Folder, domain, entry, graftPath))
+                    continue;
+                TFDListBuilder::Fields fields = FieldsOf(entry, false, store);
                 fields.Size = entry.Size;
-                files.AddRecord(top.Folder, entry.Name,
-                                top.Domain != NoDomain ? top.Domain : files.AddDomain(entry.Name),
-                                fields);
+                TFDListBuilder::AddRecord(files, top.Folder, entry.Name, domain, fields);
             }
             continue;
         }
         // Everything beneath the folder is recorded, its sites too: now the folder itself.
         for (size_t site : top.Sites) top.Total = AddSizes(top.Total, sites->Wait(site));
-        TFDList::Fields fields = FieldsOf(top.Self, true, store);
+        TFDListBuilder::Fields fields = FieldsOf(top.Self, true, store);
         fields.Size = top.Total;
         const uint32_t domain =
             top.RecordDomain != NoDomain
                 ? top.RecordDomain
-                : files.AddDomain(platform::NamePart(top.WholePath ? root : top.Self.Name));
-        folders.AddFolderRecord(top.Folder, domain, fields);
+                : TFDListBuilder::AddDomain(
+                      files, platform::NamePart(top.WholePath ? root : top.Self.Name));
+        TFDListBuilder::AddFolderRecord(folders, top.Folder, domain, fields);
         if (top.Reader->Failed()) {
             std::string path;
             files.AppendFolderPath(top.Folder, path);
@@ -387,8 +275,9 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // Walks one store without recursion: the folders from the root down to the current
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, const std::string& rootDomain,
-              uint16_t store, TFDList& files, TFDList& folders, SitePool* sites,
-              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+              uint16_t store, TFDList& files, TFDList& folders, TSiteWalkPool* sites,
+              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+              Deletion* deletion) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -396,9 +285,10 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
     if (!platform::LookUpEntry(root, self) || !IsFolder(self)) return;
 
     std::vector<Frame> stack;
-    const uint32_t folder = files.AddFolder(TFDList::NoFolder, root);
+    const uint32_t folder = TFDListBuilder::AddFolder(files, TFDList::NoFolder, root);
     // A store of one row gives every record beneath it, and its root, that row's domain.
-    const uint32_t domain = rootDomain.empty() ? NoDomain : files.AddDomain(rootDomain);
+    const uint32_t domain =
+        rootDomain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, rootDomain);
     stack.push_back({std::make_unique<platform::DirectoryReader>(root),
                      std::move(self),
                      folder,
@@ -410,7 +300,8 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
                      !leftOut.empty(),
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut, deletion,
+              {});
 }
 
 }  // namespace
@@ -424,10 +315,10 @@ TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
 }
 
 void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
-    if (!Files.SharesTableWith(Folders)) {
+    if (!TFDListBuilder::SharesTable(Files, Folders)) {
         // Given lists of their own: moved onto one table, which the walk needs.
         TFDList files, folders;
-        TFDList::MakeSharing(files, folders);
+        TFDListBuilder::MakeSharing(files, folders);
         files.Append(std::move(Files));
         folders.Append(std::move(Folders));
         Files = std::move(files);
@@ -436,21 +327,36 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     const int before = Files.Count();
     Unreadable.clear();
     const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
-    std::unique_ptr<SitePool> sites;
-    if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
+    // One deletion for each thread of the walk, the caller's first.
+    std::vector<std::unique_ptr<Deletion>> deletions;
+    if (Deleting)
+        for (unsigned i = 0; i < threads; ++i)
+            deletions.push_back(std::make_unique<Deletion>(*Deleting));
+    auto deletionOn = [&](size_t thread) {
+        return deletions.empty() ? nullptr : deletions[thread].get();
+    };
+    std::unique_ptr<TSiteWalkPool> sites;
+    if (threads > 1)
+        sites = std::make_unique<TSiteWalkPool>(
+            threads, [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files,
+                         TFDList& folders, std::vector<std::string>& unreadable, size_t thread) {
+                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread));
+            });
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
-                 Files, Folders, sites.get(), Unreadable, leftOut[i]);
-    if (sites) {
-        sites->JoinRest();
-        Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());
-        Files = std::move(sites->Files);
-        Folders = std::move(sites->Folders);
-    }
+                 Files, Folders, sites.get(), Unreadable, leftOut[i], deletionOn(0));
+    if (sites) sites->Join(Files, Folders, Unreadable);
+    sites.reset();
+    NotDeleted.clear();
+    for (const std::unique_ptr<Deletion>& deletion : deletions)
+        for (auto& [path, reason] : deletion->NotDeleted)
+            NotDeleted.push_back({std::move(path), std::move(reason)});
+    std::sort(NotDeleted.begin(), NotDeleted.end(),
+              [](const TNotDeleted& a, const TNotDeleted& b) { return a.Path < b.Path; });
     FileCount = Files.Count() - before;
     // The same order for any number of threads.
     std::sort(Unreadable.begin(), Unreadable.end());

@@ -3,16 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "settings/DateTime.h"
 #include "store/TFDList.h"
+#include "store/TFDListBuilder.h"
 #include "store/TFlashStore.h"
 
 class TFDExtracter {
 public:
-    TFDExtracter() { TFDList::MakeSharing(Files, Folders); }
+    TFDExtracter() { TFDListBuilder::MakeSharing(Files, Folders); }
 
     TFDList Files;    // file records in the order the walk meets them
     TFDList Folders;  // folder records, each after everything beneath it
@@ -24,6 +27,24 @@ public:
     // the machine has cores, at most MaxThreads. The records are the same for any number.
     unsigned Threads = 0;
     static constexpr unsigned MaxThreads = 4;
+
+    // Set before Scan, the walk deletes as it goes, through a remover confined to the
+    // stores (one for each thread): every file of a domain that Keeps does not hold is
+    // deleted as the walk meets it, judged by the attributes of that same look-up (a
+    // read-only file stays), and gets no record. Every file that stays is recorded as in a
+    // plain walk; those whose deletion failed are in NotDeleted too. Folders are only
+    // walked, never removed.
+    struct TDeleting {
+        std::function<bool(const std::string& domain)> Keeps;  // called from every thread
+        std::vector<std::string> Roots;  // the remover's roots, each reached from its home
+        std::vector<std::string> Homes;
+    };
+    std::unique_ptr<TDeleting> Deleting;
+    struct TNotDeleted {
+        std::string Path;
+        std::string Reason;  // as the system, or the remover, gives it
+    };
+    std::vector<TNotDeleted> NotDeleted;  // in path order
 
     // Walks the stores in their order, each with its own domain level, from an empty domain.
     // Every record carries the index of its store in stores.

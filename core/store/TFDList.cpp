@@ -208,7 +208,9 @@ void TFDList::Append(TFDList&& other) {
         }
         other = TFDList();
     } else {
-        MoveIn(std::move(other), NoFolder, *this, *this);
+        TFDList source(std::move(other));
+        const TableMap map = TakeTable(source, {}, false);
+        MoveFront(source, source.Count(), map, nullptr);
     }
 }
 
@@ -220,39 +222,44 @@ void TFDList::ShrinkToFit() {
     FPool->Arena.shrink_to_fit();
 }
 
-void TFDList::AppendGrafted(TFDList&& part, uint32_t graft, TFDList& folders) {
-    MoveIn(std::move(part), graft, *this, folders);
-}
-
-void TFDList::MoveIn(TFDList&& part, uint32_t graft, TFDList& files, TFDList& folders) {
-    TFDList source(std::move(part));
-    if (source.FRecords.empty()) return;
-    Pool& from = *source.FPool;
-    Pool& to = files.Shared();
+TFDList::TableMap TFDList::TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release) {
+    TableMap map;
+    if (!part.FPool) return map;
+    Pool& from = *part.FPool;
+    Pool& to = Shared();
     if (to.Arena.size() + from.Arena.size() > UINT32_MAX)
         throw std::length_error("Record names too long");
-    const auto base = static_cast<uint32_t>(to.Arena.size());
+    map.NameBase = static_cast<uint32_t>(to.Arena.size());
     to.Arena.append(from.Arena);
+    map.Folders = std::move(folders);
+    map.Folders.resize(from.Folders.size(), Unmapped);
     // A folder's parent stands before it in the table, so one pass maps them all.
-    std::vector<uint32_t> folderOf(from.Folders.size());
     for (size_t i = 0; i < from.Folders.size(); ++i) {
+        if (map.Folders[i] != Unmapped) continue;
         const FolderEntry& entry = from.Folders[i];
-        if (entry.Parent == NoFolder && graft != NoFolder) {
-            folderOf[i] = graft;
-            continue;
-        }
-        to.Folders.push_back({entry.Parent == NoFolder ? NoFolder : folderOf[entry.Parent],
-                              {entry.Name.Offset + base, entry.Name.Length}});
-        folderOf[i] = static_cast<uint32_t>(to.Folders.size() - 1);
+        to.Folders.push_back({entry.Parent == NoFolder ? NoFolder : map.Folders[entry.Parent],
+                              {entry.Name.Offset + map.NameBase, entry.Name.Length}});
+        map.Folders[i] = static_cast<uint32_t>(to.Folders.size() - 1);
     }
-    std::vector<uint32_t> domainOf(from.Domains.size());
-    for (size_t i = 0; i < from.Domains.size(); ++i) domainOf[i] = files.AddDomain(from.Domains[i]);
-    while (!source.FRecords.empty()) {
-        Record record = source.FRecords.front();
-        source.FRecords.pop_front();
-        if (record.Folder != NoFolder) record.Folder = folderOf[record.Folder];
-        record.Tail.Offset += base;
-        record.Domain = domainOf[record.Domain];
-        (record.Flags & DirectoryFlag ? folders : files).FRecords.push_back(record);
+    map.Domains.resize(from.Domains.size());
+    for (size_t i = 0; i < from.Domains.size(); ++i) map.Domains[i] = AddDomain(from.Domains[i]);
+    if (!release) return map;
+    // Everything of the table now stands here too: its room is given back at once.
+    from.Arena = {};
+    from.Folders = {};
+    from.DomainIndex = {};
+    from.Domains = {};
+    from.LastAddedFolder = NoFolder;
+    return map;
+}
+
+void TFDList::MoveFront(TFDList& part, int count, const TableMap& map, TFDList* folders) {
+    for (int i = 0; i < count; ++i) {
+        Record record = part.FRecords.front();
+        part.FRecords.pop_front();
+        if (record.Folder != NoFolder) record.Folder = map.Folders[record.Folder];
+        record.Tail.Offset += map.NameBase;
+        record.Domain = map.Domains[record.Domain];
+        (folders && (record.Flags & DirectoryFlag) ? *folders : *this).FRecords.push_back(record);
     }
 }

@@ -115,16 +115,14 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, Count()}; }
 
-    // What the store walk builds records with. Two lists made by MakeSharing share one
-    // folder table, arena and domain texts, for the files and the folders of one walk:
-    // only one thread may use them, and Append between them moves records only.
+private:
+    friend class TFDListBuilder;
+
+    // The walk's members, reached through TFDListBuilder (see there).
     static void MakeSharing(TFDList& first, TFDList& second);
     bool SharesTableWith(const TFDList& other) const { return FPool && FPool == other.FPool; }
-    // An empty list sharing source's table.
     static TFDList SharingWith(const TFDList& source);
-    // Copies the records from..to-1 of source, which shares this list's table.
     void AppendRange(const TFDList& source, int from, int to);
-    // A folder of the table: name below parent (NoFolder: name is a whole path).
     uint32_t AddFolder(uint32_t parent, std::string_view name);
     uint32_t AddDomain(std::string_view domain);
     struct Fields {
@@ -136,15 +134,24 @@ public:
         bool Complete = false;
     };
     void AddRecord(uint32_t folder, std::string_view tail, uint32_t domain, const Fields& fields);
-    // The record of a folder of the table, its name kept once.
     void AddFolderRecord(uint32_t folder, uint32_t domain, const Fields& fields);
-    void SetSize(int index, int64_t size) { FRecords[static_cast<size_t>(index)].Size = size; }
-    // Moves part's records to the end of this list (files) or of folders (folders), in
-    // their order; part's folders without a parent are the folder graft of this table.
-    // This list and folders share their table.
-    void AppendGrafted(TFDList&& part, uint32_t graft, TFDList& folders);
+    // Where the names, folders and domains of another table stand in this one once taken
+    // over by TakeTable.
+    struct TableMap {
+        uint32_t NameBase = 0;
+        std::vector<uint32_t> Folders;
+        std::vector<uint32_t> Domains;
+    };
+    static constexpr uint32_t Unmapped = UINT32_MAX - 1;
+    size_t TableNames() const { return FPool ? FPool->Arena.size() : 0; }
+    size_t TableFolders() const { return FPool ? FPool->Folders.size() : 0; }
+    void ReserveTable(size_t names, size_t folders) {
+        Shared().Arena.reserve(names);
+        Shared().Folders.reserve(folders);
+    }
+    TableMap TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release);
+    void MoveFront(TFDList& part, int count, const TableMap& map, TFDList* folders);
 
-private:
     static constexpr uint8_t DirectoryFlag = 1;
     static constexpr uint8_t CompleteFlag = 2;
 
@@ -184,7 +191,6 @@ private:
     }
     Span Keep(std::string_view text);
     Pool& Shared();
-    static void MoveIn(TFDList&& part, uint32_t graft, TFDList& files, TFDList& folders);
 
     std::shared_ptr<Pool> FPool;
     std::deque<Record> FRecords;

@@ -5,8 +5,8 @@
 
 #include "jobs/TOperations.h"
 
-void TWebEngineSetup::BeforeApplication() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+void TWebEngineSetup::BeforeApplication(bool splashMayShow) {
+    if (splashMayShow) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (TOperations::RunsAsAdministrator()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
         !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))

@@ -8,11 +8,15 @@
 #include "app/TStartup.h"
 #include "app/TTranslations.h"
 #include "app/TWebEngineSetup.h"
+#include "jobs/TOperations.h"
 
 int main(int argc, char** argv) {
     // Before QApplication takes its own options (such as -reverse) out of argv.
     const TProgramArguments arguments(argc, argv);
-    TWebEngineSetup::BeforeApplication();
+    // Whether the splash screen shows, from the settings, before the application exists:
+    // only then does the splash's browser need its setting made now.
+    TOperations::OpenSettings();
+    TWebEngineSetup::BeforeApplication(TOperations::DecideStart(arguments.List()).ShowSplash);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TTranslations::Install();

@@ -369,6 +369,47 @@ TEST_F(ScannerDeleterTest, TheIgnoreListIsReadAfterTheWalkRightBeforeDeleting) {
     EXPECT_TRUE(Exists(gone));
 }
 
+// The clean's one pass: each file goes as the walk meets it, judged by that look-up, with
+// fci.lvn as it was right before the pass; what stays is listed and nothing else, and the
+// files of a kept domain are not touched.
+TEST_F(ScannerDeleterTest, ACleanDeletesAsItWalksAndListsOnlyWhatStays) {
+    const std::string kept = SharedRoot + Native("/x1/keep.com/k.sol");
+    const std::string keptDeep = SharedRoot + Native("/x1/keep.com/p/q.sol");
+    const std::string readOnly = SharedRoot + Native("/x1/ro.com/r.sol");
+    WriteFile(kept, "k");
+    WriteFile(keptDeep, "kk");
+    WriteFile(readOnly, "r");
+    for (int site = 0; site < 20; ++site)
+        WriteFile(SharedRoot + Native("/x1/site" + std::to_string(site) + ".com/a/b.sol"), "g");
+    WriteFile(SettingsRoot + Native("/#site0.com/settings.sol"), "s");
+    SetReadOnly(readOnly, true);
+    const auto keptTime = std::filesystem::last_write_time(kept);
+    ASSERT_FALSE(IsDomainIgnored("keep.com"));
+    WriteFile(IgnoreListFile(), "KEEP.com\r\n");  // as another process wrote it
+
+    const TCleanOutcome outcome = TOperations::Clean(false);
+    EXPECT_EQ(outcome.ScanError, "");
+    EXPECT_EQ(outcome.KeptCount, 3);
+    EXPECT_EQ(outcome.FailedCount, 1);
+    EXPECT_EQ(outcome.Failures,
+              (std::vector<TFailedDeletion>{{readOnly, platform::ReadOnlyReason}}));
+    EXPECT_EQ(ReadFile(kept), "k");
+    EXPECT_EQ(ReadFile(keptDeep), "kk");
+    EXPECT_EQ(std::filesystem::last_write_time(kept), keptTime);
+    EXPECT_TRUE(Exists(readOnly));
+    EXPECT_FALSE(Exists(SharedRoot + Native("/x1/site0.com")));
+    EXPECT_FALSE(Exists(SettingsRoot));
+    std::set<std::string> files, folders;
+    for (const TFDInfo& info : *outcome.Left)
+        (info.IsDirectory() ? folders : files).insert(info.FullPath);
+    EXPECT_EQ(files, (std::set<std::string>{kept, keptDeep, readOnly}));
+    EXPECT_EQ(folders,
+              (std::set<std::string>{
+                  SharedRoot + Native("/x1/keep.com/p"), SharedRoot + Native("/x1/keep.com"),
+                  SharedRoot + Native("/x1/ro.com"), SharedRoot + Native("/x1"), SharedRoot}));
+    SetReadOnly(readOnly, false);
+}
+
 namespace {
 
 // While it lives, the system starts only the first allowed threads and refuses every later

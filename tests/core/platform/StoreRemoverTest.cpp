@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
+#include "platform/DirectoryReader.h"
 #include "platform/StoreRemover.h"
 #include "platform/TestRoots.h"
 #include "tests/support/TestHome.h"
@@ -94,4 +97,46 @@ TEST_F(StoreRemoverTest, RefusesAStoreBelowALinkInTheHome) {
     platform::StoreRemover throughHome({Home + Native("/home-link/real/store")});
     EXPECT_TRUE(throughHome.DeleteFile(Home + Native("/home-link/real/store/f.sol")));
     EXPECT_FALSE(Exists(Home + Native("/real/store/f.sol")));
+}
+
+// A file a walk has just listed is judged by that listing; whatever stands at its path by
+// the time it is deleted is never followed, and the roots confine it as DeleteFile.
+TEST_F(StoreRemoverTest, ListedFilesAreJudgedByTheirListingAndNothingSwappedInIsFollowed) {
+    const std::string root = Home + Native("/store");
+    const std::string folder = root + Native("/a");
+    const std::string target = Home + Native("/outside/target.sol");
+    for (const char* name : {"plain.sol", "ro.sol", "swapped.sol", "folder.sol"})
+        WriteFile(folder + Native("/") + name, name);
+    WriteFile(target, "precious");
+    SetReadOnly(folder + Native("/ro.sol"), true);
+    std::map<std::string, uint32_t> listed;
+    {
+        platform::DirectoryReader reader(folder);
+        for (platform::FileEntry entry; reader.Next(entry);) listed[entry.Name] = entry.Attributes;
+    }
+    ASSERT_EQ(listed.size(), 4u);
+    // Since the listing, one file became a link to a file outside, another a folder.
+    std::filesystem::remove(folder + Native("/swapped.sol"));
+    if (!LinkMade(target, folder + Native("/swapped.sol"))) GTEST_SKIP() << NoLinks;
+    std::filesystem::remove(folder + Native("/folder.sol"));
+    WriteFile(folder + Native("/folder.sol/inner.sol"), "i");
+
+    platform::StoreRemover remover({root});
+    std::string reason;
+    EXPECT_TRUE(remover.DeleteListed(folder + Native("/plain.sol"), listed["plain.sol"], reason));
+    EXPECT_FALSE(remover.DeleteListed(folder + Native("/ro.sol"), listed["ro.sol"], reason));
+    EXPECT_EQ(reason, platform::ReadOnlyReason);
+    EXPECT_TRUE(
+        remover.DeleteListed(folder + Native("/swapped.sol"), listed["swapped.sol"], reason));
+    reason.clear();
+    EXPECT_FALSE(
+        remover.DeleteListed(folder + Native("/folder.sol"), listed["folder.sol"], reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(remover.DeleteListed(target, platform::AttrNormal, reason));
+    EXPECT_FALSE(Exists(folder + Native("/plain.sol")));
+    EXPECT_FALSE(Exists(folder + Native("/swapped.sol")));
+    EXPECT_TRUE(Exists(folder + Native("/ro.sol")));
+    EXPECT_TRUE(Exists(folder + Native("/folder.sol/inner.sol")));
+    EXPECT_EQ(ReadFile(target), "precious");
+    SetReadOnly(folder + Native("/ro.sol"), false);
 }

@@ -1,0 +1,165 @@
+#include "store/TSiteWalkPool.h"
+
+#include "platform/ThreadStart.h"
+#include "store/TFDListBuilder.h"
+
+namespace {
+
+// At most this many site folders wait, each open, for a thread to walk them.
+constexpr size_t WaitingSites = 8;
+
+}  // namespace
+
+TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk)
+    : FWalk(std::move(walk)), FParts(threads ? threads : 1) {
+    for (TPart& part : FParts) TFDListBuilder::MakeSharing(part.Files, part.Folders);
+    // Fewer workers when the system starts no more: the caller walks what none takes.
+    for (size_t i = 1; i < FParts.size(); ++i) {
+        std::thread worker;
+        std::string reason;
+        if (!platform::StartThread(
+                worker, [this, i] { Work(i); }, reason))
+            break;
+        FWorkers.push_back(std::move(worker));
+    }
+}
+
+TSiteWalkPool::~TSiteWalkPool() {
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FStop = true;
+    }
+    FWake.notify_all();
+    for (std::thread& worker : FWorkers) worker.join();
+}
+
+bool TSiteWalkPool::TakeNext(TWaiting& next) {
+    if (FWaiting.empty()) return false;
+    next = std::move(FWaiting.front());
+    FWaiting.pop_front();
+    return true;
+}
+
+size_t TSiteWalkPool::Submit(TSite site) {
+    std::unique_lock<std::mutex> lock(FMutex);
+    const size_t id = FSites.size();
+    TWalked& walked = FSites.emplace_back();
+    walked.Graft = site.Graft;
+    walked.FilesAt = site.FilesAt;
+    walked.FoldersAt = site.FoldersAt;
+    FWaiting.push_back({id, &walked, std::move(site)});
+    if (FWaiting.size() > WaitingSites) {
+        TWaiting next;
+        TakeNext(next);
+        lock.unlock();
+        Run(next, 0);
+    } else {
+        lock.unlock();
+        FWake.notify_one();
+    }
+    return id;
+}
+
+int64_t TSiteWalkPool::Wait(size_t id) {
+    TWalked& walked = FSites[id];
+    TWaiting next;
+    while (!walked.Done) {
+        std::unique_lock<std::mutex> lock(FMutex);
+        if (TakeNext(next)) {
+            lock.unlock();
+            Run(next, 0);
+            continue;
+        }
+        // The thread walking it looks for a waiting caller only after setting Done.
+        FCallerWaits = true;
+        if (!walked.Done) FDone.wait(lock);
+        FCallerWaits = false;
+    }
+    if (walked.Error) std::rethrow_exception(walked.Error);
+    return walked.Total;
+}
+
+void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
+    TPart& into = FParts[part];
+    TWalked& walked = *waiting.Walked;
+    const int files = into.Files.Count();
+    const int folders = into.Folders.Count();
+    std::vector<std::string> unreadable;
+    try {
+        walked.PartGraft = TFDListBuilder::AddFolder(into.Files, TFDListBuilder::NoFolder, {});
+        walked.Total =
+            FWalk(waiting.Site, walked.PartGraft, into.Files, into.Folders, unreadable, part);
+    } catch (...) {
+        walked.Error = std::current_exception();
+    }
+    for (std::string& path : unreadable) into.Unreadable.emplace_back(waiting.Id, std::move(path));
+    walked.Part = static_cast<uint16_t>(part);
+    walked.Files = into.Files.Count() - files;
+    walked.Folders = into.Folders.Count() - folders;
+    waiting.Site = {};
+    walked.Done = true;
+    if (FCallerWaits) {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FDone.notify_all();
+    }
+}
+
+void TSiteWalkPool::Work(size_t part) {
+    std::unique_lock<std::mutex> lock(FMutex);
+    TWaiting next;
+    for (;;) {
+        bool taken = false;
+        FWake.wait(lock, [&] { return FStop || (taken = TakeNext(next)); });
+        if (!taken) return;
+        lock.unlock();
+        Run(next, part);
+        lock.lock();
+    }
+}
+
+void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::string>& unreadable) {
+    for (size_t id = 0; id < FSites.size(); ++id) Wait(id);
+    // Each part's names, folders and domains into the walk's table, its sites' stand-ins
+    // for the folders that hold them mapped to those folders.
+    std::vector<std::vector<uint32_t>> grafts(FParts.size());
+    for (const TWalked& walked : FSites) {
+        std::vector<uint32_t>& graft = grafts[walked.Part];
+        if (graft.size() <= walked.PartGraft)
+            graft.resize(walked.PartGraft + 1, TFDListBuilder::Unmapped);
+        graft[walked.PartGraft] = walked.Graft;
+    }
+    size_t names = TFDListBuilder::TableNames(files);
+    size_t folderCount = TFDListBuilder::TableFolders(files);
+    for (const TPart& part : FParts) {
+        names += TFDListBuilder::TableNames(part.Files);
+        folderCount += TFDListBuilder::TableFolders(part.Files);
+    }
+    TFDListBuilder::ReserveTable(files, names, folderCount);
+    std::vector<TFDListBuilder::TableMap> maps;
+    for (size_t i = 0; i < FParts.size(); ++i)
+        maps.push_back(TFDListBuilder::TakeTable(files, FParts[i].Files, std::move(grafts[i])));
+    for (TPart& part : FParts)
+        for (const auto& [id, path] : part.Unreadable) {
+            std::string full;
+            files.AppendFolderPath(FSites[id].Graft, full);
+            unreadable.push_back(full + path);
+        }
+    TFDList joinedFiles = TFDListBuilder::SharingWith(files);
+    TFDList joinedFolders = TFDListBuilder::SharingWith(files);
+    int filesDone = 0, foldersDone = 0;
+    for (const TWalked& walked : FSites) {
+        TFDListBuilder::AppendRange(joinedFiles, files, filesDone, walked.FilesAt);
+        TFDListBuilder::AppendRange(joinedFolders, folders, foldersDone, walked.FoldersAt);
+        filesDone = walked.FilesAt;
+        foldersDone = walked.FoldersAt;
+        TPart& part = FParts[walked.Part];
+        const TFDListBuilder::TableMap& map = maps[walked.Part];
+        TFDListBuilder::MoveFront(joinedFiles, part.Files, walked.Files, map, joinedFolders);
+        TFDListBuilder::MoveFront(joinedFolders, part.Folders, walked.Folders, map, joinedFolders);
+    }
+    TFDListBuilder::AppendRange(joinedFiles, files, filesDone, files.Count());
+    TFDListBuilder::AppendRange(joinedFolders, folders, foldersDone, folders.Count());
+    FSites.clear();
+    files = std::move(joinedFiles);
+    folders = std::move(joinedFolders);
+}

@@ -1,0 +1,111 @@
+// The threads that walk a store's site folders side by side while the walk itself goes on
+// above them, and the join of what they found into the walk's lists.
+//
+// How sites are joined in order: every thread, the walk's own among them, walks each site
+// it takes into one list of its own (its part), one site after another, and notes where
+// the site's records start and end there; no thread waits for another's order while the
+// stores are walked. A thread takes sites from the front of one queue, so the sites in
+// each part stand in the order the walk met them. Only at the end, in Join, are the parts
+// joined: for each site in walk order, first the records the walk wrote itself before it
+// met the site, then the site's records taken from the front of its part. So the lists
+// come out record for record as one thread would have built them, whatever thread walked
+// which site, and each part is given back block by block as it is read. The walk waits
+// for a folder's sites (Wait) only for their sizes, which its own record adds up.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DirectoryReader.h"
+#include "store/TFDList.h"
+
+class TSiteWalkPool {
+public:
+    // One site folder as the walk hands it over, open.
+    struct TSite {
+        std::unique_ptr<platform::DirectoryReader> Reader;
+        platform::FileEntry Self;
+        std::string Domain;  // of everything in it; empty for the names of its files
+        uint16_t Store = 0;
+        const std::vector<std::string>* LeftOut = nullptr;  // of its store, below its root
+        bool OnWay = false;  // a folder left out lies beneath it, at paths below Below
+        std::string Below;
+        uint32_t Graft = 0;  // the folder holding it in the walk's own table
+        int FilesAt = 0;     // how many records the walk had written when it met the site
+        int FoldersAt = 0;
+        std::string GraftPath;  // the path of Graft, for a walk that needs whole paths
+    };
+    // Walks site into files and folders (one table) beneath their folder graft, noting the
+    // paths of folders not read to their end in unreadable, on the pool's thread number
+    // thread (0 for the caller's); returns the site's size.
+    using TWalkSite =
+        std::function<int64_t(TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
+                              std::vector<std::string>& unreadable, size_t thread)>;
+
+    // threads in all, the caller's among them (fewer when the system starts no more).
+    TSiteWalkPool(unsigned threads, TWalkSite walk);
+    ~TSiteWalkPool();
+    TSiteWalkPool(const TSiteWalkPool&) = delete;
+    TSiteWalkPool& operator=(const TSiteWalkPool&) = delete;
+
+    // Queues a site and returns its number; walks one itself rather than let too many
+    // wait open.
+    size_t Submit(TSite site);
+    // The size of site id once walked, walking waiting sites meanwhile; passes on its error.
+    int64_t Wait(size_t id);
+    // Once every site was waited for: files and folders (one table, the walk's own records)
+    // become the whole walk's records in walk order, and the paths of the sites' folders
+    // not read to their end join unreadable.
+    void Join(TFDList& files, TFDList& folders, std::vector<std::string>& unreadable);
+
+private:
+    struct TPart {
+        TFDList Files;
+        TFDList Folders;
+        // The folders of its sites not read to their end: the site's number and the path.
+        std::vector<std::pair<size_t, std::string>> Unreadable;
+    };
+    // What the walk of one site left, kept small: a store may hold a million sites.
+    struct TWalked {
+        uint32_t Graft = 0;  // as the site's
+        int FilesAt = 0;
+        int FoldersAt = 0;
+        uint32_t PartGraft = 0;  // the stand-in for Graft in its part's table
+        int Files = 0;           // its records in its part
+        int Folders = 0;
+        int64_t Total = 0;
+        std::exception_ptr Error;
+        uint16_t Part = 0;
+        // Set last by the thread that walked it; what it wrote before is then seen.
+        std::atomic<bool> Done = false;
+    };
+    struct TWaiting {
+        size_t Id = 0;
+        TWalked* Walked = nullptr;
+        TSite Site;
+    };
+
+    void Run(TWaiting& waiting, size_t part);
+    void Work(size_t part);
+    bool TakeNext(TWaiting& next);  // FMutex held; false when none waits
+
+    TWalkSite FWalk;
+    std::vector<TPart> FParts;   // by thread: the caller's first
+    std::deque<TWalked> FSites;  // by number; grown by the caller under FMutex
+    std::deque<TWaiting> FWaiting;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::condition_variable FDone;
+    bool FStop = false;
+    std::atomic<bool> FCallerWaits = false;  // set under FMutex while Wait sleeps
+    std::vector<std::thread> FWorkers;
+};
