@@ -84,9 +84,10 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
         }
         std::string bytes;
         platform::FileEntry entry;
-        if (platform::ReadCookieFile(record.FullPath, bytes, why, limits.FileSize) !=
-                platform::CookieReadStatus::Ok ||
-            !platform::LookUpEntry(record.FullPath, entry)) {
+        // The times are taken before the read, which may move the access time.
+        if (!platform::LookUpEntry(record.FullPath, entry) ||
+            platform::ReadCookieFile(record.FullPath, bytes, why, limits.FileSize) !=
+                platform::CookieReadStatus::Ok) {
             outcome.Skipped.push_back(
                 {record.FullPath,
                  why.empty() ? std::string("not a regular file, or too large") : why});
