@@ -16,6 +16,10 @@
 
 #ifdef LORVANE_NO_ARCHIVE
 
+bool TBackup::Available() {
+    return false;
+}
+
 TBackupOutcome TBackup::Write(const std::string&, const TFDList&, const std::vector<TFlashStore>&,
                               const TDomainList&) {
     TBackupOutcome outcome;
@@ -54,6 +58,10 @@ bool IsUtf8(const std::string& text) {
 }
 
 }  // namespace
+
+bool TBackup::Available() {
+    return true;
+}
 
 TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
                               const std::vector<TFlashStore>& stores, const TDomainList& domains) {

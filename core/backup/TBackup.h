@@ -29,6 +29,9 @@ struct TBackupOutcome {
 
 class TBackup {
 public:
+    // Whether this build can write and read backups (it has the archive library).
+    static bool Available();
+
     // Writes the files of list (a scan of stores) whose domain domains holds into a zip at
     // zipPath. No file of the domains is an error, and so is a file that does not fit the
     // limits a restore keeps; a file that cannot be read is left out and named.

@@ -324,6 +324,10 @@ TBackupOutcome TOperations::BackUp(const std::vector<std::string>& domains,
     return TBackup::Write(zipPath, *scan.List, scan.Stores, wanted);
 }
 
+bool TOperations::BackupAvailable() {
+    return TBackup::Available();
+}
+
 TRestoreOutcome TOperations::Restore(const std::string& zipPath, const TRestoreOptions& options) {
     return TRestore::Run(zipPath, options);
 }

@@ -220,6 +220,8 @@ public:
         return BackUp(domains, zipPath, OtherStoresOn());
     }
     static TRestoreOutcome Restore(const std::string& zipPath, const TRestoreOptions& options);
+    // Whether this build has backup and restore (the Windows build has not yet).
+    static bool BackupAvailable();
 
     // Turns automatic cleaning over, following the stored setting (not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off

@@ -13,7 +13,13 @@ QString Utf8(const std::string& text) {
 }
 
 std::string Local(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(path));
+#ifdef Q_OS_WIN
+    // The engine speaks UTF-8 on Windows.
+    const QByteArray bytes = QDir::toNativeSeparators(path).toUtf8();
+#else
+    // The file system's own bytes.
+    const QByteArray bytes = QFile::encodeName(path);
+#endif
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 

@@ -35,6 +35,7 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbRestore->move(404, 252);
     LbRestore->adjustSize();
     LbRestore->OnClick = [this] { RestoreBackup(); };
+    LbRestore->setVisible(TOperations::BackupAvailable());
     // Between the cookie count and the dates, in the detail labels' colour and size.
     LbStores = TColouredLabel::Make(this, QString(), TTahomaFont::Make(12), Qt::white);
     LbStores->setGeometry(252, 140, 170, 28);
@@ -145,7 +146,7 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
-    LbBackUp->show();
+    LbBackUp->setVisible(TOperations::BackupAvailable());
 }
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {
