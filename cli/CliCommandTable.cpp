@@ -108,6 +108,34 @@ const std::vector<CliCommand>& CliCommandTable() {
                                          : commands.ShowDomain(options.Domain, options.Json,
                                                                options.IncludeOtherStores());
          }},
+        {"backup", "Write the Flash cookies of domains into one zip file (a copy to restore)",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("DOMAIN", options.Domains, "Domain names")->required();
+             command.add_option("--to", options.Archive, "The zip file to write")->required();
+             AddStores(command, options);
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.BackUp(options.Domains, options.Archive, options.IncludeOtherStores());
+         }},
+        {"restore", "Put the cookies of a backup zip back into the stores; checks it whole first",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("FILE", options.Archive, "The backup zip")->required();
+             command.add_flag("--dry-run", options.DryRun,
+                              "Check the archive and show where each file would go; write nothing");
+             command.add_flag("--overwrite", options.Overwrite,
+                              "Replace existing files that are not newer than the backup's");
+             command.add_flag("--overwrite-newer", options.OverwriteNewer,
+                              "Replace existing files even when newer than the backup's");
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             TRestoreOptions restore;
+             restore.DryRun = options.DryRun;
+             restore.Overwrite = options.Overwrite || options.OverwriteNewer;
+             restore.OverwriteNewer = options.OverwriteNewer;
+             return commands.Restore(options.Archive, restore);
+         }},
     };
     return table;
 }

@@ -232,3 +232,72 @@ int CliCommands::ShowFile(const std::string& path, bool json) {
     }
     return ShownStatus(ExitSuccess, file);
 }
+
+int CliCommands::BackUp(const std::vector<std::string>& domains, const std::string& archive,
+                        std::optional<bool> includeOtherStores) {
+    const TBackupOutcome outcome =
+        TOperations::BackUp(domains, archive, IncludeOtherStores(includeOtherStores));
+    for (const TBackupSkipped& skipped : outcome.Skipped)
+        FErr << "lorvane-cli: left out " << ReportPrinter::Displayable(skipped.Path) << ": "
+             << skipped.Reason << '\n';
+    if (!outcome.Error.empty()) {
+        FErr << "lorvane-cli: backup: " << ReportPrinter::Displayable(outcome.Error)
+             << "; nothing written\n";
+        return outcome.Files.empty() && outcome.Error.rfind("no cookie file", 0) == 0
+                   ? ExitNoSuchDomain
+                   : ExitArchive;
+    }
+    for (const TBackupFile& file : outcome.Files)
+        FOut << ReportPrinter::Displayable(file.EntryName()) << '\n';
+    FOut << "Backed up: " << outcome.Files.size() << " files to "
+         << ReportPrinter::Displayable(archive) << '\n';
+    return outcome.Skipped.empty() ? ExitSuccess : ExitNotAllDeleted;
+}
+
+int CliCommands::Restore(const std::string& archive, const TRestoreOptions& options) {
+    const TRestoreOutcome outcome = TOperations::Restore(archive, options);
+    int restored = 0;
+    for (const TRestoreItem& item : outcome.Items) {
+        const char* what = "";
+        switch (item.Action) {
+            case TRestoreAction::Write:
+                what = item.Restored    ? "restored"
+                       : options.DryRun ? "would restore"
+                                        : "not restored";
+                break;
+            case TRestoreAction::Replace:
+                what = item.Restored    ? "replaced"
+                       : options.DryRun ? "would replace"
+                                        : "not replaced";
+                break;
+            case TRestoreAction::KeepExisting:
+                what = "kept (a file is there; --overwrite replaces it)";
+                break;
+            case TRestoreAction::KeepNewer:
+                what = "kept (newer than the backup's; --overwrite-newer replaces it)";
+                break;
+            case TRestoreAction::Refused:
+                what = "refused";
+                break;
+        }
+        if (item.Restored) ++restored;
+        // A refused archive lists nothing: none of it is believed.
+        if (!outcome.Error.empty() && !item.Restored && item.Action != TRestoreAction::Refused)
+            continue;
+        FOut << what << ": " << ReportPrinter::Displayable(item.Target) << '\n';
+    }
+    if (!outcome.Error.empty()) {
+        FErr << "lorvane-cli: restore: " << ReportPrinter::Displayable(outcome.Error) << "; "
+             << restored << (restored == 1 ? " file" : " files") << " restored before it stopped\n";
+        return ExitArchive;
+    }
+    FOut << (options.DryRun ? "Would restore: " : "Restored: ")
+         << (options.DryRun ? std::count_if(outcome.Items.begin(), outcome.Items.end(),
+                                            [](const TRestoreItem& item) {
+                                                return item.Action == TRestoreAction::Write ||
+                                                       item.Action == TRestoreAction::Replace;
+                                            })
+                            : restored)
+         << " of " << outcome.Items.size() << " files\n";
+    return ExitSuccess;
+}

@@ -34,6 +34,10 @@ public:
     int ShowDomain(const std::string& domain, bool json,
                    std::optional<bool> includeOtherStores = std::nullopt);
     int ShowFile(const std::string& path, bool json);
+    // Writes the cookies of domains into the zip at archive; restores such a zip.
+    int BackUp(const std::vector<std::string>& domains, const std::string& archive,
+               std::optional<bool> includeOtherStores = std::nullopt);
+    int Restore(const std::string& archive, const TRestoreOptions& options);
 
 private:
     // The exit status after a file shown, given the status so far: unreadable before

@@ -14,4 +14,7 @@ enum CliExitStatus {
         5,  // a cookie file to show meets a limit of the reader; what came before is shown
     ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
     ExitFailed = 7,        // the scan failed, or an unexpected error; nothing more was done
+    // backup: the archive could not be written; restore: the archive was refused (nothing
+    // written) or the restore stopped (what was restored before is listed)
+    ExitArchive = 8,
 };

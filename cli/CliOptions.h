@@ -17,6 +17,11 @@ struct CliOptions {
     // --stores: "default" (Flash Player's two), "all" (with every other program's), or
     // empty when not given (the setting decides).
     std::string StoreChoice;
+    // backup: the zip to write; restore: the zip to read, and what it may replace.
+    std::string Archive;
+    bool DryRun = false;
+    bool Overwrite = false;
+    bool OverwriteNewer = false;
     // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
     std::string Frequency;
 

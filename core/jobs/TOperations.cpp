@@ -333,6 +333,27 @@ std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
                                             OtherStoresOn());
 }
 
+TBackupOutcome TOperations::BackUp(const std::vector<std::string>& domains,
+                                   const std::string& zipPath, bool includeOtherStores) {
+    TScanOutcome scan = Scan(includeOtherStores, false);
+    if (!scan.Error.empty()) {
+        TBackupOutcome outcome;
+        outcome.Error = scan.Error;
+        return outcome;
+    }
+    TDomainList wanted;
+    wanted.Assign(domains);
+    return TBackup::Write(zipPath, *scan.List, scan.Stores, wanted);
+}
+
+bool TOperations::BackupAvailable() {
+    return TBackup::Available();
+}
+
+TRestoreOutcome TOperations::Restore(const std::string& zipPath, const TRestoreOptions& options) {
+    return TRestore::Run(zipPath, options);
+}
+
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
     return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "backup/TBackup.h"
+#include "backup/TRestore.h"
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
@@ -211,6 +213,20 @@ public:
     static std::unique_ptr<TThreadSolContentsReader> StartContentsReading(
         std::string domain, TSolFilesFoundEvent onFilesFound, TSolFilesReadEvent onFilesRead,
         TSynchronizer synchronizer);
+
+    // Keeping a copy: the cookies of domains (letter case not significant), from a fresh
+    // scan of the stores includeOtherStores chooses (the caches never), written into one
+    // zip at zipPath; and such a zip put back into the stores of this machine, checked
+    // whole before anything is written (see backup/TRestore.h).
+    static TBackupOutcome BackUp(const std::vector<std::string>& domains,
+                                 const std::string& zipPath, bool includeOtherStores);
+    static TBackupOutcome BackUp(const std::vector<std::string>& domains,
+                                 const std::string& zipPath) {
+        return BackUp(domains, zipPath, OtherStoresOn());
+    }
+    static TRestoreOutcome Restore(const std::string& zipPath, const TRestoreOptions& options);
+    // Whether this build has backup and restore (the Windows build has not yet).
+    static bool BackupAvailable();
 
     // Turns automatic cleaning over, following the stored setting (not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off

@@ -11,6 +11,7 @@
 #include <atomic>
 
 #include "platform/KnownFolders.h"
+#include "platform/PosixMounts.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
 #include "platform/SystemErrorText.h"
@@ -22,15 +23,6 @@ namespace {
 using Outcome = StorePathChain::Outcome;
 
 constexpr unsigned LookUpMask = STATX_TYPE | STATX_MODE;
-
-uint64_t DeviceOf(const struct statx& info) {
-    return makedev(info.stx_dev_major, info.stx_dev_minor);
-}
-
-bool IsMountRoot(const struct statx& info) {
-    return (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-           (info.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-}
 
 Outcome Failure(int error) {
     return error == ENOENT ? Outcome::Gone : Outcome::Refused;

@@ -68,6 +68,9 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     FIgnoreListPage->move(172, 21);
     TabFlashCookies->SetPicture(TabFlashCookies->ImgNormal());
     TabIgnoredCookies->SetPicture(TabIgnoredCookies->ImgHighLight());
+    FReportPage->OnRestored = [this] {
+        if (!Busy()) StartScan(false);
+    };
     FReportPage->OnDomainIgnoreChanged = [this](TDomainItem& item) {
         FIgnoreListPage->AddIgnoredDomain(item);
     };
@@ -83,6 +86,7 @@ TFrameCookieCleaner::~TFrameCookieCleaner() {
     FScanner.reset();
     FDeleter.reset();
     FReportPage->OnDomainIgnoreChanged = nullptr;
+    FReportPage->OnRestored = nullptr;
     FIgnoreListPage->OnDomainIgnoreChanged = nullptr;
 }
 

@@ -20,6 +20,22 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbShowContents->adjustSize();
     LbShowContents->OnClick = [this] { ShowContents(); };
     LbShowContents->hide();
+    // Beside it, shown with it.
+    LbBackUp = new TURLLabel(tr("Back up\u2026"), QString(), this);
+    LbBackUp->setFont(LbShowContents->font());
+    TColouredLabel::Paint(LbBackUp, Qt::white);
+    LbBackUp->move(LbShowContents->geometry().right() + 14, 214);
+    LbBackUp->adjustSize();
+    LbBackUp->OnClick = [this] { BackUpSelected(); };
+    LbBackUp->hide();
+    // Beside the Ignore button, always there: a backup may hold any domain.
+    LbRestore = new TURLLabel(tr("Restore\u2026"), QString(), this);
+    LbRestore->setFont(LbShowContents->font());
+    TColouredLabel::Paint(LbRestore, Qt::white);
+    LbRestore->move(404, 252);
+    LbRestore->adjustSize();
+    LbRestore->OnClick = [this] { RestoreBackup(); };
+    LbRestore->setVisible(TOperations::BackupAvailable());
     // Between the cookie count and the dates, in the detail labels' colour and size.
     LbStores = TColouredLabel::Make(this, QString(), TTahomaFont::Make(12), Qt::white);
     LbStores->setGeometry(252, 140, 170, 28);
@@ -82,6 +98,7 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
     }
     SetItemIndex(-1);
     LbShowContents->hide();
+    LbBackUp->hide();
 }
 
 TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
@@ -130,6 +147,17 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
+    LbBackUp->setVisible(TOperations::BackupAvailable());
+}
+
+void TFrameFlashCookieDetailedReport::BackUpSelected() {
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    BackupRestore.BackUp(this, Rows().Item(selected).DomainName);
+}
+
+void TFrameFlashCookieDetailedReport::RestoreBackup() {
+    if (BackupRestore.Restore(this) > 0 && OnRestored) OnRestored();
 }
 
 void TFrameFlashCookieDetailedReport::DomainUnignored(TDomainItem& item) {

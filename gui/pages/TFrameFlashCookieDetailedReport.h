@@ -1,13 +1,15 @@
 // The page behind the flash-cookies tab: what the last scan found, one row per web
 // domain, the Ignore button that puts the selected domain on the ignore list, and the
 // "Show contents" link (or a double click on a row) that opens a window with what the
-// domain's cookies hold.
+// domain's cookies hold; beside it "Back up…", which keeps a copy of the domain's cookies
+// in a zip, and under the details "Restore…", which puts such a copy back.
 #pragma once
 
 #include <QLabel>
 #include <string>
 #include <vector>
 
+#include "pages/TBackupRestore.h"
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
@@ -38,7 +40,17 @@ public:
     void ActOnSelectedDomain() override;
     void ShowDomainDetails() override;
 
+    // Backs up the selected domain's cookies (nothing without a selection); restores a
+    // backup. Both through BackupRestore's dialogs.
+    void BackUpSelected();
+    void RestoreBackup();
+
     TURLLabel* LbShowContents;
+    TURLLabel* LbBackUp;
+    TURLLabel* LbRestore;
+    TBackupRestore BackupRestore;
+    // Called after a restore that wrote files, so that the page scans again.
+    std::function<void()> OnRestored;
     // The stores that hold the selected domain; shown only when the last scan looked at
     // other programs' stores as well.
     QLabel* LbStores;

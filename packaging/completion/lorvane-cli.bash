@@ -14,6 +14,10 @@ _lorvane_cli() {
         _filedir sol
         return
     fi
+    if [[ $prev == --to ]]; then
+        _filedir zip
+        return
+    fi
 
     # The subcommand path so far: the words before the cursor that are not options.
     local -a path=()
@@ -25,7 +29,7 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto schedule stores show"
+            offers="scan clean ignore auto schedule stores show backup restore"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
@@ -40,6 +44,18 @@ _lorvane_cli() {
             [[ $cur == -* ]] && offers="--help"
             ;;
         stores) offers="--help" ;;
+        backup)
+            # Domain names are the user's to type.
+            [[ $cur == -* ]] || return
+            offers="--to --stores --help"
+            ;;
+        restore)
+            if [[ $cur != -* ]]; then
+                _filedir zip
+                return
+            fi
+            offers="--dry-run --overwrite --overwrite-newer --help"
+            ;;
         show)
             # Domain names are the user's to type.
             [[ $cur == -* ]] || return

@@ -22,6 +22,8 @@ _lorvane-cli() {
                 'schedule:show automatic cleaning, or switch it on or off'
                 'stores:list every known Flash store, whether it exists and its file count'
                 'show:print what the Flash cookies of a domain (or one .sol file) hold'
+                'backup:write the Flash cookies of domains into one zip file'
+                'restore:put the cookies of a backup zip back into the stores'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -54,6 +56,19 @@ _lorvane-cli() {
                         "--stores=[$stores]:stores:(default all)" \
                         '(1)--file=[one .sol file instead of a domain'"'"'s]:file:_files -g "*.sol"' \
                         '(--file)1:domain name: '
+                    ;;
+                backup)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--to=[the zip file to write]:zip file:_files -g "*.zip"' \
+                        "--stores=[$stores]:stores:(default all)" \
+                        '*:domain name: '
+                    ;;
+                restore)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--dry-run[check the archive and show where each file would go]' \
+                        '--overwrite[replace existing files not newer than the backup'"'"'s]' \
+                        '--overwrite-newer[replace existing files even when newer]' \
+                        '1:backup zip:_files -g "*.zip"'
                     ;;
                 ignore) _lorvane-cli-ignore ;;
             esac

@@ -336,4 +336,52 @@ check "few descriptors: the deep cookie is still there" [ -f "$deep/$(printf 'd/
 check "enough descriptors: clean exits 0 and takes it" status_is 0 "$CLI" clean
 check "enough descriptors: the deep site is gone" [ ! -e "$deep" ]
 
+# Back up, clean, restore: every file back byte for byte with its modification time; the
+# archive is an ordinary zip; a hostile archive is refused with nothing written.
+make_store
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+out=$("$CLI" backup www.news.example --to "$T/news.zip" 2>"$T/err")
+check "backup exits 0" [ $? -eq 0 ]
+check "backup names the settings store's file" grep -q '^Flash Player - settings/#www.news.example/settings.sol$' <<<"$out"
+# The settings store's own settings.sol goes with the domain the scan gives it.
+check "backup counts the files" grep -qx "Backed up: 4 files to $T/news.zip" <<<"$out"
+check "backup: the manifest comes first" [ "$(unzip -Z1 "$T/news.zip" | head -1)" = lorvane-backup.json ]
+check "backup: any unzip reads it" bash -c 'unzip -tq "$0" >/dev/null' "$T/news.zip"
+cp "$SO/www.news.example/articles/player.swf/state.sol" "$T/state.before"
+stamp=$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")
+check "backup of an unknown domain: status 6" status_is 6 "$CLI" backup nothing.example --to "$T/none.zip"
+check "backup of an unknown domain writes nothing" [ ! -e "$T/none.zip" ]
+check "backup without --to: usage" status_is 2 "$CLI" backup www.news.example
+"$CLI" clean >/dev/null
+check "clean took the domain" [ ! -e "$SO/www.news.example" ]
+out=$("$CLI" restore --dry-run "$T/news.zip")
+check "restore --dry-run exits 0 and says where" grep -q "^would restore: $SO/www.news.example/articles/player.swf/state.sol$" <<<"$out"
+check "restore --dry-run writes nothing" [ ! -e "$SO/www.news.example" ]
+out=$("$CLI" restore "$T/news.zip")
+check "restore exits 0" [ $? -eq 0 ]
+check "restore counts" grep -qx 'Restored: 4 of 4 files' <<<"$out"
+check "restore gives the bytes back" cmp -s "$T/state.before" "$SO/www.news.example/articles/player.swf/state.sol"
+check "restore gives the time back" [ "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" = "$stamp" ]
+check "restore gives the settings store's file back" [ "$(cat "$SYS/#www.news.example/settings.sol")" = z ]
+out=$("$CLI" restore "$T/news.zip")
+check "restore keeps existing files" grep -qx 'Restored: 0 of 4 files' <<<"$out"
+check "restore --overwrite replaces them" grep -qx 'Restored: 4 of 4 files' <<<"$("$CLI" restore --overwrite "$T/news.zip")"
+touch -d '2030-01-01' "$SYS/#www.news.example/settings.sol"
+check "restore --overwrite keeps a newer file" grep -q '^kept (newer' <<<"$("$CLI" restore --overwrite "$T/news.zip")"
+check "restore --overwrite-newer replaces it" grep -qx 'Restored: 4 of 4 files' <<<"$("$CLI" restore --overwrite-newer "$T/news.zip")"
+python3 - "$T/evil.zip" "$OUTSIDE" <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    name = 'Flash Player - shared objects/../../../../outside/evil.sol'
+    z.writestr('lorvane-backup.json', '{"format": 1, "program_version": "2.0", "written": "2024-01-01T00:00:00.0000000Z", "files": [{"store": "Flash Player - shared objects", "kind": "shared-objects", "domain": "x", "path": "../../../../outside/evil.sol", "size": 1, "modified": "2024-01-01T00:00:00.0000000Z", "accessed": "2024-01-01T00:00:00.0000000Z", "created": "2024-01-01T00:00:00.0000000Z", "sha256": "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881"}]}')
+    z.writestr(name, 'x')
+PY
+"$CLI" restore --overwrite "$T/evil.zip" >/dev/null 2>"$T/err"
+check "hostile archive: status 8" [ $? -eq 8 ]
+check "hostile archive: the message says why" grep -q 'restore: .*evil.sol.*"\.\."' "$T/err"
+check "hostile archive: nothing outside" [ ! -e "$OUTSIDE/evil.sol" ]
+printf 'not a zip' > "$T/junk.zip"
+check "not a zip: status 8" status_is 8 "$CLI" restore "$T/junk.zip"
+check "missing archive: status 8" status_is 8 "$CLI" restore "$T/missing.zip"
+
 summary

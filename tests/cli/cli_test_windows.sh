@@ -100,4 +100,12 @@ check "version" [ "$(cli --version)" = "2.0" ]
 check "ignore clear" status_is 0 cli ignore clear
 check "ignore clear deleted fci.lvn" [ ! -e "$DATA/fci.lvn" ]
 
+# This build has no archive library: backup and restore say so, and write nothing.
+make_store
+err=$(cli backup www.news.example --to 'C:\backup.zip' 2>&1 >/dev/null)
+check "backup: status 8 in this build" [ $? -eq 8 ]
+check "backup: not available in this build" grep -q 'not available in this build' <<<"$err"
+check "backup: nothing written" [ ! -e "$WINEPREFIX/drive_c/backup.zip" ]
+check "restore: status 8 in this build" status_is 8 cli restore 'C:\backup.zip'
+
 summary

@@ -44,7 +44,7 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto clean ignore scan schedule show stores
+lorvane-cli |auto backup clean ignore restore scan schedule show stores
 lorvane-cli c|clean
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
@@ -69,6 +69,10 @@ lorvane-cli schedule |off on
 lorvane-cli schedule on |daily monthly weekly
 lorvane-cli schedule on w|weekly
 lorvane-cli schedule off -|--help
+lorvane-cli backup |
+lorvane-cli backup a.example -|--help --stores --to
+lorvane-cli backup a.example --stores=|all default
+lorvane-cli restore -|--dry-run --help --overwrite --overwrite-newer
 CASES
 
 echo "$passes passed, $failures failed"

@@ -1,0 +1,149 @@
+#include "backup/TBackup.h"
+
+#include <chrono>
+
+#include "backup/TBackupStores.h"
+#include "platform/CookieFile.h"
+#include "platform/DataFileError.h"
+#include "platform/DataFiles.h"
+#include "platform/PathLookup.h"
+#include "platform/PathText.h"
+#include "platform/Utf8.h"
+#include "settings/SiteAddresses.h"
+#ifndef LORVANE_NO_ARCHIVE
+#include "backup/TBackupReader.h"
+#include "backup/TBackupWriter.h"
+#include "backup/TSha256.h"
+#endif
+
+#ifdef LORVANE_NO_ARCHIVE
+
+bool TBackup::Available() {
+    return false;
+}
+
+TBackupOutcome TBackup::Write(const std::string&, const TFDList&, const std::vector<TFlashStore>&,
+                              const TDomainList&) {
+    TBackupOutcome outcome;
+    outcome.Error = "backup is not available in this build";
+    return outcome;
+}
+
+#else
+
+namespace {
+
+int64_t NowTicks() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
+           11644473600LL * 10000000LL;
+}
+
+// The path below root with '/' between its components; empty when path is not below root.
+std::string PathBelow(const std::string& path, const std::string& root) {
+    const size_t start = platform::StartBelow(path, root);
+    if (start == std::string_view::npos) return {};
+    std::string below = path.substr(start);
+    for (char& c : below)
+        if (c == platform::PathSeparator) c = '/';
+    return below;
+}
+
+bool IsUtf8(const std::string& text) {
+    char32_t code;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = platform::DecodeUtf8(text, i, code);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TBackup::Available() {
+    return true;
+}
+
+TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
+                              const std::vector<TFlashStore>& stores, const TDomainList& domains) {
+    TBackupOutcome outcome;
+    const std::vector<TBackupStore> named = TBackupStores::Named(stores);
+    const TBackupLimits limits;
+    TBackupManifest manifest;
+    manifest.ProgramVersion = std::string(ProgramVersion);
+    manifest.Written = NowTicks();
+    std::vector<std::string> contents;
+    uint64_t total = 0;
+    for (const TFDInfo& record : list) {
+        if (record.IsDirectory() || record.Store >= named.size() ||
+            !domains.Contains(record.Domain) || !stores[record.Store].Domain.empty())
+            continue;
+        const TBackupStore& store = named[record.Store];
+        TBackupFile file;
+        file.Store = store.ArchiveName;
+        file.Kind = store.Kind;
+        file.Domain = record.Domain;
+        file.Path = PathBelow(record.FullPath, store.Store.Root);
+        std::string why;
+        std::vector<std::string> components;
+        if (file.Path.empty() || !IsUtf8(file.EntryName()) ||
+            !TBackupReader::SplitName(file.EntryName(), components, why)) {
+            outcome.Skipped.push_back({record.FullPath, "a name a backup cannot carry"});
+            continue;
+        }
+        std::string bytes;
+        platform::FileEntry entry;
+        // The times are taken before the read, which may move the access time.
+        if (!platform::LookUpEntry(record.FullPath, entry) ||
+            platform::ReadCookieFile(record.FullPath, bytes, why, limits.FileSize) !=
+                platform::CookieReadStatus::Ok) {
+            outcome.Skipped.push_back(
+                {record.FullPath,
+                 why.empty() ? std::string("not a regular file, or too large") : why});
+            continue;
+        }
+        total += bytes.size();
+        if (total > limits.TotalSize || manifest.Files.size() + 2 > limits.EntryCount) {
+            outcome.Error = "the files are more than one backup holds (" +
+                            std::to_string(limits.TotalSize >> 20) + " MiB, " +
+                            std::to_string(limits.EntryCount) + " files)";
+            return outcome;
+        }
+        file.Size = static_cast<int64_t>(bytes.size());
+        file.Modified = entry.LastWriteTicks;
+        file.Accessed = entry.LastAccessTicks;
+        file.Created = entry.CreationTicks;
+        file.Sha256 = TSha256::HexOf(bytes);
+        manifest.Files.push_back(std::move(file));
+        contents.push_back(std::move(bytes));
+    }
+    if (manifest.Files.empty()) {
+        outcome.Error = "no cookie file of the domains in the stores scanned";
+        return outcome;
+    }
+    TBackupWriter writer;
+    writer.Add(TBackupManifest::EntryName, manifest.ToJson(), manifest.Written, manifest.Written);
+    for (size_t i = 0; i < manifest.Files.size(); ++i) {
+        const TBackupFile& file = manifest.Files[i];
+        writer.Add(file.EntryName(), contents[i], file.Modified, file.Accessed);
+    }
+    if (!writer.Finish()) {
+        outcome.Error = writer.Error();
+        return outcome;
+    }
+    if (writer.Bytes().size() > limits.ArchiveSize) {
+        outcome.Error = "the archive would be larger than a restore reads";
+        return outcome;
+    }
+    try {
+        platform::ReplaceFileAtomically(zipPath, writer.Bytes());
+    } catch (const TDataFileError& error) {
+        outcome.Error = error.Path + ": " + error.Reason;
+        return outcome;
+    }
+    outcome.Files = std::move(manifest.Files);
+    return outcome;
+}
+
+#endif

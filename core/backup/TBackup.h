@@ -1,0 +1,40 @@
+// Backing up the cookies of chosen domains into one zip file: every file of those domains
+// that a scan found, in every store scanned (the settings store's "#domain" folders
+// included), under "<store's archive name>/<path below the store's root>" with its times,
+// after the manifest. The archive is made whole in memory and then saved over the file
+// atomically, so a failed backup leaves no half-written archive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backup/TBackupManifest.h"
+#include "ignore/TDomainList.h"
+#include "store/TFDList.h"
+#include "store/TFlashStore.h"
+
+// A file of a chosen domain that the backup could not take, with why.
+struct TBackupSkipped {
+    std::string Path;
+    std::string Reason;
+};
+
+// What a backup did.
+struct TBackupOutcome {
+    std::vector<TBackupFile> Files;       // what the archive holds (none when Error is set)
+    std::vector<TBackupSkipped> Skipped;  // files of the domains left out, with why
+    std::string Error;                    // nothing was written
+};
+
+class TBackup {
+public:
+    // Whether this build can write and read backups (it has the archive library).
+    static bool Available();
+
+    // Writes the files of list (a scan of stores) whose domain domains holds into a zip at
+    // zipPath. No file of the domains is an error, and so is a file that does not fit the
+    // limits a restore keeps; a file that cannot be read is left out and named.
+    static TBackupOutcome Write(const std::string& zipPath, const TFDList& list,
+                                const std::vector<TFlashStore>& stores, const TDomainList& domains);
+};

@@ -1,0 +1,128 @@
+#include "backup/TBackupManifest.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace {
+
+constexpr int64_t TicksPerSecond = 10000000;
+constexpr int64_t TicksPerDay = TicksPerSecond * 86400;
+// Days from 1601-01-01 to 1970-01-01.
+constexpr int64_t DaysFrom1601To1970 = 134774;
+
+using nlohmann::json;
+
+bool IsHexDigest(const std::string& text) {
+    if (text.size() != 64) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string TBackupManifest::TimeText(int64_t ticks) {
+    if (ticks < 0) ticks = 0;
+    const int64_t days = ticks / TicksPerDay;
+    const int64_t rest = ticks % TicksPerDay;
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{days - DaysFrom1601To1970}}};
+    const int64_t seconds = rest / TicksPerSecond;
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(seconds / 3600),
+                  int(seconds / 60 % 60), int(seconds % 60), int(rest % TicksPerSecond));
+    return text;
+}
+
+bool TBackupManifest::ParseTime(const std::string& text, int64_t& ticks) {
+    int year, month, day, hour, minute, second, fraction, length = 0;
+    if (text.size() != 28 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%7dZ%n", &year, &month, &day, &hour,
+                    &minute, &second, &fraction, &length) != 7 ||
+        length != 28)
+        return false;
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1601 || !date.ok() || hour > 23 || minute > 59 || second > 59 || fraction < 0)
+        return false;
+    const int64_t days =
+        std::chrono::sys_days{date}.time_since_epoch().count() + DaysFrom1601To1970;
+    ticks = days * TicksPerDay + (int64_t{hour} * 3600 + minute * 60 + second) * TicksPerSecond +
+            fraction;
+    return true;
+}
+
+std::string TBackupManifest::ToJson() const {
+    json files = json::array();
+    for (const TBackupFile& file : Files)
+        files.push_back({{"store", file.Store},
+                         {"kind", file.Kind},
+                         {"domain", file.Domain},
+                         {"path", file.Path},
+                         {"size", file.Size},
+                         {"modified", TimeText(file.Modified)},
+                         {"accessed", TimeText(file.Accessed)},
+                         {"created", TimeText(file.Created)},
+                         {"sha256", file.Sha256}});
+    const json manifest = {{"format", Format},
+                           {"program", "Lorvane"},
+                           {"program_version", ProgramVersion},
+                           {"written", TimeText(Written)},
+                           {"files", files}};
+    // Names that are not UTF-8 are written with replacement characters; the backup leaves
+    // such files out before they get here.
+    return manifest.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool TBackupManifest::FromJson(std::string_view text, TBackupManifest& manifest,
+                               std::string& error) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "the manifest is not JSON";
+        return false;
+    }
+    try {
+        manifest = TBackupManifest();
+        manifest.Format = root.at("format").get<int>();
+        if (manifest.Format != CurrentFormat) {
+            error = "the manifest's format " + std::to_string(manifest.Format) +
+                    " is not one this program reads";
+            return false;
+        }
+        manifest.ProgramVersion = root.at("program_version").get<std::string>();
+        if (!ParseTime(root.at("written").get<std::string>(), manifest.Written)) {
+            error = "the manifest's time is not ISO 8601";
+            return false;
+        }
+        std::set<std::string> names;
+        for (const json& item : root.at("files")) {
+            TBackupFile file;
+            file.Store = item.at("store").get<std::string>();
+            file.Kind = item.at("kind").get<std::string>();
+            file.Domain = item.at("domain").get<std::string>();
+            file.Path = item.at("path").get<std::string>();
+            file.Size = item.at("size").get<int64_t>();
+            file.Sha256 = item.at("sha256").get<std::string>();
+            if (file.Size < 0 || !IsHexDigest(file.Sha256) ||
+                !ParseTime(item.at("modified").get<std::string>(), file.Modified) ||
+                !ParseTime(item.at("accessed").get<std::string>(), file.Accessed) ||
+                !ParseTime(item.at("created").get<std::string>(), file.Created)) {
+                error = "the manifest's record of " + file.EntryName() + " is broken";
+                return false;
+            }
+            if (!names.insert(file.EntryName()).second) {
+                error = "the manifest names " + file.EntryName() + " twice";
+                return false;
+            }
+            manifest.Files.push_back(std::move(file));
+        }
+    } catch (const json::exception&) {
+        error = "the manifest lacks a field or has one of the wrong type";
+        return false;
+    }
+    return true;
+}

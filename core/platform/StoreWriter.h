@@ -1,0 +1,55 @@
+// Writes files below one store root, and nowhere else: the restore of a backup, whose
+// archive is treated as hostile. The root is reached from the user's folder it lies in one
+// component at a time without following a link (created when it is missing); below it each
+// folder is opened relative to the one above, never through a link and never onto another
+// file system. A file is written under a temporary name beside its place and renamed onto
+// it, so a failed write never leaves a half-written file; nothing but regular files and
+// folders is ever created.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// What is at a place below the root.
+enum class StoreEntryState {
+    Missing,  // nothing yet (folders on the way may be missing too)
+    File,     // a regular file
+    Refused,  // something that is not replaced or not reached (reason says which)
+};
+
+class StoreWriter {
+public:
+    // root reached from base (the user's folder it lies in, see StoreBase).
+    StoreWriter(std::string root, std::string base);
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    // Whether a name can stand as one component of a path on this system (length, the
+    // characters the system does not allow in names, ".", ".."); why not in reason.
+    static bool NameAllowed(const std::string& name, std::string& reason);
+
+    // What is at the place names (components below the root) give; creates nothing. For a
+    // file, its last write time in file-time ticks.
+    StoreEntryState LookUp(const std::vector<std::string>& names, int64_t& lastWriteTicks,
+                           std::string& reason);
+
+    // Writes bytes to the place names give below the root, with the two times (file-time
+    // ticks): the root and the folders on the way are created when missing, a temporary
+    // file is written, flushed and renamed onto the place. An existing regular file is
+    // replaced only with replace; anything else there is never replaced. False, with why
+    // and nothing left behind, when it is not written.
+    bool Put(const std::vector<std::string>& names, std::string_view bytes, int64_t lastWriteTicks,
+             int64_t lastAccessTicks, bool replace, std::string& reason);
+
+private:
+    struct State;
+    std::unique_ptr<State> FState;
+};
+
+}  // namespace platform
