@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "platform/FileEntry.h"
 #include "platform/KnownFolders.h"
 #include "platform/PosixMounts.h"
 #include "platform/StorePathChain.h"
