@@ -58,6 +58,9 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
         return ExitFailed;
     }
     if (print) {
+        // What went, on standard error before what is left on standard output.
+        FErr << outcome.Summary.Text() << '\n';
+        FErr.flush();
         ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
                               outcome.Stores, outcome.Unreadable);
         json ? printer.PrintJson(FOut, false) : printer.PrintText(FOut);
@@ -93,12 +96,23 @@ int CliCommands::IgnoreList() {
     return ExitSuccess;
 }
 
-int CliCommands::IgnoreAdd(const std::vector<std::string>& domains) {
-    for (const std::string& domain : domains)
-        if (domain.empty()) {
-            FErr << "lorvane-cli: not a domain name: \"\"\n";
+int CliCommands::IgnoreAdd(const std::vector<std::string>& given) {
+    // A name as typed or pasted: blanks around it go; an address, a path or a name with a
+    // port or a blank inside is no domain name.
+    std::vector<std::string> domains;
+    for (const std::string& name : given) {
+        const size_t first = name.find_first_not_of(" \t");
+        const std::string domain =
+            first == std::string::npos
+                ? ""
+                : name.substr(first, name.find_last_not_of(" \t") + 1 - first);
+        if (domain.empty() || domain.find_first_of("/: \t") != std::string::npos) {
+            FErr << "lorvane-cli: not a domain name: \"" << ReportPrinter::Displayable(name)
+                 << "\"; give the domain: www.example.com\n";
             return ExitUsage;
         }
+        domains.push_back(domain);
+    }
     try {
         TOperations::IgnoreDomains(domains);
     } catch (const TDomainNameError& error) {

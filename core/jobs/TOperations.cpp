@@ -55,6 +55,15 @@ void TOperations::SetIncludeFlashCaches(bool on) {
     SaveSettings();
 }
 
+void TOperations::SetNotifyAfterAutoClean(bool on) {
+    ProgramSettings.NotifyAfterAutoClean = on ? 1 : 0;
+    SaveSettings();
+}
+
+bool TOperations::NotifyAfterAutoCleanOn() {
+    return ProgramSettings.NotifyAfterAutoClean != 0;
+}
+
 void TOperations::SetCleanFrequency(uint8_t frequency) {
     ProgramSettings.CleanFrequency = frequency;
     SaveSettings();
@@ -65,6 +74,7 @@ void TOperations::ResetSettingsButAutoClean() {
     ProgramSettings.ShowSplashScreen = 1;
     ProgramSettings.IncludeOtherStores = 0;
     ProgramSettings.IncludeFlashCaches = 0;
+    ProgramSettings.NotifyAfterAutoClean = 0;
     SaveSettings();
 }
 
@@ -206,6 +216,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
     outcome.KeptCount = deleter->KeptCount;
     outcome.FailedCount = deleter->FailedCount;
     outcome.Failures = std::move(deleter->Failures);
+    outcome.Summary = deleter->Summary;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     outcome.Unreadable = std::move(scan.Unreadable);

@@ -38,6 +38,7 @@ struct TCleanOutcome {
     int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
     int32_t FailedCount = 0;                // files whose deletion failed
     std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
+    TCleanSummary Summary;                  // what went and what stayed
     std::string ScanError;                  // a clean whose scan failed deleted nothing
     std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
     std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
@@ -96,6 +97,9 @@ public:
     static void SetShowSplashScreen(bool on);
     static void SetIncludeOtherStores(bool on);
     static void SetIncludeFlashCaches(bool on);
+    // "Tell me after an automatic clean": a log-on clean that deleted something says so.
+    static void SetNotifyAfterAutoClean(bool on);
+    static bool NotifyAfterAutoCleanOn();
     static void SetCleanFrequency(uint8_t frequency);
     // Back to the defaults, all but automatic cleaning, which the caller switches off
     // afterwards as the user's click would (saved).

@@ -117,8 +117,10 @@ void TThreadFlashCookiesDeleter::Execute() {
     KeptCount = 0;
     FailedCount = 0;
     Failures.clear();
+    Summary = TCleanSummary();
     if (FList) {
         TFDList& list = *FList;
+        Summary.Before(list);
         // Each root is reached from its own user folder, as the walk reached it.
         std::vector<std::string> roots, homes;
         for (const TFlashStore& store : FStores) {
@@ -201,6 +203,7 @@ void TThreadFlashCookiesDeleter::Execute() {
             return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
                    !remover.RemoveDirectory(folder);
         });
+        Summary.After(list, FailedCount);
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }
     if (OnDeletionDone)
@@ -216,6 +219,11 @@ void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
         for (int i = 0; i < FList->Count(); ++i)
             if (!FList->IsDirectory(i)) ++KeptCount;
     FailedCount = KeptCount;
+    Summary = TCleanSummary();
+    if (FList) {
+        Summary.Before(*FList);
+        Summary.After(*FList, FailedCount);
+    }
     if (FList) Report = std::make_unique<TDomainReport>(*FList, FStores);
     if (OnDeletionDone) OnDeletionDone(*this);
 }

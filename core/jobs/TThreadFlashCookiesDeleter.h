@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "jobs/TThread.h"
+#include "report/TCleanSummary.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
@@ -44,6 +45,8 @@ public:
     int32_t FailedCount = 0;
     // Each of them with its reason, in path order.
     std::vector<TFailedDeletion> Failures;
+    // What went and what stayed, counted before and after the deletion.
+    TCleanSummary Summary;
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.

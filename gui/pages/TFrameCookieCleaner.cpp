@@ -1,6 +1,7 @@
 #include "pages/TFrameCookieCleaner.h"
 
 #include "common/TArtwork.h"
+#include "common/TCleanSummaryText.h"
 #include "common/TColouredLabel.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
@@ -53,6 +54,9 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
         MakeLabel(this, QStringLiteral("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
     LbDomainCount =
         MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
+    LbCleanSummary = MakeLabel(this, QString(), 16, 202, 147, 16, 11, false);
+    LbCleanSummary->setObjectName(QStringLiteral("LbCleanSummary"));
+    LbCleanSummary->hide();
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -76,6 +80,11 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
         FReportPage->DomainUnignored(item);
     };
     FIgnoreListPage->hide();
+    // Tab goes down the side bar's buttons, then to the tabs and the page below them.
+    setTabOrder(BtScanCookies, BtViewCookies);
+    setTabOrder(BtViewCookies, BtDeleteCookies);
+    setTabOrder(BtDeleteCookies, TabFlashCookies);
+    setTabOrder(TabFlashCookies, TabIgnoredCookies);
 }
 
 TFrameCookieCleaner::~TFrameCookieCleaner() {
@@ -102,6 +111,7 @@ void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     if (Busy()) return;
     SetLabel(LbFlashCookiesCount, QStringLiteral("Flash Cookies: Scanning"));
     SetLabel(LbDomainCount, QStringLiteral("Domain: Scanning"));
+    LbCleanSummary->hide();
     SetButtonsEnabled(false);
     FScanner = TOperations::StartScan(
         deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
@@ -149,6 +159,12 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount,
              QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
+    const QString summary = TCleanSummaryText::Of(deleter.Summary);
+    LbCleanSummary->setText(
+        LbCleanSummary->fontMetrics().elidedText(summary, Qt::ElideRight, LbCleanSummary->width()));
+    LbCleanSummary->setToolTip(summary);
+    LbCleanSummary->setAccessibleName(summary);
+    LbCleanSummary->show();
     emit DeletionFinished();
 }
 

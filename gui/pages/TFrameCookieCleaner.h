@@ -61,6 +61,9 @@ public:
     QLabel* Label1;
     QLabel* LbFlashCookiesCount;
     QLabel* LbDomainCount;
+    // Below the two counts, only after a deletion: what it took away and left (the whole
+    // text in its tooltip when the line cuts it).
+    QLabel* LbCleanSummary;
 
 signals:
     // A scan or deletion of this page has delivered its result (after the labels and the

@@ -87,6 +87,8 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
         this, QStringLiteral("Include other Flash players and browsers"), 278, 246, 260, 17, 12);
     ChbFlashCaches = MakeBox<QCheckBox>(this, QStringLiteral("Include Flash Player's caches"), 278,
                                         269, 260, 17, 12);
+    ChbNotifyAfterAutoClean =
+        MakeBox<QCheckBox>(this, tr("Tell me after an automatic clean"), 278, 292, 260, 17, 12);
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
@@ -94,6 +96,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     setTabOrder(RadioButton2, RadioButton3);
     setTabOrder(RadioButton3, ChbOtherStores);
     setTabOrder(ChbOtherStores, ChbFlashCaches);
+    setTabOrder(ChbFlashCaches, ChbNotifyAfterAutoClean);
 
     // The handlers run for the user's clicks only ("clicked" is not raised when the
     // program sets a state), and only while attached.
@@ -110,6 +113,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     attach(RadioButton3, &TFrameSettings::RadioButton3Click);
     attach(ChbOtherStores, &TFrameSettings::ChbOtherStoresClick);
     attach(ChbFlashCaches, &TFrameSettings::ChbFlashCachesClick);
+    attach(ChbNotifyAfterAutoClean, &TFrameSettings::ChbNotifyAfterAutoCleanClick);
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
@@ -168,6 +172,7 @@ void TFrameSettings::ShowSettings() {
     ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
     ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
     ChbFlashCaches->setChecked(ProgramSettings.IncludeFlashCaches != 0);
+    ChbNotifyAfterAutoClean->setChecked(ProgramSettings.NotifyAfterAutoClean != 0);
     const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
@@ -220,6 +225,10 @@ void TFrameSettings::ChbOtherStoresClick() {
 
 void TFrameSettings::ChbFlashCachesClick() {
     TOperations::SetIncludeFlashCaches(ChbFlashCaches->isChecked());
+}
+
+void TFrameSettings::ChbNotifyAfterAutoCleanClick() {
+    TOperations::SetNotifyAfterAutoClean(ChbNotifyAfterAutoClean->isChecked());
 }
 
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {

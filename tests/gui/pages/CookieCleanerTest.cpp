@@ -58,6 +58,7 @@ TEST_F(CookieCleanerTest, StartsWithNothingFoundAndTheReportInView) {
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Not Found");
     EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Not Found");
     EXPECT_EQ(Cleaner->Label1->text(), "Result:");
+    EXPECT_FALSE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));  // only after a Delete
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_EQ(Cleaner->CookieList(), nullptr);
     EXPECT_TRUE(Cleaner->ReportPage()->isVisible());
@@ -139,6 +140,23 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     ASSERT_EQ(report.Rows().Count(), 1);
     EXPECT_EQ(report.Rows().Caption(0), "games.example");
     EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    // A line under the counts says what went, whole in its tooltip; the next scan hides it.
+    const QString summary = QStringLiteral(
+        "Cookies deleted: 3. Domains deleted: 2. Space freed: 10 bytes. Domains kept: 1. "
+        "Files not deleted: 0.");
+    EXPECT_TRUE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
+    EXPECT_EQ(Cleaner->LbCleanSummary->toolTip().toStdString(), summary.toStdString());
+    EXPECT_EQ(Cleaner->LbCleanSummary->accessibleName().toStdString(), summary.toStdString());
+    EXPECT_TRUE(summary.startsWith(Cleaner->LbCleanSummary->text().chopped(1)))
+        << Cleaner->LbCleanSummary->text().toStdString();
+    EXPECT_LE(
+        Cleaner->LbCleanSummary->fontMetrics().horizontalAdvance(Cleaner->LbCleanSummary->text()),
+        Cleaner->LbCleanSummary->width());
+    EXPECT_EQ(Cleaner->LbCleanSummary->geometry().left(), Cleaner->LbDomainCount->x());
+    EXPECT_GT(Cleaner->LbCleanSummary->y(), Cleaner->LbDomainCount->geometry().bottom());
+    EXPECT_LT(Cleaner->LbCleanSummary->geometry().bottom(), Cleaner->BtScanCookies->y());
+    ScanAndWait();
+    EXPECT_FALSE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
     EXPECT_TRUE(Exists(SharedRoot + "/x1/games.example/score.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com"));
