@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CliProgress.h"
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
 #include "ignore/DomainNameError.h"
@@ -41,7 +42,11 @@ constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
     const bool others = IncludeOtherStores(includeOtherStores);
     TOperations::OpenIgnoreList();
-    TScanOutcome scan = TOperations::Scan(others);
+    TScanOutcome scan;
+    {
+        CliProgress progress(FErr, ProgressShown());
+        scan = TOperations::Scan(others, progress.Counts());
+    }
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
         return ExitFailed;
@@ -81,7 +86,17 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
 }
 
 int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
-    return ReportClean(TOperations::Clean(IncludeOtherStores(includeOtherStores)), true, json);
+    const bool others = IncludeOtherStores(includeOtherStores);
+    TCleanOutcome outcome;
+    {
+        CliProgress progress(FErr, ProgressShown());
+        outcome = TOperations::Clean(others, progress.Counts());
+    }
+    return ReportClean(outcome, true, json);
+}
+
+bool CliCommands::ProgressShown() const {
+    return FProgress ? *FProgress : TOperations::ErrorOutputIsTerminal();
 }
 
 int CliCommands::Stores() {

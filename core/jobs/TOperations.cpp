@@ -150,7 +150,12 @@ bool TOperations::FlashCachesOn() {
     return ProgramSettings.IncludeFlashCaches != 0;
 }
 
-TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches) {
+bool TOperations::ErrorOutputIsTerminal() {
+    return platform::ErrorOutputIsTerminal();
+}
+
+TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches,
+                               std::shared_ptr<TProgress> progress) {
     TScanOutcome outcome;
     auto scanner = TThreadFlashCookiesScanner::CreateAuto(
         [&](TThreadFlashCookiesScanner& done) {
@@ -161,6 +166,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches) {
             outcome.Unreadable = std::move(done.Unreadable);
         },
         includeOtherStores, includeCaches);
+    if (progress) scanner->Progress = std::move(progress);
     scanner->Resume();
     scanner->WaitFor();
     if (!outcome.List) outcome.List = std::make_unique<TFDList>();
@@ -202,7 +208,7 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
                        std::move(synchronizer));
 }
 
-TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
+TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TProgress> progress) {
     TCleanOutcome outcome;
     outcome.Stores = std::move(scan.Stores);
     if (!scan.Error.empty()) {
@@ -211,6 +217,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
         return outcome;
     }
     auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
+    if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
     deleter->WaitFor();
     outcome.KeptCount = deleter->KeptCount;
@@ -223,11 +230,11 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
     return outcome;
 }
 
-TCleanOutcome TOperations::Clean(bool includeOtherStores) {
+TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgress> progress) {
     // A list that cannot be read now stops the clean before a long walk; it is read again
     // after the walk, before anything is deleted.
     ReadIgnoreListBeforeDeleting();
-    return DeleteScanned(Scan(includeOtherStores));
+    return DeleteScanned(Scan(includeOtherStores, progress), progress);
 }
 
 bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,

@@ -13,6 +13,7 @@
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
+#include "jobs/TProgress.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
@@ -87,6 +88,8 @@ public:
     static std::vector<std::string> StartCommandLine(int argc, char** argv);
     // Whether the program runs with the system administrator's rights (root on Linux).
     static bool RunsAsAdministrator();
+    // Whether standard error is a terminal, where a progress line may be shown.
+    static bool ErrorOutputIsTerminal();
     // The product site's answer to the version query, held against the running version.
     static TVersionAnswer EvaluateUpdateAnswer(std::string_view body,
                                                const std::string& currentVersion);
@@ -122,10 +125,13 @@ public:
     // The stores scanned, waiting for the result (the automatic form of the scanner):
     // Flash Player's two, with includeOtherStores every other store that exists, and with
     // includeCaches Flash Player's caches.
-    static TScanOutcome Scan(bool includeOtherStores, bool includeCaches);
+    // progress, when given, counts the files found while the walk runs.
+    static TScanOutcome Scan(bool includeOtherStores, bool includeCaches,
+                             std::shared_ptr<TProgress> progress = nullptr);
     // Flash Player's caches as the setting chooses.
-    static TScanOutcome Scan(bool includeOtherStores) {
-        return Scan(includeOtherStores, FlashCachesOn());
+    static TScanOutcome Scan(bool includeOtherStores,
+                             std::shared_ptr<TProgress> progress = nullptr) {
+        return Scan(includeOtherStores, FlashCachesOn(), std::move(progress));
     }
     // As the setting chooses.
     static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
@@ -150,9 +156,13 @@ public:
     // the walk, right before the first file goes, so a domain put on the list while the
     // stores were walked is kept. Throws TDataFileError, with nothing deleted, when the
     // file cannot be read; a failed scan deletes nothing and says so in ScanError.
-    static TCleanOutcome DeleteScanned(TScanOutcome&& scan);
+    // progress, when given, counts the files deleted while the deletion runs.
+    static TCleanOutcome DeleteScanned(TScanOutcome&& scan,
+                                       std::shared_ptr<TProgress> progress = nullptr);
     // Scan, then DeleteScanned. A list that cannot be read stops it before the walk too.
-    static TCleanOutcome Clean(bool includeOtherStores);
+    // progress, when given, counts the files found, then those deleted.
+    static TCleanOutcome Clean(bool includeOtherStores,
+                               std::shared_ptr<TProgress> progress = nullptr);
     static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
     // interval has passed at now. Otherwise fci.lvn is read, the time of this clean is

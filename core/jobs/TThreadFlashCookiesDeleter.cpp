@@ -157,6 +157,7 @@ void TThreadFlashCookiesDeleter::Execute() {
             int32_t keptHere = 0, failedHere = 0;
             std::vector<TFailedDeletion> failuresHere;
             for (size_t c; (c = nextChunk++) < chunks.size();) {
+                int32_t deletedHere = 0;
                 uint32_t lastDomain = UINT32_MAX;
                 bool ignored = false;
                 for (int index = chunks[c].first; index < chunks[c].second; ++index) {
@@ -173,12 +174,15 @@ void TThreadFlashCookiesDeleter::Execute() {
                     std::string reason;
                     if (remover.DeleteFile(path.Of(index), reason)) {
                         keep[static_cast<size_t>(index)] = 0;
+                        ++deletedHere;
                         continue;
                     }
                     ++keptHere;
                     ++failedHere;
                     failuresHere.push_back({path.Of(index), std::move(reason)});
                 }
+                // Counted for the progress display once per chunk.
+                Progress->Deleted.fetch_add(deletedHere, std::memory_order_relaxed);
             }
             kept += keptHere;
             failed += failedHere;

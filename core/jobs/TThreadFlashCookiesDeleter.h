@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TProgress.h"
 #include "jobs/TThread.h"
 #include "report/TCleanSummary.h"
 #include "report/TDomainReport.h"
@@ -47,6 +48,9 @@ public:
     std::vector<TFailedDeletion> Failures;
     // What went and what stayed, counted before and after the deletion.
     TCleanSummary Summary;
+    // The files deleted so far, while the deletion runs; may be shared with whoever shows
+    // it (set before the thread starts or resumes).
+    std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.

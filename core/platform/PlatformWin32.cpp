@@ -768,6 +768,11 @@ void UseUtf8Console() {
         std::atexit([] { SetConsoleOutputCP(previous); });
 }
 
+bool ErrorOutputIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 std::string SystemErrorText(unsigned long code) {
     wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(

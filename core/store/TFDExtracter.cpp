@@ -1,6 +1,7 @@
 #include "store/TFDExtracter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -107,7 +108,8 @@ class SitePool;
 // (below the root) are not the store's: neither entered nor recorded.
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut);
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               std::atomic<int32_t>* found);
 
 // The threads that walk site folders while the caller walks the levels above them. The
 // caller waits for a folder's sites before its record, so sizes add up as in one thread,
@@ -116,11 +118,12 @@ class SitePool {
 public:
     // The walk writes the records outside the sites to files and folders; the pool joins
     // them with each finished site's records, in walk order, into Files and Folders.
-    SitePool(unsigned threads, TFDList& files, TFDList& folders)
+    SitePool(unsigned threads, TFDList& files, TFDList& folders, std::atomic<int32_t>* found)
         : Files(TFDList::SharingWith(files)),
           Folders(TFDList::SharingWith(files)),
           FStagedFiles(files),
-          FStagedFolders(folders) {
+          FStagedFolders(folders),
+          FFound(found) {
         // Fewer workers when the system starts no more: the caller walks what none takes.
         for (unsigned i = 1; i < threads; ++i) {
             std::thread worker;
@@ -213,7 +216,7 @@ private:
                              walk.OnWay,
                              std::move(walk.Below)});
             WalkStack(stack, {}, NoSiteDepth, walk.Store, records, records, nullptr,
-                      walk.Unreadable, *walk.LeftOut);
+                      walk.Unreadable, *walk.LeftOut, FFound);
             walk.Total = records.Size(records.Count() - 1);
         } catch (...) {
             walk.Error = std::current_exception();
@@ -277,6 +280,7 @@ private:
     std::deque<SiteWalk*> FQueue;
     bool FStop = false;
     std::vector<std::thread> FWorkers;
+    std::atomic<int32_t>* FFound;
 };
 
 // Whether the folder at below (a path below the root) is left out, and, when it is not,
@@ -292,7 +296,8 @@ bool LeftOutFolder(const std::string& below, const std::vector<std::string>& lef
 
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, SitePool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+               std::atomic<int32_t>* found) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -352,6 +357,7 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 files.AddRecord(top.Folder, entry.Name,
                                 top.Domain != NoDomain ? top.Domain : files.AddDomain(entry.Name),
                                 fields);
+                if (found) found->fetch_add(1, std::memory_order_relaxed);
             }
             continue;
         }
@@ -387,7 +393,8 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 // one stand on an explicit stack, so a deep store costs memory, not the thread's stack.
 void WalkRoot(const std::string& root, int domainLevel, const std::string& rootDomain,
               uint16_t store, TFDList& files, TFDList& folders, SitePool* sites,
-              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut) {
+              std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+              std::atomic<int32_t>* found) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -409,7 +416,7 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
                      !leftOut.empty(),
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
-    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut);
+    WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut, found);
 }
 
 }  // namespace
@@ -436,14 +443,14 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     Unreadable.clear();
     const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
     std::unique_ptr<SitePool> sites;
-    if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders);
+    if (threads > 1) sites = std::make_unique<SitePool>(threads, Files, Folders, Found);
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
-                 Files, Folders, sites.get(), Unreadable, leftOut[i]);
+                 Files, Folders, sites.get(), Unreadable, leftOut[i], Found);
     if (sites) {
         sites->JoinRest();
         Unreadable.insert(Unreadable.end(), sites->Unreadable.begin(), sites->Unreadable.end());

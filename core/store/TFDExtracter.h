@@ -2,6 +2,7 @@
 // each entry's web domain from its position in the tree.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // the machine has cores, at most MaxThreads. The records are the same for any number.
     unsigned Threads = 0;
     static constexpr unsigned MaxThreads = 4;
+    // Counts the files as the walk meets them, for a progress display (none when null);
+    // read from any thread while the walk runs.
+    std::atomic<int32_t>* Found = nullptr;
 
     // Walks the stores in their order, each with its own domain level, from an empty domain.
     // Every record carries the index of its store in stores.

@@ -80,6 +80,8 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
         FReportPage->DomainUnignored(item);
     };
     FIgnoreListPage->hide();
+    FProgressTimer.setInterval(250);
+    connect(&FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
     // Tab goes down the side bar's buttons, then to the tabs and the page below them.
     setTabOrder(BtScanCookies, BtViewCookies);
     setTabOrder(BtViewCookies, BtDeleteCookies);
@@ -99,6 +101,23 @@ TFrameCookieCleaner::~TFrameCookieCleaner() {
 void TFrameCookieCleaner::SetButtonsEnabled(bool enabled) {
     for (TImageButton* button : {BtScanCookies, BtViewCookies, BtDeleteCookies})
         button->SetIsEnabled(enabled);
+    // The buttons are the busy state: the progress ticks exactly while they are disabled.
+    if (enabled) {
+        FProgressTimer.stop();
+        FProgress.reset();
+    } else {
+        FProgressTimer.start();
+    }
+}
+
+void TFrameCookieCleaner::ShowProgress() {
+    if (!FProgress) return;
+    const int32_t found = FProgress->Found.load(std::memory_order_relaxed);
+    const int32_t deleted = FProgress->Deleted.load(std::memory_order_relaxed);
+    if (FDeleting)
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Deleting (%1 deleted)").arg(deleted));
+    else if (found > 0)
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning (%1)").arg(found));
 }
 
 void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
@@ -116,6 +135,8 @@ void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     FScanner = TOperations::StartScan(
         deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
         TWindowThreadSynchronizer::For(this));
+    FDeleting = false;
+    FProgress = FScanner->Progress;
 }
 
 void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
@@ -149,6 +170,8 @@ void TFrameCookieCleaner::DeleteCookies() {
         return;
     }
     SetButtonsEnabled(false);
+    FDeleting = true;
+    FProgress = FDeleter->Progress;
 }
 
 void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {

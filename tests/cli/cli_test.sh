@@ -49,6 +49,11 @@ out=$("$CLI" clean 2>"$T/summary")
 check "clean exits 0" [ $? -eq 0 ]
 check "clean says what went on standard error" grep -Eqx \
   'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.' "$T/summary"
+# Standard error is a file here: no progress line, however long the work.
+no_progress() { ! grep -q $'\r' "$1" && ! grep -qE 'Scanning:|Deleting:' "$1"; }
+check "not a terminal: clean shows no progress line" no_progress "$T/summary"
+"$CLI" scan >/dev/null 2>"$T/scan-err"
+check "not a terminal: scan shows no progress line" no_progress "$T/scan-err"
 deleted=$(grep -Eo '^Deleted [0-9]+' "$T/summary" | cut -d' ' -f2)
 check "what went and what is left make the files scanned" \
   [ $((deleted + $(sed -n 's/^Flash Cookies: //p' <<<"$out"))) -eq 7 ]

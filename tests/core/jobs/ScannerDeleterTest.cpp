@@ -560,8 +560,12 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
               "be deleted.");
     SetReadOnly(SharedRoot + Native("/x1/half.com/stays.sol"), false);
 
-    // Through the one door, with nothing left to delete but the ignored domain.
-    const TCleanOutcome outcome = TOperations::Clean(false);
+    // Through the one door, with nothing left to delete but the ignored domain; the
+    // progress counts end at what the walk found and what went.
+    auto progress = std::make_shared<TProgress>();
+    const TCleanOutcome outcome = TOperations::Clean(false, progress);
+    EXPECT_EQ(progress->Found, 2);
+    EXPECT_EQ(progress->Deleted, 1);
     EXPECT_EQ(outcome.Summary.CookiesDeleted, 1);
     EXPECT_EQ(outcome.Summary.DomainsDeleted, 1);
     EXPECT_EQ(outcome.Summary.BytesFreed, 1);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "ignore/IgnoreList.h"
 #include "pages/TFrameCookieCleaner.h"
@@ -161,6 +162,31 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com"));
     EXPECT_FALSE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+}
+
+// While busy the Flash Cookies line counts what was found, then what was deleted. The
+// threads wait for the window thread to take their result, so the counts are complete
+// before it does.
+TEST_F(CookieCleanerTest, ScanningAndDeletingShowTheCountSoFar) {
+    MakeStore();
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    Cleaner->StartScan(false);
+    ASSERT_NE(Cleaner->Progress(), nullptr);
+    while (Cleaner->Progress()->Found.load() < 4) std::this_thread::yield();
+    Cleaner->ShowProgress();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Scanning (4)");
+    ProcessEventsUntil([&] { return scans.count() > 0; });
+    EXPECT_EQ(Cleaner->Progress(), nullptr);
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
+
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    Cleaner->DeleteCookies();
+    ASSERT_NE(Cleaner->Progress(), nullptr);
+    while (Cleaner->Progress()->Deleted.load() < 4) std::this_thread::yield();
+    Cleaner->ShowProgress();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Deleting (4 deleted)");
+    ProcessEventsUntil([&] { return deletions.count() > 0; });
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
 }
 
 TEST_F(CookieCleanerTest, ScanWithDeleteAfterwardsCleansInOneGo) {
