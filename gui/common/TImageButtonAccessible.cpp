@@ -3,8 +3,12 @@
 #include "common/TImageButton.h"
 
 TImageButtonAccessible::TImageButtonAccessible(QWidget* button)
-    : QAccessibleWidget(button, static_cast<TImageButton*>(button)->IsTab() ? QAccessible::PageTab
-                                                                            : QAccessible::Button) {
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+QAccessible::Role TImageButtonAccessible::role() const {
+    // Asked each time: the interface may be made before the button knows it is a tab.
+    return static_cast<const TImageButton*>(widget())->IsTab() ? QAccessible::PageTab
+                                                               : QAccessible::Button;
 }
 
 QAccessible::State TImageButtonAccessible::state() const {

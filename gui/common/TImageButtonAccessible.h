@@ -8,6 +8,7 @@ class TImageButtonAccessible : public QAccessibleWidget {
 public:
     explicit TImageButtonAccessible(QWidget* button);
 
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
