@@ -38,7 +38,10 @@ TForm1::TForm1(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPla
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(690, 466);
-    QPalette palette = this->palette();
+    // The design's colours whatever the desktop's theme: a light palette with dark text for
+    // the pages' check boxes, radio buttons and lists (a dark theme would give them light
+    // text on the light pages), and the window's own dark grey behind the pages.
+    QPalette palette(QColor(240, 240, 240));
     palette.setColor(QPalette::Window, QColor(34, 39, 43));
     setPalette(palette);
     setAutoFillBackground(true);

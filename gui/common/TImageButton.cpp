@@ -125,7 +125,7 @@ void TImageButton::SetImgNormal(const QPixmap& picture) {
 void TImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!FPicture.isNull()) painter.drawPixmap(0, 0, FPicture);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !FKeyboardFocus) return;
     // The focused button: a dotted frame inside its edge, light on the dark pictures and
     // dark on the light ones.
     const QColor middle = FPicture.isNull()
@@ -147,6 +147,8 @@ void TImageButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void TImageButton::focusInEvent(QFocusEvent* event) {
+    FKeyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     QWidget::focusInEvent(event);
     update();
 }

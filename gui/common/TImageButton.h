@@ -76,6 +76,9 @@ private:
     bool FHighLighted = false;
     bool FLeftPressed = false;
     bool FIsTab = false;
+    // The focus came with the keyboard (Tab, Backtab): only then is the frame drawn, so the
+    // window's first focus on showing leaves the design's look.
+    bool FKeyboardFocus = false;
     QPixmap FImgNormal;
     QPixmap FImgOnClick;
     QPixmap FImgOver;

@@ -51,9 +51,15 @@ void TURLLabel::keyPressEvent(QKeyEvent* event) {
 
 void TURLLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !FKeyboardFocus) return;
     // The focused link: a dotted frame in its text colour.
     QPainter painter(this);
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TURLLabel::focusInEvent(QFocusEvent* event) {
+    FKeyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QLabel::focusInEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include "common/TArtwork.h"
 #include "common/TColouredLabel.h"
+#include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -127,6 +128,9 @@ TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
 void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
     for (QLabel* label : {LbTotalSize, LbDomainName, LbCreatedDate, LbAccessDate}) {
         label->setText(QStringLiteral("NA"));
+        label->setToolTip(QString());
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
         label->adjustSize();
     }
     Label2->setText(QString());
@@ -144,9 +148,9 @@ void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
     Label2->setText(item.CookieCount > 0
                         ? QStringLiteral("Cookies: ") + QString::number(item.CookieCount)
                         : QString());
-    LbDomainName->setText(TDomainListModel::CaptionOf(item));
-    for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2, LbDomainName})
-        label->adjustSize();
+    for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2}) label->adjustSize();
+    // A long name is cut to the panel, whole in its tooltip.
+    TFittedText::Set(LbDomainName, TDomainListModel::CaptionOf(item), DetailsWidth);
 }
 
 int TFrameTarnwickIgnoreBase::ItemIndex() const {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -195,4 +197,39 @@ TEST_F(Form1Test, EveryButtonIsReachedWithTabAndClickedWithTheKeyboard) {
     QTest::keyClick(Form.get(), Qt::Key_F5);
     EXPECT_TRUE(cleaner->isVisible());
     ProcessEventsUntil([&] { return scans.count() > 0; });
+}
+
+// A dark desktop theme (here a dark application palette and the Fusion style) leaves the
+// design's colours: dark text on the light pages' boxes and lists.
+TEST(Form1Palette, ADarkThemeLeavesTheDesignsColours) {
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(dark);
+    {
+        TForm1 form({"x"}, std::make_shared<TTestSchedulerPlatform>());
+        const auto dim = [](const QColor& colour) { return colour.lightness() < 100; };
+        const auto light = [](const QColor& colour) { return colour.lightness() > 200; };
+        TFrameSettings* settings = form.SettingsPage();
+        for (QWidget* box : std::initializer_list<QWidget*>{
+                 settings->ChbCheckUpdate, settings->ChbAutoClean, settings->RadioButton2,
+                 settings->ChbNotifyAfterAutoClean}) {
+            EXPECT_TRUE(dim(box->palette().color(QPalette::Active, QPalette::WindowText)))
+                << box->objectName().toStdString();
+            EXPECT_TRUE(dim(box->palette().color(QPalette::Active, QPalette::Text)))
+                << box->palette().color(QPalette::Active, QPalette::Text).name().toStdString();
+            EXPECT_TRUE(light(box->palette().color(QPalette::Active, QPalette::Base)));
+        }
+        QTreeView* list = form.CookieCleanerPage()->ReportPage()->ListView1;
+        EXPECT_TRUE(dim(list->palette().color(QPalette::Text)));
+        EXPECT_TRUE(light(list->palette().color(QPalette::Base)));
+        // The design's dark grey behind the pages stays.
+        EXPECT_EQ(form.palette().color(QPalette::Window), QColor(34, 39, 43));
+    }
+    QApplication::setPalette(before);
 }
