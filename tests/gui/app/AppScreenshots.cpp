@@ -159,6 +159,14 @@ int main(int argc, char** argv) {
                     qPrintable(report->LbStores->text()), qPrintable(report->LbStores->toolTip()));
         form.NavSettingsClick(form.NavSettings);
         Save(form, QStringLiteral("dark-main-settings"));
+        // After a Delete: the line under the counts says what went.
+        form.NavCookieCleanerClick(form.NavCookieCleaner);
+        bool deleted = false;
+        QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::DeletionFinished,
+                         [&] { deleted = true; });
+        form.CookieCleanerPage()->DeleteCookies();
+        ProcessEventsUntil([&] { return deleted; });
+        Save(form, QStringLiteral("dark-main-after-delete"));
     }
     // Let the self-freeing threads end while this thread serves them.
     GuiTest::DrainThreads();
