@@ -67,10 +67,13 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     LbAbout->setFont(TTahomaFont::Make(13, false, true));
     LbAbout->setGeometry(32, 70, 157, 16);
     TColouredLabel::Paint(LbAbout, PageBackground);
-    LbClearProgramData = MakeLabel(this, QStringLiteral("Clear Program Data"), 32, 88, 113, 16,
-                                   TTahomaFont::Make(13, false, true));
-    LbClearProgramData->setCursor(Qt::PointingHandCursor);
-    LbClearProgramData->installEventFilter(this);
+    // A link to an action of the program: reached with Tab and used with Enter or Space too.
+    auto* clearProgramData = new TURLLabel(QStringLiteral("Clear Program Data"), QString(), this);
+    clearProgramData->setFont(TTahomaFont::Make(13, false, true));
+    clearProgramData->setGeometry(32, 88, 113, 16);
+    TColouredLabel::Paint(clearProgramData, PageBackground);
+    clearProgramData->OnClick = [this] { Guarded(&TFrameSettings::LbClearProgramDataClick); };
+    LbClearProgramData = clearProgramData;
     BtResetSettings = TImageButton::FromArtwork(this, QStringLiteral("reset"));
     BtResetSettings->setGeometry(9, 317, 220, 42);
     ChbCheckUpdate =
@@ -134,17 +137,6 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     ShowSettings();
     AttachHandlers(true);
     BtResetSettings->SetPicture(BtResetSettings->ImgNormal());
-}
-
-bool TFrameSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LbClearProgramData && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        LbClearProgramData->rect().contains(
-            static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Guarded(&TFrameSettings::LbClearProgramDataClick);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrameSettings::Guarded(void (TFrameSettings::*handler)()) {

@@ -79,8 +79,6 @@ public:
     TConfirmFunction Confirm;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowSettings();
     void SetRadioButtonsEnabled(bool enabled);

@@ -49,12 +49,20 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     Image2 = MakePicture(this, QStringLiteral("strip_report"), 0, 0, 513, 7);
     Image3 = MakePicture(this, QStringLiteral("strip_ignore"), 0, 0, 513, 7);
 
-    Label6 = MakeLabel(this, QStringLiteral("Domain"), 18, 12, 12, false, true, LightBackground);
-    Label6->setCursor(Qt::PointingHandCursor);
-    Label6->installEventFilter(this);
-    LbDate = MakeLabel(this, QStringLiteral("Date"), 153, 12, 12, false, true, LightBackground);
-    LbDate->setCursor(Qt::PointingHandCursor);
-    LbDate->installEventFilter(this);
+    // The column captions sort the list: links, reached with Tab and used with Enter or
+    // Space too.
+    const auto captionLink = [this](const QString& text, int x,
+                                    void (TFrameTarnwickIgnoreBase::*sort)()) {
+        auto* link = new TURLLabel(text, QString(), this);
+        link->setFont(TTahomaFont::Make(12, false, true));
+        TColouredLabel::Paint(link, LightBackground);
+        link->move(x, 12);
+        link->adjustSize();
+        link->OnClick = [this, sort] { (this->*sort)(); };
+        return link;
+    };
+    Label6 = captionLink(QStringLiteral("Domain"), 18, &TFrameTarnwickIgnoreBase::Button1Click);
+    LbDate = captionLink(QStringLiteral("Date"), 153, &TFrameTarnwickIgnoreBase::Button2Click);
 
     ListView1 = new QTreeView(this);
     ListView1->setGeometry(8, 32, 209, 257);
@@ -217,16 +225,6 @@ bool TFrameTarnwickIgnoreBase::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) ListView1KeyDown();
         if (event->type() == QEvent::KeyRelease) ListView1KeyUp();
         return false;
-    }
-    if ((watched == Label6 || watched == LbDate) && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
-            if (watched == Label6)
-                Button1Click();
-            else
-                Button2Click();
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -164,6 +164,7 @@ TEST_F(Form1Test, PictureCaptionsHaveAccessibleNamesAndRoles) {
 // The keyboard: Tab runs along the navigation bar and then down the page in view; Space,
 // Return and Enter click the focused button; F5 scans from any page.
 TEST_F(Form1Test, EveryButtonIsReachedWithTabAndClickedWithTheKeyboard) {
+    MakeStore();
     ShowAndWaitForScan();
     TFrameCookieCleaner* cleaner = Form->CookieCleanerPage();
     QList<QWidget*> order;
@@ -189,6 +190,24 @@ TEST_F(Form1Test, EveryButtonIsReachedWithTabAndClickedWithTheKeyboard) {
     EXPECT_TRUE(Form->LearnMorePage()->isVisible());
     QTest::keyClick(Form->NavSettings, Qt::Key_Space, Qt::ControlModifier);  // not a click
     EXPECT_TRUE(Form->LearnMorePage()->isVisible());
+
+    // The links, those that act within the program among them, take the focus from Tab and
+    // follow Enter or Space.
+    TFrameSettings* settings = Form->SettingsPage();
+    TFrameFlashCookieDetailedReport* report = cleaner->ReportPage();
+    for (QWidget* link : std::initializer_list<QWidget*>{
+             settings->LbAbout, settings->LbClearProgramData, report->Label6, report->LbDate,
+             report->URLLabel1, report->LbShowContents, Form->GetHelpPage()->URLLabel1,
+             Form->LearnMorePage()->URLLabel1})
+        EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus) << link->objectName().toStdString();
+    int asked = 0;
+    settings->Confirm = [&](QWidget*, const QString&) { return ++asked, false; };
+    QTest::keyClick(settings->LbClearProgramData, Qt::Key_Space);
+    EXPECT_EQ(asked, 1);
+    QTest::keyClick(report->Label6, Qt::Key_Return);  // sorts by domain
+    ASSERT_EQ(report->Rows().Count(), 3);
+    EXPECT_EQ(report->Rows().Caption(0), "bank.example");
+    EXPECT_EQ(report->Rows().Caption(2), "games.example");
 
     // F5 on another page: the cookie cleaner page and a new scan.
     Form->activateWindow();
