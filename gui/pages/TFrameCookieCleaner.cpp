@@ -3,6 +3,7 @@
 #include "common/TArtwork.h"
 #include "common/TCleanSummaryText.h"
 #include "common/TColouredLabel.h"
+#include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -54,7 +55,8 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
         MakeLabel(this, QStringLiteral("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
     LbDomainCount =
         MakeLabel(this, QStringLiteral("Domain: Not Found"), 16, 182, 110, 16, 13, false);
-    LbCleanSummary = MakeLabel(this, QString(), 16, 202, 147, 16, 11, false);
+    LbCleanSummary = MakeLabel(this, QString(), 16, 199, 147, 24, 10, false);
+    LbCleanSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LbCleanSummary->setObjectName(QStringLiteral("LbCleanSummary"));
     LbCleanSummary->hide();
 
@@ -183,8 +185,8 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     SetLabel(LbDomainCount,
              QStringLiteral("Domain: ") + QString::number(FReportPage->Rows().Count()));
     const QString summary = TCleanSummaryText::Of(deleter.Summary);
-    LbCleanSummary->setText(
-        LbCleanSummary->fontMetrics().elidedText(summary, Qt::ElideRight, LbCleanSummary->width()));
+    // Two lines under the counts, the rest cut; the whole text in the tooltip.
+    TFittedText::Set(LbCleanSummary, summary, 147, 2);
     LbCleanSummary->setToolTip(summary);
     LbCleanSummary->setAccessibleName(summary);
     LbCleanSummary->show();

@@ -150,9 +150,14 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     EXPECT_EQ(Cleaner->LbCleanSummary->accessibleName().toStdString(), summary.toStdString());
     EXPECT_TRUE(summary.startsWith(Cleaner->LbCleanSummary->text().chopped(1)))
         << Cleaner->LbCleanSummary->text().toStdString();
+    // Two lines at most, within the side bar.
+    const QFontMetrics metrics = Cleaner->LbCleanSummary->fontMetrics();
     EXPECT_LE(
-        Cleaner->LbCleanSummary->fontMetrics().horizontalAdvance(Cleaner->LbCleanSummary->text()),
-        Cleaner->LbCleanSummary->width());
+        metrics
+            .boundingRect(QRect(0, 0, 147, 1000), Qt::TextWordWrap, Cleaner->LbCleanSummary->text())
+            .height(),
+        Cleaner->LbCleanSummary->height());
+    EXPECT_LE(Cleaner->LbCleanSummary->width(), 147);
     EXPECT_EQ(Cleaner->LbCleanSummary->geometry().left(), Cleaner->LbDomainCount->x());
     EXPECT_GT(Cleaner->LbCleanSummary->y(), Cleaner->LbDomainCount->geometry().bottom());
     EXPECT_LT(Cleaner->LbCleanSummary->geometry().bottom(), Cleaner->BtScanCookies->y());
