@@ -44,6 +44,31 @@ std::vector<const CliCommand*> CliArguments::Given() const {
     return given;
 }
 
+std::string CliArguments::UnknownCommand(int argc, const char* const* argv) const {
+    // The words before the first option: "ignore", "add" in "ignore add --x y".
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.empty() || word.front() == '-') return std::string();
+        const std::string longer = path.empty() ? word : path + ' ' + word;
+        bool known = false, holdsOthers = false;
+        for (const auto& [command, parser] : FCommands) {
+            known = known || command->Path == longer;
+            holdsOthers = holdsOthers || command->Path.rfind(longer + ' ', 0) == 0;
+        }
+        if (!known) {
+            // A word after a command that holds no others is its argument.
+            bool pathHoldsOthers = path.empty();
+            for (const auto& [command, parser] : FCommands)
+                pathHoldsOthers = pathHoldsOthers || command->Path.rfind(path + ' ', 0) == 0;
+            return pathHoldsOthers ? longer : std::string();
+        }
+        if (!holdsOthers) return std::string();
+        path = longer;
+    }
+    return std::string();
+}
+
 std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err) {
     try {
@@ -55,7 +80,9 @@ std::optional<int> CliArguments::Parse(int argc, const char* const* argv, std::o
     } catch (const CLI::CallForVersion& e) {
         return FApp.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
-        FApp.exit(e, out, err);
+        const std::string unknown = UnknownCommand(argc, argv);
+        err << "lorvane-cli: " << (unknown.empty() ? e.what() : "unknown command: " + unknown)
+            << "\nRun with --help for more information.\n";
         return ExitUsage;
     }
     for (const auto& [command, parser] : FCommands) {

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     std::vector<const CliCommand*> Given() const;
 
 private:
+    // The command words given that name no command ("bogus", "ignore bogus"), or empty when
+    // every command word is known.
+    std::string UnknownCommand(int argc, const char* const* argv) const;
+
     CLI::App FApp;
     // Each command of the table with its parser.
     std::vector<std::pair<const CliCommand*, CLI::App*>> FCommands;

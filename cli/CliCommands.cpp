@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CliProgress.h"
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
 #include "ignore/DomainNameError.h"
@@ -41,7 +42,11 @@ constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
     const bool others = IncludeOtherStores(includeOtherStores);
     TOperations::OpenIgnoreList();
-    TScanOutcome scan = TOperations::Scan(others);
+    TScanOutcome scan;
+    {
+        CliProgress progress(FErr, ProgressShown());
+        scan = TOperations::Scan(others, progress.Counts());
+    }
     if (!scan.Error.empty()) {
         FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
         return ExitFailed;
@@ -58,6 +63,9 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
         return ExitFailed;
     }
     if (print) {
+        // What went, on standard error before what is left on standard output.
+        FErr << outcome.Summary.Text() << '\n';
+        FErr.flush();
         ReportPrinter printer(*outcome.Left, outcome.KeptCount, StoreStates(outcome.Stores),
                               outcome.Stores, outcome.Unreadable);
         json ? printer.PrintJson(FOut, false) : printer.PrintText(FOut);
@@ -78,7 +86,17 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
 }
 
 int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
-    return ReportClean(TOperations::Clean(IncludeOtherStores(includeOtherStores)), true, json);
+    const bool others = IncludeOtherStores(includeOtherStores);
+    TCleanOutcome outcome;
+    {
+        CliProgress progress(FErr, ProgressShown());
+        outcome = TOperations::Clean(others, progress.Counts());
+    }
+    return ReportClean(outcome, true, json);
+}
+
+bool CliCommands::ProgressShown() const {
+    return FProgress ? *FProgress : TOperations::ErrorOutputIsTerminal();
 }
 
 int CliCommands::Stores() {
@@ -93,12 +111,23 @@ int CliCommands::IgnoreList() {
     return ExitSuccess;
 }
 
-int CliCommands::IgnoreAdd(const std::vector<std::string>& domains) {
-    for (const std::string& domain : domains)
-        if (domain.empty()) {
-            FErr << "lorvane-cli: not a domain name: \"\"\n";
+int CliCommands::IgnoreAdd(const std::vector<std::string>& given) {
+    // A name as typed or pasted: blanks around it go; an address, a path or a name with a
+    // port or a blank inside is no domain name.
+    std::vector<std::string> domains;
+    for (const std::string& name : given) {
+        const size_t first = name.find_first_not_of(" \t");
+        const std::string domain =
+            first == std::string::npos
+                ? ""
+                : name.substr(first, name.find_last_not_of(" \t") + 1 - first);
+        if (domain.empty() || domain.find_first_of("/: \t") != std::string::npos) {
+            FErr << "lorvane-cli: not a domain name: \"" << ReportPrinter::Displayable(name)
+                 << "\"; give the domain: www.example.com\n";
             return ExitUsage;
         }
+        domains.push_back(domain);
+    }
     try {
         TOperations::IgnoreDomains(domains);
     } catch (const TDomainNameError& error) {

@@ -11,7 +11,10 @@
 
 class CliCommands {
 public:
-    CliCommands(std::ostream& out, std::ostream& err) : FOut(out), FErr(err) {}
+    // progress: whether scan and clean show a progress line on err; by default when
+    // standard error is a terminal.
+    CliCommands(std::ostream& out, std::ostream& err, std::optional<bool> progress = std::nullopt)
+        : FOut(out), FErr(err), FProgress(progress) {}
 
     // includeOtherStores: as --stores asks; nothing for the setting.
     int Scan(bool json, bool records, std::optional<bool> includeOtherStores = std::nullopt);
@@ -46,6 +49,9 @@ private:
     // Prints what a clean left (when print) and gives its exit status.
     int ReportClean(const TCleanOutcome& outcome, bool print, bool json);
 
+    bool ProgressShown() const;
+
     std::ostream& FOut;
     std::ostream& FErr;
+    std::optional<bool> FProgress;
 };

@@ -71,6 +71,17 @@ void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
     }
 }
 
+// The report's items in the order of their domain names (byte by byte, so the same on
+// every system), for text and JSON alike.
+std::vector<const TDomainItem*> ByDomain(const TDomainReport& report) {
+    std::vector<const TDomainItem*> items;
+    for (const TDomainItem& item : report.Items()) items.push_back(&item);
+    std::stable_sort(items.begin(), items.end(), [](const TDomainItem* a, const TDomainItem* b) {
+        return a->DomainName < b->DomainName;
+    });
+    return items;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -104,7 +115,8 @@ void ReportPrinter::PrintText(std::ostream& out) const {
     rows.push_back(
         {"Domain", "Cookies", "Size", "First created (UTC)", "Last accessed (UTC)", "Ignored"});
     if (withStores) rows.front().insert(rows.front().end() - 1, "Stores");
-    for (const TDomainItem& item : report.Items()) {
+    for (const TDomainItem* each : ByDomain(report)) {
+        const TDomainItem& item = *each;
         rows.push_back({Displayable(item.DomainName), std::to_string(item.CookieCount),
                         FormatSizeText(std::to_string(item.TotalSize)), TimeText(item.FirstCreated),
                         TimeText(item.LastAccessed), item.Ignored ? "yes" : "no"});
@@ -145,7 +157,8 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     out << ",\n  \"domains\": [";
     TDomainReport report(FList, FScanned);
     bool first = true;
-    for (const TDomainItem& item : report.Items()) {
+    for (const TDomainItem* each : ByDomain(report)) {
+        const TDomainItem& item = *each;
         out << (first ? "\n    " : ",\n    ");
         first = false;
         WriteJson(out,

@@ -1,5 +1,5 @@
 // Prints a cookie list as the command-line program shows it: a row per domain in the
-// order the domains first occur, then the counts; or one JSON object.
+// order of the domain names, then the counts; or one JSON object.
 #pragma once
 
 #include <cstdint>

@@ -59,6 +59,15 @@ void TOperations::SetIncludeFlashCaches(bool on) {
     SaveSettings();
 }
 
+void TOperations::SetNotifyAfterAutoClean(bool on) {
+    ProgramSettings.NotifyAfterAutoClean = on ? 1 : 0;
+    SaveSettings();
+}
+
+bool TOperations::NotifyAfterAutoCleanOn() {
+    return ProgramSettings.NotifyAfterAutoClean != 0;
+}
+
 void TOperations::SetCleanFrequency(uint8_t frequency) {
     ProgramSettings.CleanFrequency = frequency;
     SaveSettings();
@@ -69,6 +78,7 @@ void TOperations::ResetSettingsButAutoClean() {
     ProgramSettings.ShowSplashScreen = 1;
     ProgramSettings.IncludeOtherStores = 0;
     ProgramSettings.IncludeFlashCaches = 0;
+    ProgramSettings.NotifyAfterAutoClean = 0;
     SaveSettings();
 }
 
@@ -144,7 +154,12 @@ bool TOperations::FlashCachesOn() {
     return ProgramSettings.IncludeFlashCaches != 0;
 }
 
-TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches) {
+bool TOperations::ErrorOutputIsTerminal() {
+    return platform::ErrorOutputIsTerminal();
+}
+
+TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches,
+                               std::shared_ptr<TProgress> progress) {
     TScanOutcome outcome;
     auto scanner = TThreadFlashCookiesScanner::CreateAuto(
         [&](TThreadFlashCookiesScanner& done) {
@@ -155,6 +170,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches) {
             outcome.Unreadable = std::move(done.Unreadable);
         },
         includeOtherStores, includeCaches);
+    if (progress) scanner->Progress = std::move(progress);
     scanner->Resume();
     scanner->WaitFor();
     if (!outcome.List) outcome.List = std::make_unique<TFDList>();
@@ -196,7 +212,7 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
                        std::move(synchronizer));
 }
 
-TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
+TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TProgress> progress) {
     TCleanOutcome outcome;
     outcome.Stores = std::move(scan.Stores);
     if (!scan.Error.empty()) {
@@ -205,18 +221,20 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan) {
         return outcome;
     }
     auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
+    if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
     deleter->WaitFor();
     outcome.KeptCount = deleter->KeptCount;
     outcome.FailedCount = deleter->FailedCount;
     outcome.Failures = std::move(deleter->Failures);
+    outcome.Summary = deleter->Summary;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     outcome.Unreadable = std::move(scan.Unreadable);
     return outcome;
 }
 
-TCleanOutcome TOperations::Clean(bool includeOtherStores) {
+TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgress> progress) {
     // Read right before the one pass that walks and deletes; a list that cannot be read
     // stops the clean before anything goes.
     ReadIgnoreListBeforeDeleting();
@@ -229,12 +247,14 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores) {
         return outcome;
     }
     auto deleter = TThreadFlashCookiesDeleter::CreateWalking(outcome.Stores);
+    if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
     deleter->WaitFor();
     outcome.ScanError = deleter->WalkError;
     outcome.KeptCount = deleter->KeptCount;
     outcome.FailedCount = deleter->FailedCount;
     outcome.Failures = std::move(deleter->Failures);
+    outcome.Summary = deleter->Summary;
     outcome.Unreadable = std::move(deleter->Unreadable);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();

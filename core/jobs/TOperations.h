@@ -15,6 +15,7 @@
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
+#include "jobs/TProgress.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
@@ -40,6 +41,7 @@ struct TCleanOutcome {
     int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
     int32_t FailedCount = 0;                // files whose deletion failed
     std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
+    TCleanSummary Summary;                  // what went and what stayed
     std::string ScanError;                  // a clean whose scan failed deleted nothing
     std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
     std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
@@ -88,6 +90,8 @@ public:
     static std::vector<std::string> StartCommandLine(int argc, char** argv);
     // Whether the program runs with the system administrator's rights (root on Linux).
     static bool RunsAsAdministrator();
+    // Whether standard error is a terminal, where a progress line may be shown.
+    static bool ErrorOutputIsTerminal();
     // The product site's answer to the version query, held against the running version.
     static TVersionAnswer EvaluateUpdateAnswer(std::string_view body,
                                                const std::string& currentVersion);
@@ -98,6 +102,9 @@ public:
     static void SetShowSplashScreen(bool on);
     static void SetIncludeOtherStores(bool on);
     static void SetIncludeFlashCaches(bool on);
+    // "Tell me after an automatic clean": a log-on clean that deleted something says so.
+    static void SetNotifyAfterAutoClean(bool on);
+    static bool NotifyAfterAutoCleanOn();
     static void SetCleanFrequency(uint8_t frequency);
     // Back to the defaults, all but automatic cleaning, which the caller switches off
     // afterwards as the user's click would (saved).
@@ -120,10 +127,13 @@ public:
     // The stores scanned, waiting for the result (the automatic form of the scanner):
     // Flash Player's two, with includeOtherStores every other store that exists, and with
     // includeCaches Flash Player's caches.
-    static TScanOutcome Scan(bool includeOtherStores, bool includeCaches);
+    // progress, when given, counts the files found while the walk runs.
+    static TScanOutcome Scan(bool includeOtherStores, bool includeCaches,
+                             std::shared_ptr<TProgress> progress = nullptr);
     // Flash Player's caches as the setting chooses.
-    static TScanOutcome Scan(bool includeOtherStores) {
-        return Scan(includeOtherStores, FlashCachesOn());
+    static TScanOutcome Scan(bool includeOtherStores,
+                             std::shared_ptr<TProgress> progress = nullptr) {
+        return Scan(includeOtherStores, FlashCachesOn(), std::move(progress));
     }
     // As the setting chooses.
     static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
@@ -148,14 +158,18 @@ public:
     // the walk, right before the first file goes, so a domain put on the list while the
     // stores were walked is kept. Throws TDataFileError, with nothing deleted, when the
     // file cannot be read; a failed scan deletes nothing and says so in ScanError.
-    static TCleanOutcome DeleteScanned(TScanOutcome&& scan);
+    // progress, when given, counts the files deleted while the deletion runs.
+    static TCleanOutcome DeleteScanned(TScanOutcome&& scan,
+                                       std::shared_ptr<TProgress> progress = nullptr);
     // The stores the setting chooses for caches (and includeOtherStores for the others)
     // cleaned in one pass: fci.lvn is read right before it (TDataFileError, with nothing
     // deleted, when it cannot be read), then each file of a domain not kept is deleted as
     // the walk meets it, judged by that same look-up, and the emptied folders removed. The
     // outcome is DeleteScanned's of a scan made at that moment; a walk that fails on the way
     // says so in ScanError.
-    static TCleanOutcome Clean(bool includeOtherStores);
+    // progress, when given, counts the files found and those deleted as the pass goes.
+    static TCleanOutcome Clean(bool includeOtherStores,
+                               std::shared_ptr<TProgress> progress = nullptr);
     static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
     // interval has passed at now. Otherwise fci.lvn is read, the time of this clean is

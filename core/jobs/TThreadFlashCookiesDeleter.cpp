@@ -124,7 +124,9 @@ void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& r
         TFDExtracter walk;
         walk.Threads = Threads;
         walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
-            [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes});
+            [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes,
+            &Progress->Deleted});
+        walk.Found = &Progress->Found;
         walk.Scan(FStores);
         Unreadable = std::move(walk.Unreadable);
         for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
@@ -132,6 +134,9 @@ void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& r
         // Every file recorded stayed: its domain is kept, or its deletion failed.
         KeptCount = walk.Files.Count();
         FailedCount = static_cast<int32_t>(Failures.size());
+        FWalkDeleted.Files = walk.DeletedFiles;
+        FWalkDeleted.Bytes = walk.DeletedBytes;
+        FWalkDeleted.Domains = std::move(walk.DeletedDomains);
         FList = std::make_unique<TFDList>(std::move(walk.Files));
         FList->Append(std::move(walk.Folders));
     } catch (const std::exception& error) {
@@ -144,6 +149,7 @@ void TThreadFlashCookiesDeleter::Execute() {
     KeptCount = 0;
     FailedCount = 0;
     Failures.clear();
+    Summary = TCleanSummary();
     // Each root is reached from its own user folder, as the walk reached it.
     std::vector<std::string> roots, homes;
     for (const TFlashStore& store : FStores) {
@@ -156,6 +162,7 @@ void TThreadFlashCookiesDeleter::Execute() {
     if (FWalking) WalkAndDelete(roots, homes);
     if (FList) {
         TFDList& list = *FList;
+        if (!FWalking) Summary.Before(list);
         auto notTheStores = [&](int index, TRecordPath& path) {
             const uint16_t store = list.Store(index);
             return store < nested.size() && !nested[store].empty() &&
@@ -183,6 +190,7 @@ void TThreadFlashCookiesDeleter::Execute() {
             int32_t keptHere = 0, failedHere = 0;
             std::vector<TFailedDeletion> failuresHere;
             for (size_t c; (c = nextChunk++) < chunks.size();) {
+                int32_t deletedHere = 0;
                 uint32_t lastDomain = UINT32_MAX;
                 bool ignored = false;
                 for (int index = chunks[c].first; index < chunks[c].second; ++index) {
@@ -199,12 +207,15 @@ void TThreadFlashCookiesDeleter::Execute() {
                     std::string reason;
                     if (remover.DeleteFile(path.Of(index), reason)) {
                         keep[static_cast<size_t>(index)] = 0;
+                        ++deletedHere;
                         continue;
                     }
                     ++keptHere;
                     ++failedHere;
                     failuresHere.push_back({path.Of(index), std::move(reason)});
                 }
+                // Counted for the progress display once per chunk.
+                Progress->Deleted.fetch_add(deletedHere, std::memory_order_relaxed);
             }
             kept += keptHere;
             failed += failedHere;
@@ -232,6 +243,11 @@ void TThreadFlashCookiesDeleter::Execute() {
             return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
                    !remover.RemoveDirectory(folder);
         });
+        if (FWalking)
+            Summary.Walked(FWalkDeleted.Files, FWalkDeleted.Bytes, FWalkDeleted.Domains, list,
+                           FailedCount);
+        else
+            Summary.After(list, FailedCount);
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }
     if (OnDeletionDone)
@@ -247,6 +263,11 @@ void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
         for (int i = 0; i < FList->Count(); ++i)
             if (!FList->IsDirectory(i)) ++KeptCount;
     FailedCount = KeptCount;
+    Summary = TCleanSummary();
+    if (FList) {
+        Summary.Before(*FList);
+        Summary.After(*FList, FailedCount);
+    }
     if (FList) Report = std::make_unique<TDomainReport>(*FList, FStores);
     if (OnDeletionDone) OnDeletionDone(*this);
 }

@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "jobs/TProgress.h"
 #include "jobs/TThread.h"
+#include "report/TCleanSummary.h"
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
@@ -49,6 +52,11 @@ public:
     int32_t FailedCount = 0;
     // Each of them with its reason, in path order.
     std::vector<TFailedDeletion> Failures;
+    // What went and what stayed, counted before and after the deletion.
+    TCleanSummary Summary;
+    // The files deleted so far, while the deletion runs; may be shared with whoever shows
+    // it (set before the thread starts or resumes).
+    std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.
@@ -83,6 +91,12 @@ private:
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
     bool FWalking = false;
+    // What the walking form deleted, for the summary.
+    struct {
+        int32_t Files = 0;
+        int64_t Bytes = 0;
+        std::set<std::string> Domains;
+    } FWalkDeleted;
     // Last: finishes the thread before any member above is destroyed.
     TFinisher FFinisher{this};
 };

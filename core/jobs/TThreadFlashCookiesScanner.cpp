@@ -39,6 +39,7 @@ void TThreadFlashCookiesScanner::Execute() {
     try {
         Stores = ScanStores(IncludeOtherStores, IncludeCaches);
         TFileDeletion scan;
+        scan.Extracter.Found = &Progress->Found;
         scan.Scan(Stores);
         // The walker is done with its records: they move rather than being copied.
         Results = std::make_unique<TFDList>(std::move(scan.Files()));

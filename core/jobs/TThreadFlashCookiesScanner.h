@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TProgress.h"
 #include "jobs/TThread.h"
 #include "report/TDomainReport.h"
 #include "store/TFDList.h"
@@ -43,6 +44,9 @@ public:
     std::unique_ptr<TFDList> Results;
     bool DeleteAfterwards = false;
     int32_t FileCount = 0;
+    // The files found so far, while the walk runs; may be shared with whoever shows it
+    // (set before the thread starts or resumes).
+    std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
     // The folders whose contents could not all be read (TFDExtracter::Unreadable).
     std::vector<std::string> Unreadable;
     TScanDoneEvent OnScanDone;

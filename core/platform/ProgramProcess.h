@@ -15,6 +15,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // own code page), which is restored when the program ends; nothing to do elsewhere, and for
 // output into a file or a pipe.
 void UseUtf8Console();
+// True when standard error goes to a terminal (a console), not to a file or a pipe.
+bool ErrorOutputIsTerminal();
 
 // True when the process runs with the rights of the system's administrator account (root).
 bool RunningAsRoot();

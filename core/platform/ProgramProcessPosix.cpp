@@ -15,4 +15,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void UseUtf8Console() {}
 
+bool ErrorOutputIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
 }  // namespace platform

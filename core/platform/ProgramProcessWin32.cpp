@@ -31,4 +31,9 @@ void UseUtf8Console() {
         std::atexit([] { SetConsoleOutputCP(previous); });
 }
 
+bool ErrorOutputIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 }  // namespace platform

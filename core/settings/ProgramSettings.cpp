@@ -23,12 +23,13 @@ void SetDefaultSettings() {
     ProgramSettings.ShowSplashScreen = 1;
     ProgramSettings.IncludeOtherStores = 0;
     ProgramSettings.IncludeFlashCaches = 0;
+    ProgramSettings.NotifyAfterAutoClean = 0;
 }
 
 bool SettingsAreDefault() {
     return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
            ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0 &&
-           ProgramSettings.IncludeFlashCaches == 0;
+           ProgramSettings.IncludeFlashCaches == 0 && ProgramSettings.NotifyAfterAutoClean == 0;
 }
 
 void LoadSettings() {

@@ -28,7 +28,10 @@ struct TProgramSettings {
     // The second: 0 (every file without it) leaves Flash Player's caches alone; on, they
     // are shown as one row and cleaned with the cookies.
     uint8_t IncludeFlashCaches;
-    uint8_t ReservedBytes2[2];
+    // The third: 0 (every file without it) says nothing after a log-on clean; on, a
+    // desktop notification says what a log-on clean that deleted something took away.
+    uint8_t NotifyAfterAutoClean;
+    uint8_t ReservedBytes2[1];
 };
 #pragma pack(pop)
 
@@ -42,7 +45,8 @@ static_assert(offsetof(TProgramSettings, CheckForUpdates) == 26);
 static_assert(offsetof(TProgramSettings, ShowSplashScreen) == 27);
 static_assert(offsetof(TProgramSettings, IncludeOtherStores) == 28);
 static_assert(offsetof(TProgramSettings, IncludeFlashCaches) == 29);
-static_assert(offsetof(TProgramSettings, ReservedBytes2) == 30);
+static_assert(offsetof(TProgramSettings, NotifyAfterAutoClean) == 30);
+static_assert(offsetof(TProgramSettings, ReservedBytes2) == 31);
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the settings record is stored as it stands in memory: little-endian only"

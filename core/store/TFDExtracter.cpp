@@ -1,6 +1,7 @@
 #include "store/TFDExtracter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -103,7 +104,17 @@ public:
         }
         std::string path = FFolderPath + entry.Name;
         std::string reason;
-        if (FRemover.DeleteListed(path, entry.Attributes, reason)) return true;
+        if (FRemover.DeleteListed(path, entry.Attributes, reason)) {
+            ++DeletedFiles;
+            DeletedBytes = AddSizes(DeletedBytes, entry.Size);
+            if (FDeletedDomainList != &files || FDeletedDomain != domain) {
+                FDeletedDomainList = &files;
+                FDeletedDomain = domain;
+                DeletedDomains.insert(files.DomainText(domain));
+            }
+            if (FHow.Deleted) FHow.Deleted->fetch_add(1, std::memory_order_relaxed);
+            return true;
+        }
         NotDeleted.emplace_back(std::move(path), std::move(reason));
         return false;
     }
@@ -116,6 +127,9 @@ public:
     }
 
     std::vector<std::pair<std::string, std::string>> NotDeleted;
+    int32_t DeletedFiles = 0;
+    int64_t DeletedBytes = 0;
+    std::set<std::string> DeletedDomains;
 
 private:
     const TFDExtracter::TDeleting& FHow;
@@ -126,6 +140,8 @@ private:
     const TFDList* FFolderList = nullptr;
     uint32_t FFolder = NoDomain;
     std::string FFolderPath;
+    const TFDList* FDeletedDomainList = nullptr;
+    uint32_t FDeletedDomain = NoDomain;
 };
 
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
@@ -136,11 +152,12 @@ private:
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, TSiteWalkPool* sites,
                std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
-               Deletion* deletion, const std::string& graftPath);
+               Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found);
 
 // One site folder, on whichever thread the pool runs it, beneath graft.
 int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
-                 std::vector<std::string>& unreadable, Deletion* deletion) {
+                 std::vector<std::string>& unreadable, Deletion* deletion,
+                 std::atomic<int32_t>* found) {
     std::vector<Frame> stack;
     const uint32_t folder = TFDListBuilder::AddFolder(files, graft, site.Self.Name);
     const uint32_t domain =
@@ -156,7 +173,7 @@ int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFD
                      site.OnWay,
                      std::move(site.Below)});
     WalkStack(stack, {}, NoSiteDepth, site.Store, files, folders, nullptr, unreadable,
-              *site.LeftOut, deletion, site.GraftPath);
+              *site.LeftOut, deletion, site.GraftPath, found);
     return folders.Size(folders.Count() - 1);
 }
 
@@ -174,7 +191,7 @@ bool LeftOutFolder(const std::string& below, const std::vector<std::string>& lef
 void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
                TFDList& files, TFDList& folders, TSiteWalkPool* sites,
                std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
-               Deletion* deletion, const std::string& graftPath) {
+               Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
     while (!stack.empty()) {
@@ -235,6 +252,7 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                 const uint32_t domain = top.Domain != NoDomain
                                             ? top.Domain
                                             : TFDListBuilder::AddDomain(files, entry.Name);
+                if (found) found->fetch_add(1, std::memory_order_relaxed);
                 if (deletion && deletion->Deletes(files, top.Folder, domain, entry, graftPath))
                     continue;
                 TFDListBuilder::Fields fields = FieldsOf(entry, false, store);
@@ -277,7 +295,7 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
 void WalkRoot(const std::string& root, int domainLevel, const std::string& rootDomain,
               uint16_t store, TFDList& files, TFDList& folders, TSiteWalkPool* sites,
               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
-              Deletion* deletion) {
+              Deletion* deletion, std::atomic<int32_t>* found) {
     // A store below a link in the home is not the store: it counts as absent.
     if (!StoreRootUsable(root)) return;
     platform::FileEntry self;
@@ -301,7 +319,7 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
                      {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
     WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut, deletion,
-              {});
+              {}, found);
 }
 
 }  // namespace
@@ -340,7 +358,8 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         sites = std::make_unique<TSiteWalkPool>(
             threads, [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files,
                          TFDList& folders, std::vector<std::string>& unreadable, size_t thread) {
-                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread));
+                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread),
+                                Found);
             });
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
@@ -348,13 +367,20 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
-                 Files, Folders, sites.get(), Unreadable, leftOut[i], deletionOn(0));
+                 Files, Folders, sites.get(), Unreadable, leftOut[i], deletionOn(0), Found);
     if (sites) sites->Join(Files, Folders, Unreadable);
     sites.reset();
     NotDeleted.clear();
-    for (const std::unique_ptr<Deletion>& deletion : deletions)
+    DeletedFiles = 0;
+    DeletedBytes = 0;
+    DeletedDomains.clear();
+    for (const std::unique_ptr<Deletion>& deletion : deletions) {
         for (auto& [path, reason] : deletion->NotDeleted)
             NotDeleted.push_back({std::move(path), std::move(reason)});
+        DeletedFiles += deletion->DeletedFiles;
+        DeletedBytes = AddSizes(DeletedBytes, deletion->DeletedBytes);
+        DeletedDomains.merge(deletion->DeletedDomains);
+    }
     std::sort(NotDeleted.begin(), NotDeleted.end(),
               [](const TNotDeleted& a, const TNotDeleted& b) { return a.Path < b.Path; });
     FileCount = Files.Count() - before;

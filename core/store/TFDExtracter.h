@@ -2,9 +2,11 @@
 // each entry's web domain from its position in the tree.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     // the machine has cores, at most MaxThreads. The records are the same for any number.
     unsigned Threads = 0;
     static constexpr unsigned MaxThreads = 4;
+    // Counts the files as the walk meets them, for a progress display (none when null);
+    // read from any thread while the walk runs.
+    std::atomic<int32_t>* Found = nullptr;
 
     // Set before Scan, the walk deletes as it goes, through a remover confined to the
     // stores (one for each thread): every file of a domain that Keeps does not hold is
@@ -38,6 +43,8 @@ public:
         std::function<bool(const std::string& domain)> Keeps;  // called from every thread
         std::vector<std::string> Roots;  // the remover's roots, each reached from its home
         std::vector<std::string> Homes;
+        // Counts the files deleted as the walk goes, for a progress display (none when null).
+        std::atomic<int32_t>* Deleted = nullptr;
     };
     std::unique_ptr<TDeleting> Deleting;
     struct TNotDeleted {
@@ -45,6 +52,10 @@ public:
         std::string Reason;  // as the system, or the remover, gives it
     };
     std::vector<TNotDeleted> NotDeleted;  // in path order
+    // What the deletion took: the files, their bytes and the domains of those files.
+    int32_t DeletedFiles = 0;
+    int64_t DeletedBytes = 0;
+    std::set<std::string> DeletedDomains;
 
     // Walks the stores in their order, each with its own domain level, from an empty domain.
     // Every record carries the index of its store in stores.

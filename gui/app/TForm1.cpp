@@ -4,10 +4,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "app/TUpdateChecker.h"
 #include "common/TArtwork.h"
+#include "common/TCleanSummaryText.h"
 #include "common/TMessageBox.h"
 #include "common/TProductSite.h"
 #include "common/TShellOpen.h"
@@ -36,7 +38,10 @@ TForm1::TForm1(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPla
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(690, 466);
-    QPalette palette = this->palette();
+    // The design's colours whatever the desktop's theme: a light palette with dark text for
+    // the pages' check boxes, radio buttons and lists (a dark theme would give them light
+    // text on the light pages), and the window's own dark grey behind the pages.
+    QPalette palette(QColor(240, 240, 240));
     palette.setColor(QPalette::Window, QColor(34, 39, 43));
     setPalette(palette);
     setAutoFillBackground(true);
@@ -45,6 +50,8 @@ TForm1::TForm1(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPla
     bg = new QLabel(this);
     bg->setGeometry(0, 0, 690, 90);
     bg->setPixmap(TArtwork::Picture(QStringLiteral("header")));
+    bg->setAccessibleName(tr("Lorvane"));
+    bg->setAccessibleDescription(tr("Lorvane, the Flash cookie cleaner"));
     NavCookieCleaner = MakeNavButton(this, QStringLiteral("nav_cleaner"), 5, false);
     NavSettings = MakeNavButton(this, QStringLiteral("nav_settings"), 176, true);
     NavGetHelp = MakeNavButton(this, QStringLiteral("nav_help"), 347, true);
@@ -57,6 +64,16 @@ TForm1::TForm1(std::vector<std::string> arguments, std::shared_ptr<TSchedulerPla
             [this] { NavLearnMoreClick(NavLearnMore); });
 
     FormCreate();
+    // The keyboard: F5 scans (on the cookie cleaner page); Tab runs along the navigation
+    // bar, then through the page in view.
+    auto* scanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(scanKey, &QShortcut::activated, this, [this] {
+        NavCookieCleanerClick(NavCookieCleaner);
+        FCookieCleanerPage->StartScan(false);
+    });
+    setTabOrder(NavCookieCleaner, NavSettings);
+    setTabOrder(NavSettings, NavGetHelp);
+    setTabOrder(NavGetHelp, NavLearnMore);
     // The window is placed in the middle of the screen when it is first shown.
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -98,7 +115,8 @@ void TForm1::FormCreate() {
     const std::string& ignoreListError = FCookieCleanerPage->IgnoreListPage()->LoadError();
     if (!ignoreListError.empty())
         FHeldErrors << QString::fromStdString(ignoreListError) + QLatin1Char('\n') +
-                           tr("The ignore list is left unchanged and is not used in this run.");
+                           tr("Nothing can be deleted or ignored until the file is repaired or "
+                              "removed (Clear Program Data removes it).");
     // Every page in the same place below the navigation bar.
     for (QWidget* page :
          {static_cast<QWidget*>(FCookieCleanerPage), static_cast<QWidget*>(FSettingsPage),
@@ -182,7 +200,9 @@ void TForm1::ShowHeldMessages() {
 
 void TForm1::RunAutomaticClean() {
     TCleanOutcome outcome;
-    TOperations::LogonClean(Now(), outcome);
+    if (!TOperations::LogonClean(Now(), outcome)) return;
+    if (TOperations::NotifyAfterAutoCleanOn() && outcome.Summary.DeletedAny() && OnNotice)
+        OnNotice(tr("Lorvane cleaned Flash cookies"), TCleanSummaryText::Of(outcome.Summary));
 }
 
 void TForm1::ReportSchedulerPrivilegeError(QObject*) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TDesktopNotice.h"
 #include "common/TImageButton.h"
 #include "jobs/TSchedulerPlatform.h"
 #include "pages/TFrameCookieCleaner.h"
@@ -39,7 +40,11 @@ public:
     // settings (a failure throws TDataFileError and nothing is cleaned) and cleans,
     // returning when done. Also throws, before changing anything, when the ignore list
     // file exists but could not be read: cleaning then would delete ignored cookies.
+    // With "Tell me after an automatic clean" on, a clean that deleted something says
+    // what went through OnNotice.
     void RunAutomaticClean();
+    // Where the automatic clean's notice goes: the desktop's, unless a test puts its own.
+    TDesktopNotice::TShow OnNotice = TDesktopNotice::Show;
 
     void ReportSchedulerPrivilegeError(QObject* sender);
     void HideMainWindow(QObject* sender);

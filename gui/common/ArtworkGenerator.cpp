@@ -1,6 +1,9 @@
 // Draws every picture of the window program with QPainter and writes them as JPEG files,
 // together with the Qt resource file that lists them, into the folder given as the only
 // argument. Run at build time; the output depends only on this source and the font.
+// Each picture is drawn at the screen scales of 100, 150 and 200 per cent: "name.jpg",
+// "name@1.5x.jpg" and "name@2x.jpg", the same picture in 1, 1.5 and 2 device pixels to
+// each pixel of the layout.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -34,9 +37,13 @@ const QColor White(255, 255, 255);
 
 QString OutputFolder;
 QStringList Written;
+// The device pixels per layout pixel of the pictures being drawn, and their file names'
+// suffix.
+qreal Ratio = 1.0;
+QString RatioSuffix;
 
 void Save(const QImage& image, const QString& name) {
-    const QString file = name + QStringLiteral(".jpg");
+    const QString file = name + RatioSuffix + QStringLiteral(".jpg");
     if (!image.save(OutputFolder + QLatin1Char('/') + file, "JPG", 95)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         std::exit(1);
@@ -44,8 +51,11 @@ void Save(const QImage& image, const QString& name) {
     Written << file;
 }
 
+// A picture of width by height layout pixels, at Ratio; painters draw on it in layout
+// pixels.
 QImage NewImage(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(qRound(width * Ratio), qRound(height * Ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(Ratio);
     image.fill(fill);
     return image;
 }
@@ -614,41 +624,49 @@ int main(int argc, char** argv) {
     OutputFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(OutputFolder);
 
-    SideBar();
-    ButtonSet(QStringLiteral("scan"), 155, 42, QStringLiteral("Scan Cookies"), true, SideGreyDark,
-              MagnifierIcon, false);
-    ButtonSet(QStringLiteral("view"), 155, 42, QStringLiteral("View Cookies"), false, SideGreyDark,
-              FolderIcon, false);
-    ButtonSet(QStringLiteral("delete"), 155, 42, QStringLiteral("Delete Cookies"), false,
-              SideGreyDark, TrashIcon, false);
-    TabSet(QStringLiteral("tab_flash"), 133, QStringLiteral("Flash Cookies"));
-    TabSet(QStringLiteral("tab_ignored"), 135, QStringLiteral("Ignored Cookies"));
+    const struct {
+        qreal Ratio;
+        const char* Suffix;
+    } scales[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+    for (const auto& scale : scales) {
+        Ratio = scale.Ratio;
+        RatioSuffix = QString::fromLatin1(scale.Suffix);
 
-    DomainListPictures();
-    ButtonSet(QStringLiteral("ignore"), 142, 42, QStringLiteral("Ignore Cookie"), false, White,
-              ShieldIcon, true);
-    ButtonSet(QStringLiteral("unignore"), 158, 42, QStringLiteral("Unignore Cookie"), false, White,
-              UndoIcon, true);
+        SideBar();
+        ButtonSet(QStringLiteral("scan"), 155, 42, QStringLiteral("Scan Cookies"), true,
+                  SideGreyDark, MagnifierIcon, false);
+        ButtonSet(QStringLiteral("view"), 155, 42, QStringLiteral("View Cookies"), false,
+                  SideGreyDark, FolderIcon, false);
+        ButtonSet(QStringLiteral("delete"), 155, 42, QStringLiteral("Delete Cookies"), false,
+                  SideGreyDark, TrashIcon, false);
+        TabSet(QStringLiteral("tab_flash"), 133, QStringLiteral("Flash Cookies"));
+        TabSet(QStringLiteral("tab_ignored"), 135, QStringLiteral("Ignored Cookies"));
 
-    Save(InfoBackground(QStringLiteral("Get Help")), QStringLiteral("help_background"));
-    Save(InfoBackground(QStringLiteral("Learn More")), QStringLiteral("about_background"));
-    ButtonSet(QStringLiteral("onlinehelp"), 150, 42, QStringLiteral("Online Help"), false, InfoBack,
-              QuestionIcon, false);
-    ButtonSet(QStringLiteral("visitwebsite"), 150, 42, QStringLiteral("Visit Website"), false,
-              InfoBack, GlobeIcon, false);
+        DomainListPictures();
+        ButtonSet(QStringLiteral("ignore"), 142, 42, QStringLiteral("Ignore Cookie"), false, White,
+                  ShieldIcon, true);
+        ButtonSet(QStringLiteral("unignore"), 158, 42, QStringLiteral("Unignore Cookie"), false,
+                  White, UndoIcon, true);
 
-    Header();
-    TabSet(QStringLiteral("nav_cleaner"), 165, QStringLiteral("Cookie Cleaner"), 36);
-    TabSet(QStringLiteral("nav_settings"), 165, QStringLiteral("Settings"), 36);
-    TabSet(QStringLiteral("nav_help"), 165, QStringLiteral("Get Help"), 36);
-    TabSet(QStringLiteral("nav_about"), 165, QStringLiteral("Learn More"), 36);
-    SettingsBackground();
-    ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false,
-              SettingsBack, UndoIcon, false);
-    SplashBackground();
-    SplashContinueButton();
-    ProgramIcon();
+        Save(InfoBackground(QStringLiteral("Get Help")), QStringLiteral("help_background"));
+        Save(InfoBackground(QStringLiteral("Learn More")), QStringLiteral("about_background"));
+        ButtonSet(QStringLiteral("onlinehelp"), 150, 42, QStringLiteral("Online Help"), false,
+                  InfoBack, QuestionIcon, false);
+        ButtonSet(QStringLiteral("visitwebsite"), 150, 42, QStringLiteral("Visit Website"), false,
+                  InfoBack, GlobeIcon, false);
 
+        Header();
+        TabSet(QStringLiteral("nav_cleaner"), 165, QStringLiteral("Cookie Cleaner"), 36);
+        TabSet(QStringLiteral("nav_settings"), 165, QStringLiteral("Settings"), 36);
+        TabSet(QStringLiteral("nav_help"), 165, QStringLiteral("Get Help"), 36);
+        TabSet(QStringLiteral("nav_about"), 165, QStringLiteral("Learn More"), 36);
+        SettingsBackground();
+        ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false,
+                  SettingsBack, UndoIcon, false);
+        SplashBackground();
+        SplashContinueButton();
+        ProgramIcon();
+    }
     WriteResourceFile();
     return 0;
 }

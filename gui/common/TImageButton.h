@@ -16,8 +16,15 @@ public:
     // The pictures a button made from artwork has besides name_normal, name_over and
     // name_pressed: name_highlight and name_disabled, as flags.
     enum Looks { BasicLooks = 0, WithHighLight = 1, WithDisabled = 2 };
-    // A button showing the artwork name_normal, sized to it, with the pictures of looks.
+    // A button showing the artwork name_normal, sized to it, with the pictures of looks;
+    // its accessible name is the caption its pictures show, with a description of what it
+    // does.
     static TImageButton* FromArtwork(QWidget* owner, const QString& name, int looks = BasicLooks);
+
+    // A tab of a group of tabs (the navigation bar, the cookie cleaner's two tabs) rather
+    // than a push button, as assistive technology is told.
+    bool IsTab() const { return FIsTab; }
+    void SetIsTab(bool value) { FIsTab = value; }
 
     bool IsEnabled() const { return FIsEnabled; }
     // Also sets the widget's own enabled state; shows ImgDisabled (or ImgNormal when
@@ -55,6 +62,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter, Return and Space click a focused, enabled button.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,6 +75,10 @@ private:
     bool FIsEnabled = true;
     bool FHighLighted = false;
     bool FLeftPressed = false;
+    bool FIsTab = false;
+    // The focus came with the keyboard (Tab, Backtab): only then is the frame drawn, so the
+    // window's first focus on showing leaves the design's look.
+    bool FKeyboardFocus = false;
     QPixmap FImgNormal;
     QPixmap FImgOnClick;
     QPixmap FImgOver;

@@ -1,12 +1,15 @@
 #include "common/TURLLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "common/TShellOpen.h"
 
 TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) {
     setTextFormat(Qt::PlainText);  // a caption is text; the address is opened on a click
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
@@ -34,4 +37,29 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) FLeftPressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click) Click();
+}
+
+void TURLLabel::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+         event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (!event->isAutoRepeat()) Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TURLLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !FKeyboardFocus) return;
+    // The focused link: a dotted frame in its text colour.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TURLLabel::focusInEvent(QFocusEvent* event) {
+    FKeyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QLabel::focusInEvent(event);
 }

@@ -27,9 +27,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Enter, Return and Space follow the link when it has the focus (reached with Tab).
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString FURL;
     QString FParams;
     bool FLeftPressed = false;
+    bool FKeyboardFocus = false;  // the focus frame is drawn only for the keyboard's focus
 };

@@ -236,7 +236,10 @@ int TDomainListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TDomainListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= Count() || role != Qt::DisplayRole) return {};
+    if (!index.isValid() || index.row() >= Count()) return {};
     const Row& row = FRows[static_cast<size_t>(index.row())];
+    // The domain's whole name also as the tooltip: the column cuts a long one.
+    if (role == Qt::ToolTipRole && index.column() == 0) return CaptionAt(row);
+    if (role != Qt::DisplayRole) return {};
     return index.column() == 0 ? CaptionAt(row) : DateTextAt(row);
 }

@@ -2,7 +2,7 @@
 // files, each expandable into its values, and a line saying how far the reading is. It
 // opens at once; the files are found and read on a worker thread that the window owns,
 // so it stays responsive however many files there are. It only reads, never changes.
-// Escape closes it; it never keeps the program running once the main window is closed.
+// Escape and Ctrl+W close it; it never keeps the program running once the main window is closed.
 #pragma once
 
 #include <QLabel>

@@ -1,7 +1,9 @@
 #include "pages/TFrameCookieCleaner.h"
 
 #include "common/TArtwork.h"
+#include "common/TCleanSummaryText.h"
 #include "common/TColouredLabel.h"
+#include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -52,6 +54,10 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     LbFlashCookiesCount =
         MakeLabel(this, tr("Flash Cookies: Not Found"), 16, 160, 145, 16, 13, false);
     LbDomainCount = MakeLabel(this, tr("Domain: Not Found"), 16, 182, 110, 16, 13, false);
+    LbCleanSummary = MakeLabel(this, QString(), 16, 199, 147, 24, 10, false);
+    LbCleanSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbCleanSummary->setObjectName(QStringLiteral("LbCleanSummary"));
+    LbCleanSummary->hide();
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -78,6 +84,13 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
         FReportPage->DomainUnignored(item);
     };
     FIgnoreListPage->hide();
+    FProgressTimer.setInterval(250);
+    connect(&FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
+    // Tab goes down the side bar's buttons, then to the tabs and the page below them.
+    setTabOrder(BtScanCookies, BtViewCookies);
+    setTabOrder(BtViewCookies, BtDeleteCookies);
+    setTabOrder(BtDeleteCookies, TabFlashCookies);
+    setTabOrder(TabFlashCookies, TabIgnoredCookies);
 }
 
 TFrameCookieCleaner::~TFrameCookieCleaner() {
@@ -93,6 +106,23 @@ TFrameCookieCleaner::~TFrameCookieCleaner() {
 void TFrameCookieCleaner::SetButtonsEnabled(bool enabled) {
     for (TImageButton* button : {BtScanCookies, BtViewCookies, BtDeleteCookies})
         button->SetIsEnabled(enabled);
+    // The buttons are the busy state: the progress ticks exactly while they are disabled.
+    if (enabled) {
+        FProgressTimer.stop();
+        FProgress.reset();
+    } else {
+        FProgressTimer.start();
+    }
+}
+
+void TFrameCookieCleaner::ShowProgress() {
+    if (!FProgress) return;
+    const int32_t found = FProgress->Found.load(std::memory_order_relaxed);
+    const int32_t deleted = FProgress->Deleted.load(std::memory_order_relaxed);
+    if (FDeleting)
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Deleting (%1 deleted)").arg(deleted));
+    else if (found > 0)
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning (%1)").arg(found));
 }
 
 void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
@@ -105,10 +135,13 @@ void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     if (Busy()) return;
     SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning"));
     SetLabel(LbDomainCount, tr("Domain: Scanning"));
+    LbCleanSummary->hide();
     SetButtonsEnabled(false);
     FScanner = TOperations::StartScan(
         deleteAfterwards, [this](TThreadFlashCookiesScanner& scanner) { ScanDone(scanner); },
         TWindowThreadSynchronizer::For(this));
+    FDeleting = false;
+    FProgress = FScanner->Progress;
 }
 
 void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
@@ -141,6 +174,8 @@ void TFrameCookieCleaner::DeleteCookies() {
         return;
     }
     SetButtonsEnabled(false);
+    FDeleting = true;
+    FProgress = FDeleter->Progress;
 }
 
 void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
@@ -150,6 +185,12 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
              tr("Flash Cookies: %n", nullptr, static_cast<int>(deleter.KeptCount)));
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
+    const QString summary = TCleanSummaryText::Of(deleter.Summary);
+    // Two lines under the counts, the rest cut; the whole text in the tooltip.
+    TFittedText::Set(LbCleanSummary, summary, 147, 2);
+    LbCleanSummary->setToolTip(summary);
+    LbCleanSummary->setAccessibleName(summary);
+    LbCleanSummary->show();
     emit DeletionFinished();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -39,6 +40,10 @@ public:
 
     // A scan or a deletion of this page is running.
     bool Busy() const { return !BtScanCookies->IsEnabled(); }
+    // The running scan's or deletion's counts (null while idle), and what a tick of the
+    // progress timer does with them: the count so far in the Flash Cookies line.
+    const TProgress* Progress() const { return FProgress.get(); }
+    void ShowProgress();
     // The records of the last scan; null until the first scan has completed and while a
     // deletion works on them.
     const TFDList* CookieList() const { return FCookieList.get(); }
@@ -61,6 +66,9 @@ public:
     QLabel* Label1;
     QLabel* LbFlashCookiesCount;
     QLabel* LbDomainCount;
+    // Below the two counts, only after a deletion: what it took away and left (the whole
+    // text in its tooltip when the line cuts it).
+    QLabel* LbCleanSummary;
 
 signals:
     // A scan or deletion of this page has delivered its result (after the labels and the
@@ -83,4 +91,8 @@ private:
     // The running (or last) scan and deletion; releasing one waits for its thread.
     std::unique_ptr<TThreadFlashCookiesScanner> FScanner;
     std::unique_ptr<TThreadFlashCookiesDeleter> FDeleter;
+    // Ticks while busy; the counts come from the running thread's progress.
+    QTimer FProgressTimer;
+    std::shared_ptr<TProgress> FProgress;
+    bool FDeleting = false;
 };

@@ -1,6 +1,7 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
 #include "common/TColouredLabel.h"
+#include "common/TFittedText.h"
 #include "common/TTahomaFont.h"
 #include "ignore/TDomainList.h"
 #include "jobs/TOperations.h"
@@ -38,7 +39,7 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbRestore->setVisible(TOperations::BackupAvailable());
     // Between the cookie count and the dates, in the detail labels' colour and size.
     LbStores = TColouredLabel::Make(this, QString(), TTahomaFont::Make(12), Qt::white);
-    LbStores->setGeometry(252, 140, 170, 28);
+    LbStores->setGeometry(252, 140, DetailsWidth, 28);
     LbStores->setWordWrap(true);
     LbStores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LbStores->hide();
@@ -142,8 +143,10 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     if (showStores)
         for (const std::string& name : TDomainReport::StoreNames(item, FStores))
             names << QString::fromStdString(name);
-    LbStores->setText(showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", ")))
-                                 : QString());
+    // Over two lines below the count; more stores than fit are cut, all in the tooltip.
+    TFittedText::Set(LbStores,
+                     showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", "))) : QString(),
+                     DetailsWidth, 2);
     LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();

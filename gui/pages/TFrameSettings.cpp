@@ -68,10 +68,13 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     LbAbout->setFont(TTahomaFont::Make(13, false, true));
     LbAbout->setGeometry(32, 70, 157, 16);
     TColouredLabel::Paint(LbAbout, PageBackground);
-    LbClearProgramData = MakeLabel(this, tr("Clear Program Data"), 32, 88, 113, 16,
-                                   TTahomaFont::Make(13, false, true));
-    LbClearProgramData->setCursor(Qt::PointingHandCursor);
-    LbClearProgramData->installEventFilter(this);
+    // A link to an action of the program: reached with Tab and used with Enter or Space too.
+    auto* clearProgramData = new TURLLabel(tr("Clear Program Data"), QString(), this);
+    clearProgramData->setFont(TTahomaFont::Make(13, false, true));
+    clearProgramData->setGeometry(32, 88, 113, 16);
+    TColouredLabel::Paint(clearProgramData, PageBackground);
+    clearProgramData->OnClick = [this] { Guarded(&TFrameSettings::LbClearProgramDataClick); };
+    LbClearProgramData = clearProgramData;
     BtResetSettings = TImageButton::FromArtwork(this, QStringLiteral("reset"));
     BtResetSettings->setGeometry(9, 317, 220, 42);
     ChbCheckUpdate = MakeBox<QCheckBox>(this, tr("Check for Updates"), 278, 72, 129, 17, 12);
@@ -86,6 +89,8 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
                                         246, 260, 17, 12);
     ChbFlashCaches =
         MakeBox<QCheckBox>(this, tr("Include Flash Player's caches"), 278, 269, 260, 17, 12);
+    ChbNotifyAfterAutoClean =
+        MakeBox<QCheckBox>(this, tr("Tell me after an automatic clean"), 278, 292, 260, 17, 12);
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
@@ -93,6 +98,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     setTabOrder(RadioButton2, RadioButton3);
     setTabOrder(RadioButton3, ChbOtherStores);
     setTabOrder(ChbOtherStores, ChbFlashCaches);
+    setTabOrder(ChbFlashCaches, ChbNotifyAfterAutoClean);
 
     // The handlers run for the user's clicks only ("clicked" is not raised when the
     // program sets a state), and only while attached.
@@ -109,6 +115,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     attach(RadioButton3, &TFrameSettings::RadioButton3Click);
     attach(ChbOtherStores, &TFrameSettings::ChbOtherStoresClick);
     attach(ChbFlashCaches, &TFrameSettings::ChbFlashCachesClick);
+    attach(ChbNotifyAfterAutoClean, &TFrameSettings::ChbNotifyAfterAutoCleanClick);
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
@@ -129,17 +136,6 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     ShowSettings();
     AttachHandlers(true);
     BtResetSettings->SetPicture(BtResetSettings->ImgNormal());
-}
-
-bool TFrameSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LbClearProgramData && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        LbClearProgramData->rect().contains(
-            static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Guarded(&TFrameSettings::LbClearProgramDataClick);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrameSettings::Guarded(void (TFrameSettings::*handler)()) {
@@ -167,6 +163,7 @@ void TFrameSettings::ShowSettings() {
     ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
     ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
     ChbFlashCaches->setChecked(ProgramSettings.IncludeFlashCaches != 0);
+    ChbNotifyAfterAutoClean->setChecked(ProgramSettings.NotifyAfterAutoClean != 0);
     const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
@@ -219,6 +216,10 @@ void TFrameSettings::ChbOtherStoresClick() {
 
 void TFrameSettings::ChbFlashCachesClick() {
     TOperations::SetIncludeFlashCaches(ChbFlashCaches->isChecked());
+}
+
+void TFrameSettings::ChbNotifyAfterAutoCleanClick() {
+    TOperations::SetNotifyAfterAutoClean(ChbNotifyAfterAutoClean->isChecked());
 }
 
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {

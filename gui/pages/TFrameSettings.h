@@ -39,6 +39,7 @@ public:
     void ChbShowSplashScreenClick();
     void ChbOtherStoresClick();
     void ChbFlashCachesClick();
+    void ChbNotifyAfterAutoCleanClick();
     void LbClearProgramDataClick();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -66,6 +67,7 @@ public:
     QRadioButton* RadioButton3;
     QCheckBox* ChbOtherStores;
     QCheckBox* ChbFlashCaches;
+    QCheckBox* ChbNotifyAfterAutoClean;
 
     TNotifyEvent OnClearProgramData;
     TNotifyEvent OnCloseMainWindow;
@@ -77,8 +79,6 @@ public:
     TConfirmFunction Confirm;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowSettings();
     void SetRadioButtonsEnabled(bool enabled);

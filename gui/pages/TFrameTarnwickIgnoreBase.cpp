@@ -7,6 +7,7 @@
 
 #include "common/TArtwork.h"
 #include "common/TColouredLabel.h"
+#include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -48,12 +49,20 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     Image2 = MakePicture(this, QStringLiteral("strip_report"), 0, 0, 513, 7);
     Image3 = MakePicture(this, QStringLiteral("strip_ignore"), 0, 0, 513, 7);
 
-    Label6 = MakeLabel(this, tr("Domain"), 18, 12, 12, false, true, LightBackground);
-    Label6->setCursor(Qt::PointingHandCursor);
-    Label6->installEventFilter(this);
-    LbDate = MakeLabel(this, tr("Date"), 153, 12, 12, false, true, LightBackground);
-    LbDate->setCursor(Qt::PointingHandCursor);
-    LbDate->installEventFilter(this);
+    // The column captions sort the list: links, reached with Tab and used with Enter or
+    // Space too.
+    const auto captionLink = [this](const QString& text, int x,
+                                    void (TFrameTarnwickIgnoreBase::*sort)()) {
+        auto* link = new TURLLabel(text, QString(), this);
+        link->setFont(TTahomaFont::Make(12, false, true));
+        TColouredLabel::Paint(link, LightBackground);
+        link->move(x, 12);
+        link->adjustSize();
+        link->OnClick = [this, sort] { (this->*sort)(); };
+        return link;
+    };
+    Label6 = captionLink(tr("Domain"), 18, &TFrameTarnwickIgnoreBase::Button1Click);
+    LbDate = captionLink(tr("Date"), 153, &TFrameTarnwickIgnoreBase::Button2Click);
 
     ListView1 = new QTreeView(this);
     ListView1->setGeometry(8, 32, 209, 257);
@@ -127,6 +136,9 @@ TFrameTarnwickIgnoreBase::~TFrameTarnwickIgnoreBase() {
 void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
     for (QLabel* label : {LbTotalSize, LbDomainName, LbCreatedDate, LbAccessDate}) {
         label->setText(tr("NA"));
+        label->setToolTip(QString());
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
         label->adjustSize();
     }
     Label2->setText(QString());
@@ -144,9 +156,9 @@ void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
     Label2->setText(item.CookieCount > 0
                         ? tr("Cookies: %n", nullptr, static_cast<int>(item.CookieCount))
                         : QString());
-    LbDomainName->setText(TDomainListModel::CaptionOf(item));
-    for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2, LbDomainName})
-        label->adjustSize();
+    for (QLabel* label : {LbTotalSize, LbCreatedDate, LbAccessDate, Label2}) label->adjustSize();
+    // A long name is cut to the panel, whole in its tooltip.
+    TFittedText::Set(LbDomainName, TDomainListModel::CaptionOf(item), DetailsWidth);
 }
 
 int TFrameTarnwickIgnoreBase::ItemIndex() const {
@@ -213,16 +225,6 @@ bool TFrameTarnwickIgnoreBase::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) ListView1KeyDown();
         if (event->type() == QEvent::KeyRelease) ListView1KeyUp();
         return false;
-    }
-    if ((watched == Label6 || watched == LbDate) && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
-            if (watched == Label6)
-                Button1Click();
-            else
-                Button2Click();
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

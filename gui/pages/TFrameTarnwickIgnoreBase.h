@@ -23,6 +23,9 @@ public:
     // The list's font and the width of its Date column, whose texts TDateText fits to it.
     static QFont ListFont() { return TDateText::ListFont(); }
     static constexpr int DateColumnWidth = TDateText::DateColumnWidth;
+    // The width the details panel gives a value from its left edge (252) to its right
+    // margin.
+    static constexpr int DetailsWidth = 240;
 
     // The page's link to its sibling page; skipped while unassigned.
     TDomainItemEvent OnDomainIgnoreChanged;

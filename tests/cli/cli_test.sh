@@ -22,6 +22,10 @@ check "scan lists localwithnet" grep -q '^localwithnet ' <<<"$out"
 check "scan lists shop.example.org in lower case" grep -q '^shop\.example\.org ' <<<"$out"
 check "scan counts files" grep -qx 'Flash Cookies: 7' <<<"$out"
 check "scan counts domains" grep -Eqx 'Domain: [34]' <<<"$out"
+# Rows in the order of their domain names, whatever order the walk found them in.
+rows=$(sed -n '2,/^Flash Cookies:/p' <<<"$out" | sed '$d' | awk '{ print $1 }')
+check "scan rows sorted by domain" [ "$rows" = "$(LC_ALL=C sort <<<"$rows")" ]
+check "scan rows: more than one" [ "$(wc -l <<<"$rows")" -ge 3 ]
 
 json=$("$CLI" scan --json --records)
 check "json has stores" grep -q '"stores"' <<<"$json"
@@ -29,6 +33,9 @@ check "json names each store" grep -q '"name": "Flash Player"' <<<"$json"
 check "json file_count" grep -q '"file_count": 7' <<<"$json"
 check "json record of the link" grep -q '"path": ".*/escape"' <<<"$json"
 check "json times in UTC with milliseconds" grep -Eq '"last_accessed": "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{3}Z"' <<<"$json"
+domains=$(sed -n '/"domains"/,/"records"/p' <<<"$json" | grep -o '"domain": "[^"]*"' | cut -d'"' -f4)
+check "json domains sorted" [ "$domains" = "$(LC_ALL=C sort <<<"$domains")" ]
+check "json domains: more than one" [ "$(wc -l <<<"$domains")" -ge 3 ]
 check "json without records has no records" bash -c '! "$0" scan --json | grep -q "\"records\""' "$CLI"
 
 check "ignore add" status_is 0 "$CLI" ignore add WWW.News.Example keep.test
@@ -38,8 +45,18 @@ check "ignore remove" status_is 0 "$CLI" ignore remove KEEP.TEST
 check "ignore list" [ "$("$CLI" ignore list)" = "WWW.News.Example" ]
 check "scan marks the ignored domain" grep -Eq '^www\.news\.example .* yes$' <<<"$("$CLI" scan)"
 
-out=$("$CLI" clean)
+out=$("$CLI" clean 2>"$T/summary")
 check "clean exits 0" [ $? -eq 0 ]
+check "clean says what went on standard error" grep -Eqx \
+  'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.' "$T/summary"
+# Standard error is a file here: no progress line, however long the work.
+no_progress() { ! grep -q $'\r' "$1" && ! grep -qE 'Scanning:|Deleting:' "$1"; }
+check "not a terminal: clean shows no progress line" no_progress "$T/summary"
+"$CLI" scan >/dev/null 2>"$T/scan-err"
+check "not a terminal: scan shows no progress line" no_progress "$T/scan-err"
+deleted=$(grep -Eo '^Deleted [0-9]+' "$T/summary" | cut -d' ' -f2)
+check "what went and what is left make the files scanned" \
+  [ $((deleted + $(sed -n 's/^Flash Cookies: //p' <<<"$out"))) -eq 7 ]
 check "clean keeps the ignored domain's files" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
 check "clean keeps the ignored settings file" [ -f "$SYS/#www.news.example/settings.sol" ]
 check "clean deletes the others" [ ! -e "$SO/#localWithNet" ] && [ ! -e "$SO/Shop.Example.ORG" ]
@@ -122,6 +139,24 @@ check "the log-on entry starts the window program" grep -qx "Exec=\"$T/bin/lorva
 # Usage, version and data-file errors.
 check "no command is a usage error" status_is 2 "$CLI"
 check "unknown command is a usage error" status_is 2 "$CLI" frobnicate
+# Every error names the program first; an unknown command is named.
+while IFS='|' read -r words said; do
+  # shellcheck disable=SC2086
+  "$CLI" $words >/dev/null 2>"$T/err"
+  check "usage error of '$words': status 2" [ $? -eq 2 ]
+  check "usage error of '$words': says '$said'" grep -qF -- "lorvane-cli: $said" "$T/err"
+  check "usage error of '$words': the message starts with lorvane-cli:" \
+    bash -c '[ "$(head -n 1 "$0" | cut -c1-12)" = "lorvane-cli:" ]' "$T/err"
+done <<'CASES'
+bogus|unknown command: bogus
+bogus --json|unknown command: bogus
+ignore bogus|unknown command: ignore bogus
+schedule bogus|unknown command: schedule bogus
+|A subcommand is required
+scan --bogus|The following argument was not expected: --bogus
+scan --records|--records goes with --json
+schedule on hourly|FREQUENCY: hourly not in
+CASES
 check "ignore add without a domain" status_is 2 "$CLI" ignore add
 check "records without json" status_is 2 "$CLI" scan --records
 check "help" status_is 0 "$CLI" --help
@@ -158,6 +193,7 @@ check "the first is named with why" grep -qx "  $SO/#localWithNet/app.swf/kept01
 check "ten are named" [ "$(grep -c ': read-only$' <<<"$err")" -eq 10 ]
 check "the rest are counted" grep -qx '  and 3 more' <<<"$err"
 check "the eleventh is not named" bash -c '! grep -q kept11 <<<"$0"' "$err"
+check "the summary counts the files not deleted" grep -q '; 13 files could not be deleted\.$' <<<"$err"
 chmod -R u+w "$SO"
 
 # Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
@@ -170,6 +206,18 @@ before=$(od -An -tx1 "$DATA/fci.lvn")
 check "a name with a byte-order mark is refused" status_is 2 "$CLI" ignore add $'\xff\xfeweird.com' keep.org
 check "a name with a line break is refused" status_is 2 "$CLI" ignore add $'two\nlines.com'
 check "nothing saved by a refused add" [ "$(od -An -tx1 "$DATA/fci.lvn")" = "$before" ]
+# A web address, a path, a port or a blank inside is no domain: refused with a hint,
+# nothing saved; blanks around a name go.
+for name in 'https://www.example.com/' 'www.example.com/page' 'www.example.com:8080' \
+            'www example.com' '   ' $'\t'; do
+  "$CLI" ignore add keep.org "$name" >/dev/null 2>"$T/err"
+  check "refused '$name': status 2" [ $? -eq 2 ]
+  check "refused '$name': the hint" grep -q '^lorvane-cli: not a domain name: .*; give the domain: www\.example\.com$' "$T/err"
+done
+check "nothing saved by a refused address" [ "$(od -An -tx1 "$DATA/fci.lvn")" = "$before" ]
+check "blanks around a name go" status_is 0 "$CLI" ignore add '  trimmed.example ' $'\ttabbed.example'
+check "the trimmed names are listed as such" \
+  [ "$("$CLI" ignore list | tail -n 2 | paste -sd ' ')" = "trimmed.example tabbed.example" ]
 
 # show: what cookies hold, read only. The files are the reader's fuzz seeds.
 SEEDS=$(cd "$(dirname "$0")/../fuzz/corpus/fuzz_sol_reader" && pwd)

@@ -575,3 +575,46 @@ TEST_F(ScannerDeleterTest, FlashPlayersCachesAreOneRowCleanedOnlyWithTheirSettin
     EXPECT_TRUE(Exists(beside));
     ProgramSettings.IncludeFlashCaches = 0;
 }
+
+// The summary of a clean: what went (cookies, domains whose files all went, bytes), the
+// domains left and the files that could not go; the same through TOperations.
+TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
+    WriteFile(SharedRoot + Native("/x1/keep.com/k.sol"), "kkkk");  // ignored
+    WriteFile(SharedRoot + Native("/x1/gone.com/g1.sol"), std::string(1000, 'g'));
+    WriteFile(SharedRoot + Native("/x1/gone.com/g2.sol"), std::string(100, 'g'));
+    WriteFile(SharedRoot + Native("/x1/half.com/goes.sol"), "12345");
+    WriteFile(SharedRoot + Native("/x1/half.com/stays.sol"), "1");  // read-only
+    SetReadOnly(SharedRoot + Native("/x1/half.com/stays.sol"), true);
+    Ignore("keep.com");
+    auto deleter = TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+    deleter->Resume();
+    deleter->WaitFor();
+    const TCleanSummary& summary = deleter->Summary;
+    EXPECT_EQ(summary.CookiesDeleted, 3);
+    EXPECT_EQ(summary.DomainsDeleted, 1);  // gone.com; half.com keeps a file
+    EXPECT_EQ(summary.BytesFreed, 1105);
+    EXPECT_EQ(summary.DomainsKept, 2);  // keep.com (ignored), half.com (read-only file)
+    EXPECT_EQ(summary.FilesNotDeleted, 1);
+    EXPECT_TRUE(summary.DeletedAny());
+    EXPECT_EQ(summary.Text(),
+              "Deleted 3 cookies of 1 domain (1.07 KB freed); 2 domains kept; 1 file could not "
+              "be deleted.");
+    SetReadOnly(SharedRoot + Native("/x1/half.com/stays.sol"), false);
+
+    // Through the one door, with nothing left to delete but the ignored domain; the
+    // progress counts end at what the walk found and what went.
+    auto progress = std::make_shared<TProgress>();
+    const TCleanOutcome outcome = TOperations::Clean(false, progress);
+    EXPECT_EQ(progress->Found, 2);
+    EXPECT_EQ(progress->Deleted, 1);
+    EXPECT_EQ(outcome.Summary.CookiesDeleted, 1);
+    EXPECT_EQ(outcome.Summary.DomainsDeleted, 1);
+    EXPECT_EQ(outcome.Summary.BytesFreed, 1);
+    EXPECT_EQ(outcome.Summary.DomainsKept, 1);
+    EXPECT_EQ(outcome.Summary.FilesNotDeleted, 0);
+    const TCleanOutcome again = TOperations::Clean(false);
+    EXPECT_FALSE(again.Summary.DeletedAny());
+    EXPECT_EQ(again.Summary.Text(),
+              "Deleted 0 cookies of 0 domains (0 bytes freed); 1 domain kept; 0 files could not "
+              "be deleted.");
+}

@@ -157,31 +157,36 @@ TEST_F(ProgramSettingsTest, TheDefaultFileIsAsItWasWithOtherStoresOff) {
     EXPECT_EQ(ReadFile(SettingsFile()), expected);
 }
 
-// Other stores is byte 28, Flash Player's caches byte 29; 30 and 31 are not the program's.
+// Other stores is byte 28, Flash Player's caches byte 29, the notice after a log-on clean
+// byte 30; 31 is not the program's.
 TEST_F(ProgramSettingsTest, OtherStoresIsByte28AndTheOtherReservedBytesStay) {
     std::string bytes(32, '\0');
     bytes[0] = 2;
     bytes[26] = bytes[27] = 1;
     bytes[28] = 1;
     bytes[29] = 1;
-    bytes[30] = 'x';
+    bytes[30] = 1;
     bytes[31] = 'y';
     WriteFile(SettingsFile(), bytes);
     LoadSettings();
     EXPECT_EQ(ProgramSettings.IncludeOtherStores, 1);
     EXPECT_EQ(ProgramSettings.IncludeFlashCaches, 1);
+    EXPECT_EQ(ProgramSettings.NotifyAfterAutoClean, 1);
     ProgramSettings.IncludeOtherStores = 0;
-    EXPECT_FALSE(SettingsAreDefault());  // so the file that holds either is never deleted
     ProgramSettings.IncludeFlashCaches = 0;
+    EXPECT_FALSE(SettingsAreDefault());  // so the file that holds any is never deleted
+    ProgramSettings.NotifyAfterAutoClean = 0;
     SaveSettings();
     bytes[28] = 0;
     bytes[29] = 0;
+    bytes[30] = 0;
     EXPECT_EQ(ReadFile(SettingsFile()), bytes);
     ProgramSettings.IncludeOtherStores = 1;
     ProgramSettings.IncludeFlashCaches = 1;
-    SetDefaultSettings();  // both off again; bytes 30 and 31 are not the program's
+    ProgramSettings.NotifyAfterAutoClean = 1;
+    SetDefaultSettings();  // all off again; byte 31 is not the program's
     EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
     EXPECT_EQ(ProgramSettings.IncludeFlashCaches, 0);
-    EXPECT_EQ(ProgramSettings.ReservedBytes2[0], 'x');
-    EXPECT_EQ(ProgramSettings.ReservedBytes2[1], 'y');
+    EXPECT_EQ(ProgramSettings.NotifyAfterAutoClean, 0);
+    EXPECT_EQ(ProgramSettings.ReservedBytes2[0], 'y');
 }

@@ -5,6 +5,8 @@
 // "<page>-<language>.png".
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QPalette>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -115,6 +117,57 @@ int main(int argc, char** argv) {
         Save(form, QStringLiteral("main-get-help"));
         form.NavLearnMoreClick(form.NavLearnMore);
         Save(form, QStringLiteral("main-learn-more"));
+    }
+    // Under a dark desktop theme (the Fusion style with a dark palette), with a domain of a
+    // long name in five stores: the design's colours stay, the details show the whole
+    // text or cut it with the rest in a tooltip.
+    {
+        const QString longName =
+            QStringLiteral("a-very-long-subdomain-name-for-testing.cdn.games.example-network.com");
+        const QString home = QDir::homePath();
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME", home + "/.local/share");
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME", home + "/.config");
+        for (const QString& root :
+             {store, data + "/ruffle/SharedObjects/",
+              config + "/google-chrome/Default/Pepper Data/Shockwave Flash/WritableRoot/"
+                       "#SharedObjects/Q1/",
+              config + "/chromium/Profile 1/Pepper Data/Shockwave Flash/WritableRoot/"
+                       "#SharedObjects/Q1/",
+              home + "/.wine/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player/"
+                     "#SharedObjects/W1/"})
+            WriteFile(root + longName + "/c.sol", QByteArray(100, 'x'));
+        ProgramSettings.IncludeOtherStores = 1;
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        TForm1 form({"x"});
+        bool scanned = false;
+        QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::ScanFinished,
+                         [&] { scanned = true; });
+        form.show();
+        GuiTest::ProcessEventsUntil([&] { return scanned; });
+        TFrameFlashCookieDetailedReport* report = form.CookieCleanerPage()->ReportPage();
+        report->SetItemIndex(report->Rows().IndexOfDomain(longName.toStdString()));
+        report->ShowDomainDetails();
+        Save(form, QStringLiteral("dark-main-cookie-cleaner"));
+        std::printf("domain tooltip: %s\nstores: %s\nstores tooltip: %s\n",
+                    qPrintable(report->LbDomainName->toolTip()),
+                    qPrintable(report->LbStores->text()), qPrintable(report->LbStores->toolTip()));
+        form.NavSettingsClick(form.NavSettings);
+        Save(form, QStringLiteral("dark-main-settings"));
+        // After a Delete: the line under the counts says what went.
+        form.NavCookieCleanerClick(form.NavCookieCleaner);
+        bool deleted = false;
+        QObject::connect(form.CookieCleanerPage(), &TFrameCookieCleaner::DeletionFinished,
+                         [&] { deleted = true; });
+        form.CookieCleanerPage()->DeleteCookies();
+        GuiTest::ProcessEventsUntil([&] { return deleted; });
+        Save(form, QStringLiteral("dark-main-after-delete"));
     }
     // Let the self-freeing threads end while this thread serves them.
     GuiTest::DrainThreads();

@@ -262,8 +262,9 @@ TEST_F(FrameSettingsTest, ResetRestoresTheDefaults) {
     EXPECT_TRUE(RadiosDisabled(*page));
 }
 
-// The boxes of the reserved bytes: other stores (byte 28), then Flash Player's caches
-// (byte 29), each below the one before in the column of the three boxes.
+// The boxes of the reserved bytes: other stores (byte 28), Flash Player's caches (byte 29),
+// then the notice after a log-on clean (byte 30), each below the one before in the column
+// of the three boxes; all off in a file that does not have them.
 TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
     struct Box {
         QCheckBox* TFrameSettings::*Control;
@@ -275,6 +276,8 @@ TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
          "Include other Flash players and browsers"},
         {&TFrameSettings::ChbFlashCaches, &TProgramSettings::IncludeFlashCaches, 29,
          "Include Flash Player's caches"},
+        {&TFrameSettings::ChbNotifyAfterAutoClean, &TProgramSettings::NotifyAfterAutoClean, 30,
+         "Tell me after an automatic clean"},
     };
     for (const Box& box : boxes) {
         // Shown from the setting.
@@ -286,8 +289,9 @@ TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
             QCheckBox* control = page.get()->*box.Control;
             EXPECT_EQ(control->text(), box.Text);
             EXPECT_EQ(control->x(), page->ChbAutoClean->x());
-            const QWidget* before =
-                box.Byte == 28 ? static_cast<QWidget*>(page->RadioButton3) : page->ChbOtherStores;
+            const QWidget* before = box.Byte == 28   ? static_cast<QWidget*>(page->RadioButton3)
+                                    : box.Byte == 29 ? page->ChbOtherStores
+                                                     : page->ChbFlashCaches;
             EXPECT_GT(control->y(), before->geometry().bottom()) << box.Text;
             if (autoClean) page->ChbAutoClean->click();
             control->click();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
@@ -297,11 +298,14 @@ TEST_F(StartupTest, ProblemsFoundWhileStartingAreShownOnceTheWindowIsUp) {
         std::function<void(TForm1&)> building;  // once the window is built
         std::string named;                      // the file the error box names
         int versionRequests;
+        QString says = {};  // what the box says of the consequences, when it says any
     } cases[] = {
-        // The ignore list file exists but cannot be read (a folder here): an error box,
-        // and the run goes on.
+        // The ignore list file exists but cannot be read (a folder here): an error box that
+        // says what is true until it is mended, and the run goes on.
         {"unreadable ignore list", [this] { MakeFolder(DataFolder + "/fci.lvn"); }, [](TForm1&) {},
-         "fci.lvn", 1},
+         "fci.lvn", 1,
+         "Nothing can be deleted or ignored until the file is repaired or removed (Clear "
+         "Program Data removes it)."},
         // The time of the update check cannot be saved: an error box and no check.
         {"failed save", [] {},
          [this](TForm1&) {
@@ -336,6 +340,7 @@ TEST_F(StartupTest, ProblemsFoundWhileStartingAreShownOnceTheWindowIsUp) {
             if (box.Caption == "Lorvane") {
                 EXPECT_TRUE(box.Text.contains(QString::fromStdString(c.named)))
                     << box.Text.toStdString();
+                EXPECT_TRUE(box.Text.contains(c.says)) << box.Text.toStdString();
             }
         }
         EXPECT_EQ(Server.RequestCount("/version") - requests, c.versionRequests) << c.what;
@@ -385,6 +390,55 @@ TEST_F(AutomaticCleanTest, WhenDueItDeletesAllButTheIgnoredDomainsCookies) {
     EXPECT_TRUE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
     EXPECT_GE(Saved().LastAutoClean, before);
     EXPECT_EQ(Server.RequestCount("/version"), 0);
+}
+
+// "Tell me after an automatic clean" (byte 30): a notice with the summary after a log-on
+// clean that deleted something; none when it is off or when nothing went.
+TEST_F(AutomaticCleanTest, TheNoticeAfterALogonCleanSaysWhatWentWhenAskedFor) {
+    struct Case {
+        const char* what;
+        uint8_t notify;
+        bool storeFilled;
+        int notices;
+    } cases[] = {
+        {"on, cookies deleted", 1, true, 1},
+        {"off", 0, true, 0},
+        {"on, nothing to delete", 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.storeFilled) MakeStore();
+        Settings([&](TProgramSettings& s) {
+            s.AutoCleanEnabled = 1;
+            s.LastAutoClean = 0.0;
+            s.NotifyAfterAutoClean = c.notify;
+        });
+        if (!c.storeFilled) {
+            // What a first clean leaves: only the ignored domains' cookies.
+            EXPECT_EQ(RunA([](TForm1& form) { form.OnNotice = nullptr; }), 0);
+            Settings([&](TProgramSettings& s) {
+                s.AutoCleanEnabled = 1;
+                s.LastAutoClean = 0.0;
+                s.NotifyAfterAutoClean = c.notify;
+            });
+        }
+        QStringList notices;
+        EXPECT_EQ(RunA([&](TForm1& form) {
+                      form.OnNotice = [&](const QString& title, const QString& text) {
+                          notices << title + QStringLiteral(" | ") + text;
+                      };
+                  }),
+                  0)
+            << c.what;
+        ASSERT_EQ(notices.size(), c.notices) << c.what;
+        if (c.notices == 0) continue;
+        EXPECT_TRUE(notices.front().startsWith(QStringLiteral("Lorvane cleaned Flash cookies | ")))
+            << notices.front().toStdString();
+        EXPECT_TRUE(notices.front().contains(QRegularExpression(
+            QStringLiteral("Cookies deleted: [1-9][0-9]*\\. Domains deleted: [1-9][0-9]*\\. "
+                           "Space freed: .+\\. Domains kept: [1-9][0-9]*\\. Files not "
+                           "deleted: 0\\."))))
+            << notices.front().toStdString();
+    }
 }
 
 TEST_F(AutomaticCleanTest, WhenNotDueOrOffNothingChanges) {

@@ -52,4 +52,18 @@ check "unreadable list: message names the file" grep -q "fci.lvn" <<<"$err"
 check "unreadable list: the file named once" test "$(grep -o "fci.lvn" <<<"$err" | wc -l)" -eq 1
 check "unreadable list: nothing deleted" test -f "$store/example.com/one.sol"
 
+# "--help" and "--version" alone print and end, with no display at all; any other use of
+# them is an argument like any other (an interactive start).
+status=0; out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" --help 2>&1) || status=$?
+check "--help: exit 0" test "$status" -eq 0
+check "--help: usage" grep -q '^Usage: lorvane \[a | e\]' <<<"$out"
+check "--help: names lorvane-cli" grep -q 'lorvane-cli' <<<"$out"
+status=0; out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" --version 2>&1) || status=$?
+check "--version: exit 0" test "$status" -eq 0
+check "--version: the version" grep -Eqx 'lorvane [0-9]+\.[0-9]+' <<<"$out"
+fresh_store; settings '\x01'; rm -rf "$data/fci.lvn"
+status=0; out=$(timeout 20 "$lorvane" a --help 2>&1) || status=$?
+check "a --help: the log-on clean, no usage" bash -c '[ "$0" -eq 0 ] && ! grep -q Usage <<<"$1"' "$status" "$out"
+check "a --help: cleaned" test ! -e "$store/example.com"
+
 [ "$failures" -eq 0 ]

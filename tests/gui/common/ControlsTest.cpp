@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/TArtwork.h"
+#include "common/TFittedText.h"
 #include "common/TImageButton.h"
+#include "common/TTahomaFont.h"
 #include "common/TURLLabel.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -256,4 +262,97 @@ TEST_F(URLLabelTest, LeftClickOpensItsURLAndNothingElseDoes) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
+}
+
+// The artwork is drawn for the screen's scale: at 150 and 200 per cent (and beyond) a
+// picture has that many device pixels and the same size in the layout.
+TEST(Artwork, PicturesAreDrawnAtTheScreensScale) {
+    const struct {
+        qreal screen;
+        qreal drawn;
+    } cases[] = {{1.0, 1.0}, {1.25, 1.5}, {1.5, 1.5}, {1.75, 2.0}, {2.0, 2.0}, {3.0, 2.0}};
+    for (const auto& c : cases)
+        for (const char* name : {"scan_normal", "nav_settings_highlight", "header", "sidebar"}) {
+            const QPixmap base = TArtwork::Picture(QString::fromLatin1(name), 1.0);
+            const QPixmap picture = TArtwork::Picture(QString::fromLatin1(name), c.screen);
+            ASSERT_FALSE(picture.isNull()) << name << ' ' << c.screen;
+            EXPECT_EQ(picture.devicePixelRatio(), c.drawn) << name << ' ' << c.screen;
+            EXPECT_EQ(picture.width(), qRound(base.width() * c.drawn)) << name << ' ' << c.screen;
+            EXPECT_EQ(picture.height(), qRound(base.height() * c.drawn)) << name;
+            EXPECT_EQ(picture.deviceIndependentSize().toSize(), base.size()) << name;
+        }
+}
+
+// A text that does not fit its label is cut with an ellipsis and is whole in the tooltip;
+// one that fits is left alone.
+TEST(FittedText, TextThatDoesNotFitIsCutAndWholeInTheTooltip) {
+    const QString longName =
+        QStringLiteral("a-very-long-subdomain-name-for-testing.cdn.games.example-network.com");
+    const QString fourStores =
+        QStringLiteral("Stores: Flash Player, Chrome (Default), Ruffle, Flash Player (Wine)");
+    const QString manyStores = fourStores + QStringLiteral(
+                                                ", Chromium (Profile 1), Edge (Default), Brave "
+                                                "(Default), Opera, Vivaldi (Default)");
+    const struct {
+        QString text;
+        int lines;
+        bool cut;
+    } cases[] = {
+        {QStringLiteral("www.example.com"), 1, false},
+        {longName, 1, true},
+        {fourStores, 2, false},
+        {manyStores, 2, true},
+    };
+    for (const auto& c : cases) {
+        QLabel label;
+        label.setFont(TTahomaFont::Make(12));
+        TFittedText::Set(&label, c.text, 240, c.lines);
+        const QFontMetrics metrics(label.font());
+        const int flags = c.lines > 1 ? Qt::TextWordWrap : 0;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, 240, 1000), flags, label.text());
+        const int oneLine = metrics.boundingRect(QRect(0, 0, 240, 1000), flags, "Xg").height();
+        EXPECT_LE(needed.width(), 240) << c.text.toStdString();
+        EXPECT_LE(needed.height(), oneLine + metrics.lineSpacing() * (c.lines - 1))
+            << c.text.toStdString();
+        EXPECT_LE(label.width(), 240);
+        if (c.cut) {
+            EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+            EXPECT_TRUE(c.text.startsWith(label.text().chopped(1)));
+            EXPECT_EQ(label.toolTip(), c.text);
+        } else {
+            EXPECT_EQ(label.text(), c.text);
+            EXPECT_TRUE(label.toolTip().isEmpty());
+        }
+    }
+}
+
+// The focused button shows a frame when the keyboard brought the focus, and only then: the
+// focus a window gives its first control on showing leaves the design's look.
+TEST(ImageButton, AFocusFrameShowsWhenTheKeyboardBringsTheFocus) {
+    QWidget window;
+    auto* first = new TImageButton(&window);
+    auto* button = new TImageButton(&window);
+    for (TImageButton* each : {first, button})
+        each->SetImgNormal(Pictures::Solid(Qt::darkBlue, 60, 30));
+    button->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), plain);
+    first->setFocus(Qt::OtherFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    const QImage framed = button->grab().toImage();
+    EXPECT_NE(framed, plain);
+    int white = 0;  // the dotted frame's left edge, light on a dark picture
+    for (int y = 3; y < framed.height() - 3; ++y)
+        white += framed.pixelColor(3, y) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(white, 5);
+    // Space clicks the focused button; Ctrl+Space does not.
+    QSignalSpy clicks(button, &TImageButton::OnClick);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(clicks.count(), 1);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "ignore/IgnoreList.h"
 #include "pages/TFrameCookieCleaner.h"
@@ -58,6 +59,7 @@ TEST_F(CookieCleanerTest, StartsWithNothingFoundAndTheReportInView) {
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Not Found");
     EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Not Found");
     EXPECT_EQ(Cleaner->Label1->text(), "Result:");
+    EXPECT_FALSE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));  // only after a Delete
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_EQ(Cleaner->CookieList(), nullptr);
     EXPECT_TRUE(Cleaner->ReportPage()->isVisible());
@@ -139,10 +141,57 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     ASSERT_EQ(report.Rows().Count(), 1);
     EXPECT_EQ(report.Rows().Caption(0), "games.example");
     EXPECT_TRUE(report.Rows().Item(0).Ignored);
+    // A line under the counts says what went, whole in its tooltip; the next scan hides it.
+    const QString summary = QStringLiteral(
+        "Cookies deleted: 3. Domains deleted: 2. Space freed: 10 bytes. Domains kept: 1. "
+        "Files not deleted: 0.");
+    EXPECT_TRUE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
+    EXPECT_EQ(Cleaner->LbCleanSummary->toolTip().toStdString(), summary.toStdString());
+    EXPECT_EQ(Cleaner->LbCleanSummary->accessibleName().toStdString(), summary.toStdString());
+    EXPECT_TRUE(summary.startsWith(Cleaner->LbCleanSummary->text().chopped(1)))
+        << Cleaner->LbCleanSummary->text().toStdString();
+    // Two lines at most, within the side bar.
+    const QFontMetrics metrics = Cleaner->LbCleanSummary->fontMetrics();
+    EXPECT_LE(
+        metrics
+            .boundingRect(QRect(0, 0, 147, 1000), Qt::TextWordWrap, Cleaner->LbCleanSummary->text())
+            .height(),
+        Cleaner->LbCleanSummary->height());
+    EXPECT_LE(Cleaner->LbCleanSummary->width(), 147);
+    EXPECT_EQ(Cleaner->LbCleanSummary->geometry().left(), Cleaner->LbDomainCount->x());
+    EXPECT_GT(Cleaner->LbCleanSummary->y(), Cleaner->LbDomainCount->geometry().bottom());
+    EXPECT_LT(Cleaner->LbCleanSummary->geometry().bottom(), Cleaner->BtScanCookies->y());
+    ScanAndWait();
+    EXPECT_FALSE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
     EXPECT_TRUE(Exists(SharedRoot + "/x1/games.example/score.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com"));
     EXPECT_FALSE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+}
+
+// While busy the Flash Cookies line counts what was found, then what was deleted. The
+// threads wait for the window thread to take their result, so the counts are complete
+// before it does.
+TEST_F(CookieCleanerTest, ScanningAndDeletingShowTheCountSoFar) {
+    MakeStore();
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    Cleaner->StartScan(false);
+    ASSERT_NE(Cleaner->Progress(), nullptr);
+    while (Cleaner->Progress()->Found.load() < 4) std::this_thread::yield();
+    Cleaner->ShowProgress();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Scanning (4)");
+    ProcessEventsUntil([&] { return scans.count() > 0; });
+    EXPECT_EQ(Cleaner->Progress(), nullptr);
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
+
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    Cleaner->DeleteCookies();
+    ASSERT_NE(Cleaner->Progress(), nullptr);
+    while (Cleaner->Progress()->Deleted.load() < 4) std::this_thread::yield();
+    Cleaner->ShowProgress();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Deleting (4 deleted)");
+    ProcessEventsUntil([&] { return deletions.count() > 0; });
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
 }
 
 TEST_F(CookieCleanerTest, ScanWithDeleteAfterwardsCleansInOneGo) {

@@ -76,6 +76,37 @@ TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
     EXPECT_EQ(page.Label2->text(), "");
 }
 
+// A domain name longer than the panel is cut there and whole in the tooltip, as in the
+// list's tooltip; a short one is shown as it is.
+TEST_F(DomainListTest, ALongDomainNameIsWholeInItsTooltip) {
+    TFrameFlashCookieDetailedReport page;
+    const std::string longName =
+        "a-very-long-subdomain-name-for-testing.cdn.games.example-network.com";
+    TFDList list;
+    list.Add(StoreRecord(longName, 10, 40000, 40000));
+    list.Add(StoreRecord("short.example", 10, 40000, 40000));
+    page.LoadCookieList(&list);
+    const struct {
+        std::string name;
+        bool cut;
+    } cases[] = {{longName, true}, {"short.example", false}};
+    for (const auto& c : cases) {
+        const int row = page.Rows().IndexOfDomain(c.name);
+        ASSERT_GE(row, 0);
+        page.SetItemIndex(row);
+        page.ShowDomainDetails();
+        const QString name = QString::fromStdString(c.name);
+        EXPECT_EQ(page.LbDomainName->text() != name, c.cut) << c.name;
+        EXPECT_EQ(page.LbDomainName->toolTip(), c.cut ? name : QString()) << c.name;
+        EXPECT_LE(page.LbDomainName->geometry().right(),
+                  252 + TFrameTarnwickIgnoreBase::DetailsWidth);
+        EXPECT_EQ(page.Rows().data(page.Rows().index(row, 0), Qt::ToolTipRole).toString(), name);
+    }
+    page.ClearDomainDetails();
+    EXPECT_EQ(page.LbDomainName->text(), "NA");
+    EXPECT_TRUE(page.LbDomainName->toolTip().isEmpty());
+}
+
 TEST_F(DomainListTest, DateTextsFollowTheLocale) {
     // 40000 is 2009-07-06.
     EXPECT_EQ(TDateText::ShortDate(40000.75),

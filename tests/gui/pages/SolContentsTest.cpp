@@ -159,6 +159,14 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
     QPointer<TFormSolContents> open(window);
     QTest::keyClick(window->TreeContents, Qt::Key_Escape);
     ProcessEventsUntil([&] { return open.isNull(); });
+
+    // Ctrl+W closes it too.
+    QTest::keyClick(report->ListView1, Qt::Key_Return);
+    QPointer<TFormSolContents> again(report->findChild<TFormSolContents*>());
+    ASSERT_FALSE(again.isNull());
+    ProcessEventsUntil([&] { return again->Finished(); });
+    QTest::keyClick(again->TreeContents, Qt::Key_W, Qt::ControlModifier);
+    ProcessEventsUntil([&] { return again.isNull(); });
 }
 
 // A file stopped by a limit of the reader, and one the window's bound for a domain left

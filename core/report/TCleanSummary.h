@@ -1,0 +1,44 @@
+// What a deletion took away and what it left, counted once for both front ends: the
+// cookies and domains deleted, the space freed, the domains kept and the files that could
+// not be deleted.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "store/TFDList.h"
+
+class TCleanSummary {
+public:
+    // Counts what the list holds before anything of it is deleted.
+    void Before(const TFDList& list);
+    // Counts what it holds afterwards, with the files whose deletion failed.
+    void After(const TFDList& list, int32_t notDeleted);
+    // Instead of both, for a deletion made as the walk went: the files deleted, their bytes
+    // and their domains, then what the list of what stayed holds.
+    void Walked(int32_t filesDeleted, int64_t bytesDeleted,
+                const std::set<std::string>& domainsDeleted, const TFDList& left,
+                int32_t notDeleted);
+
+    int32_t CookiesDeleted = 0;  // file records that went
+    int32_t DomainsDeleted = 0;  // domains none of whose files are left
+    int64_t BytesFreed = 0;
+    int32_t DomainsKept = 0;      // domains with files left (ignored or not deletable)
+    int32_t FilesNotDeleted = 0;  // files whose deletion failed (ignored ones not counted)
+
+    // Whether anything went.
+    bool DeletedAny() const { return CookiesDeleted > 0; }
+    // The summary in English, as the command line prints it: "Deleted 3 cookies of 2
+    // domains (1.07 KB freed); 1 domain kept; 1 file could not be deleted."
+    std::string Text() const;
+
+private:
+    struct TTally {
+        int32_t Files = 0;
+        int32_t Domains = 0;
+        int64_t Bytes = 0;
+    };
+    static TTally Count(const TFDList& list);
+    TTally FBefore;
+};
