@@ -2,11 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>Die Ignorierliste bleibt unverändert und wird in dieser Sitzung nicht verwendet.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>ZIP-Archive (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Flash-Cookies sichern</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Flash-Cookies wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Es wurde nichts gesichert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>%n Datei von %1 nach %2 gesichert.</numerusform>
+            <numerusform>%n Dateien von %1 nach %2 gesichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Diese Sicherung wird nicht wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (neu)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (Datei vorhanden)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (neuere Datei vorhanden)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>%n Datei aus %1 wiederherstellen?</numerusform>
+            <numerusform>%n Dateien aus %1 wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n Datei dieser Sicherung ist bereits vorhanden. Ersetzen?</numerusform>
+            <numerusform>%n Dateien dieser Sicherung sind bereits vorhanden. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n vorhandene Datei ist neuer als die der Sicherung. Auch diese ersetzen?</numerusform>
+            <numerusform>%n vorhandene Dateien sind neuer als die der Sicherung. Auch diese ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n vorhandene Datei ist neuer als die der Sicherung. Ersetzen?</numerusform>
+            <numerusform>%n vorhandene Dateien sind neuer als die der Sicherung. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Die Wiederherstellung wurde abgebrochen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>Bis dahin wurde %n Datei wiederhergestellt.</numerusform>
+            <numerusform>Bis dahin wurden %n Dateien wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n Datei wiederhergestellt.</numerusform>
+            <numerusform>%n Dateien wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n Datei blieb unverändert.</numerusform>
+            <numerusform>%n Dateien blieben unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Gelöschte Cookies: %1. Gelöschte Domains: %2. Freigegeben: %3. Behaltene Domains: %4. Nicht gelöschte Dateien: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane kann die automatische Bereinigung mangels Berechtigung nicht einrichten.</translation>
@@ -18,6 +135,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Lorvane %1 ist jetzt verfügbar. Besuchen Sie die Website, um das Update herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane, der Flash-Cookie-Reiniger</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Bis die Datei repariert oder entfernt ist, kann nichts gelöscht oder ignoriert werden („Daten löschen“ entfernt sie).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane hat Flash-Cookies gelöscht</translation>
     </message>
 </context>
 <context>
@@ -102,6 +235,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Die Programmdaten können nicht gelöscht werden, weil die Datei der Ignorierliste gerade verwendet wird. Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Flash-Cookies: Löschen (%1 gelöscht)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Flash-Cookies: Suche (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -112,6 +253,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Speicherorte: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Sichern…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
     </message>
 </context>
 <context>
@@ -241,6 +390,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>Beim Löschen der Programmdaten wird Ihre Ignorierliste entfernt.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Nach automatischem Löschen informieren</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -293,10 +446,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Cookie-Reiniger</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Zeigt die Seite, die Flash-Cookies sucht und löscht</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Zeigt die Einstellungen</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Zeigt, wo Sie Hilfe finden</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Zeigt Informationen zu Lorvane und seine Lizenz</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Flash-Cookies</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Zeigt die gefundenen Flash-Cookies nach Domain</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Ignorierte Cookies</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Zeigt die Domains, deren Cookies behalten werden</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Cookies suchen</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Sucht erneut nach Flash-Cookies (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Cookies anzeigen</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Öffnet die Ordner mit den Cookies der gewählten Domain</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Cookies löschen</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Löscht alle Flash-Cookies nicht ignorierter Domains</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Cookie ignorieren</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Behält die Cookies der gewählten Domain</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Nicht mehr ignorieren</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Nimmt die gewählte Domain von der Ignorierliste</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Setzt alle Einstellungen auf ihre Standardwerte zurück</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Öffnet die Hilfeseiten auf der Website</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Öffnet die Website des Produkts</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Schließt das Startbild</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Aufruf: lorvane [a | e]
+Findet und entfernt Flash-Cookies (die Local Shared Objects des Flash Players).
+
+  (keins)    das Fenster, nach dem Startbild, wenn die Einstellung es vorsieht
+  a          die Bereinigung bei der Anmeldung: löscht ohne Fenster, wenn sie fällig ist
+  e          schaltet die automatische Bereinigung und öffnet die Einstellungen
+  --help     gibt diesen Text aus
+  --version  gibt die Version aus
+
+Jedes andere Argument öffnet das Fenster ohne Startbild und ohne Update-Suche.
+Das Befehlszeilenprogramm ist lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>La lista de ignorados no se modifica y no se usa en esta sesión.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivos ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Copia de seguridad de las cookies Flash</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Restaurar cookies Flash</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>No se ha guardado ninguna copia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>Se ha guardado una copia de %n archivo de %1 en %2.</numerusform>
+            <numerusform>Se ha guardado una copia de %n archivos de %1 en %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 omitido: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Esta copia de seguridad no se restaura: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nuevo)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (ya existe un archivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (ya existe un archivo más reciente)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>¿Restaurar %n archivo de %1?</numerusform>
+            <numerusform>¿Restaurar %n archivos de %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n archivo de esta copia ya existe. ¿Reemplazarlo?</numerusform>
+            <numerusform>%n archivos de esta copia ya existen. ¿Reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n archivo existente es más reciente que el de la copia. ¿Reemplazarlo también?</numerusform>
+            <numerusform>%n archivos existentes son más recientes que los de la copia. ¿Reemplazarlos también?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n archivo existente es más reciente que el de la copia. ¿Reemplazarlo?</numerusform>
+            <numerusform>%n archivos existentes son más recientes que los de la copia. ¿Reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>La restauración se ha detenido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>Antes de detenerse se restauró %n archivo.</numerusform>
+            <numerusform>Antes de detenerse se restauraron %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n archivo restaurado.</numerusform>
+            <numerusform>%n archivos restaurados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>Se ha dejado %n archivo como estaba.</numerusform>
+            <numerusform>Se han dejado %n archivos como estaban.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Cookies eliminadas: %1. Dominios eliminados: %2. Espacio liberado: %3. Dominios conservados: %4. Archivos no eliminados: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane no puede programar la limpieza automática por falta de permisos.</translation>
@@ -18,6 +135,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Ya está disponible Lorvane %1. Visite el sitio web para descargar la actualización.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane, el limpiador de cookies Flash</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>No se puede eliminar ni ignorar nada hasta que el archivo se repare o se quite («Borrar datos» lo quita).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane ha limpiado las cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -102,6 +235,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>No se pueden borrar los datos del programa porque el archivo de la lista de ignorados está en uso. Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Cookies Flash: eliminando (%1 eliminadas)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Cookies Flash: buscando (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -112,6 +253,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Ubicaciones: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Guardar copia…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
     </message>
 </context>
 <context>
@@ -241,6 +390,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>Al borrar los datos del programa se eliminará su lista de ignorados.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Avisarme tras la limpieza automática</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -293,10 +446,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Limpiador de cookies</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Muestra la página que busca y elimina las cookies Flash</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Muestra la configuración</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Muestra dónde obtener ayuda</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Muestra qué es Lorvane y su licencia</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Cookies Flash</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Muestra las cookies Flash encontradas, por dominio</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Cookies ignoradas</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Muestra los dominios cuyas cookies se conservan</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Buscar cookies</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Vuelve a buscar cookies Flash (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Ver cookies</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Abre las carpetas de las cookies del dominio seleccionado</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Eliminar cookies</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Elimina todas las cookies Flash de los dominios no ignorados</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Ignorar cookie</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Conserva las cookies del dominio seleccionado</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Dejar de ignorar</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Quita el dominio seleccionado de la lista de ignorados</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Restablecer configuración</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Devuelve todos los ajustes a sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Abre las páginas de ayuda del sitio web</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visitar el sitio web</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Abre el sitio web del producto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Cierra la pantalla de inicio</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Uso: lorvane [a | e]
+Busca y elimina las cookies Flash (los Local Shared Objects de Flash Player).
+
+  (ninguno)  la ventana, tras la pantalla de inicio si así lo indica la configuración
+  a          la limpieza al iniciar sesión: limpia sin ventana cuando toca
+  e          aplica la limpieza automática y abre la página Configuración
+  --help     muestra este texto
+  --version  muestra la versión
+
+Cualquier otro argumento abre la ventana sin pantalla de inicio ni búsqueda de actualizaciones.
+El programa de línea de comandos es lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>La liste d’exclusion reste inchangée et n’est pas utilisée pendant cette session.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archives ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Sauvegarder les cookies Flash</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Restaurer des cookies Flash</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Rien n’a été sauvegardé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>%n fichier de %1 sauvegardé dans %2.</numerusform>
+            <numerusform>%n fichiers de %1 sauvegardés dans %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 non sauvegardé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Cette sauvegarde n’est pas restaurée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nouveau)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (un fichier existe déjà)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (un fichier plus récent existe)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Restaurer %n fichier depuis %1&#xa0;?</numerusform>
+            <numerusform>Restaurer %n fichiers depuis %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n fichier de cette sauvegarde existe déjà. Le remplacer&#xa0;?</numerusform>
+            <numerusform>%n fichiers de cette sauvegarde existent déjà. Les remplacer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n fichier existant est plus récent que celui de la sauvegarde. Le remplacer aussi&#xa0;?</numerusform>
+            <numerusform>%n fichiers existants sont plus récents que ceux de la sauvegarde. Les remplacer aussi&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n fichier existant est plus récent que celui de la sauvegarde. Le remplacer&#xa0;?</numerusform>
+            <numerusform>%n fichiers existants sont plus récents que ceux de la sauvegarde. Les remplacer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>La restauration s’est arrêtée&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>%n fichier avait été restauré avant l’arrêt.</numerusform>
+            <numerusform>%n fichiers avaient été restaurés avant l’arrêt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n fichier restauré.</numerusform>
+            <numerusform>%n fichiers restaurés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n fichier laissé tel quel.</numerusform>
+            <numerusform>%n fichiers laissés tels quels.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Cookies supprimés&#xa0;: %1. Domaines supprimés&#xa0;: %2. Espace libéré&#xa0;: %3. Domaines conservés&#xa0;: %4. Fichiers non supprimés&#xa0;: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane ne peut pas programmer le nettoyage automatique faute de droits suffisants.</translation>
@@ -18,6 +135,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Lorvane %1 est disponible. Rendez-vous sur le site web pour télécharger la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane, le nettoyeur de cookies Flash</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Rien ne peut être supprimé ni ignoré tant que le fichier n’est pas réparé ou supprimé («&#xa0;Vider les données&#xa0;» le supprime).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane a nettoyé les cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -102,6 +235,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Impossible d’effacer les données du programme, car le fichier de la liste d’exclusion est en cours d’utilisation. Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Cookies Flash&#xa0;: suppression (%1 supprimés)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Cookies Flash&#xa0;: analyse (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -112,6 +253,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Emplacements&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
     </message>
 </context>
 <context>
@@ -241,6 +390,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>L’effacement des données du programme supprimera votre liste d’exclusion.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>M’avertir après un nettoyage automatique</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -293,10 +446,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Nettoyeur de cookies</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Affiche la page qui recherche et supprime les cookies Flash</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Affiche les paramètres</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Indique où obtenir de l’aide</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Présente Lorvane et sa licence</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Cookies Flash</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Affiche les cookies Flash trouvés, par domaine</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Cookies ignorés</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Affiche les domaines dont les cookies sont conservés</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Analyser les cookies</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Recherche à nouveau les cookies Flash (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Afficher les cookies</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Ouvre les dossiers des cookies du domaine sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Supprimer les cookies</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Supprime tous les cookies Flash des domaines non ignorés</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Ignorer le cookie</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Conserve les cookies du domaine sélectionné</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Ne plus ignorer</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Retire le domaine sélectionné de la liste d’exclusion</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Réinitialiser les paramètres</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Rétablit tous les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Ouvre les pages d’aide du site web</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visiter le site web</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Ouvre le site web du produit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Ferme l’écran d’accueil</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Usage&#xa0;: lorvane [a | e]
+Trouve et supprime les cookies Flash (les Local Shared Objects de Flash Player).
+
+  (aucun)    la fenêtre, après l’écran d’accueil si le paramètre le demande
+  a          le nettoyage à l’ouverture de session&#xa0;: nettoie sans fenêtre quand il est dû
+  e          applique le nettoyage automatique et ouvre la page Paramètres
+  --help     affiche ce texte
+  --version  affiche la version
+
+Tout autre argument ouvre la fenêtre sans écran d’accueil ni recherche de mise à jour.
+Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

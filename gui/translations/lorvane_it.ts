@@ -2,11 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>L’elenco dei domini ignorati resta invariato e non viene usato in questa sessione.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivi ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Backup dei cookie Flash</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Ripristina cookie Flash</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Non è stato salvato nulla: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>%n file di %1 salvato in %2.</numerusform>
+            <numerusform>%n file di %1 salvati in %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 escluso: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Questo backup non viene ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nuovo)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (esiste già un file)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (esiste già un file più recente)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Ripristinare %n file da %1?</numerusform>
+            <numerusform>Ripristinare %n file da %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n file di questo backup esiste già. Sostituirlo?</numerusform>
+            <numerusform>%n file di questo backup esistono già. Sostituirli?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n file esistente è più recente di quello del backup. Sostituire anche questo?</numerusform>
+            <numerusform>%n file esistenti sono più recenti di quelli del backup. Sostituire anche questi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n file esistente è più recente di quello del backup. Sostituirlo?</numerusform>
+            <numerusform>%n file esistenti sono più recenti di quelli del backup. Sostituirli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Il ripristino si è interrotto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>Prima dell’interruzione è stato ripristinato %n file.</numerusform>
+            <numerusform>Prima dell’interruzione sono stati ripristinati %n file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n file ripristinato.</numerusform>
+            <numerusform>%n file ripristinati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n file lasciato invariato.</numerusform>
+            <numerusform>%n file lasciati invariati.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Cookie eliminati: %1. Domini eliminati: %2. Spazio liberato: %3. Domini mantenuti: %4. File non eliminati: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane non può pianificare la pulizia automatica per mancanza di autorizzazioni.</translation>
@@ -18,6 +135,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>È disponibile Lorvane %1. Visita il sito web per scaricare l’aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane, il programma di pulizia dei cookie Flash</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Non è possibile eliminare né ignorare nulla finché il file non viene riparato o rimosso («Cancella i dati» lo rimuove).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane ha pulito i cookie Flash</translation>
     </message>
 </context>
 <context>
@@ -102,6 +235,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Impossibile cancellare i dati del programma perché il file dell’elenco dei domini ignorati è in uso. Riprova più tardi.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Cookie Flash: eliminazione (%1 eliminati)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Cookie Flash: ricerca (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -112,6 +253,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Posizioni: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Backup…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Ripristina…</translation>
     </message>
 </context>
 <context>
@@ -241,6 +390,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>Cancellando i dati del programma verrà rimosso l’elenco dei domini ignorati.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Avvisami dopo la pulizia automatica</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -293,10 +446,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Pulizia cookie</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Mostra la pagina che cerca ed elimina i cookie Flash</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Mostra le impostazioni</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Mostra dove trovare aiuto</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Mostra cos’è Lorvane e la sua licenza</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Cookie Flash</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Mostra i cookie Flash trovati, per dominio</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Cookie ignorati</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Mostra i domini i cui cookie vengono mantenuti</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Cerca cookie</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Cerca di nuovo i cookie Flash (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Visualizza cookie</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Apre le cartelle dei cookie del dominio selezionato</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Elimina cookie</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Elimina tutti i cookie Flash dei domini non ignorati</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Ignora cookie</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Mantiene i cookie del dominio selezionato</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Non ignorare più</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Toglie il dominio selezionato dall’elenco dei domini ignorati</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Riporta tutte le impostazioni ai valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Guida online</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Apre le pagine della guida sul sito web</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visita il sito web</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Apre il sito web del prodotto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Chiude la schermata iniziale</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Uso: lorvane [a | e]
+Trova e rimuove i cookie Flash (i Local Shared Objects di Flash Player).
+
+  (nessuno)  la finestra, dopo la schermata iniziale se l’impostazione lo prevede
+  a          la pulizia all’accesso: pulisce senza finestra quando è prevista
+  e          applica la pulizia automatica e apre la pagina Impostazioni
+  --help     mostra questo testo
+  --version  mostra la versione
+
+Qualsiasi altro argomento apre la finestra senza schermata iniziale né controllo degli aggiornamenti.
+Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>無視リストは変更されず、今回の実行では使用されません。</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>ZIP アーカイブ (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Flash Cookie のバックアップ</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Flash Cookie の復元</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>何もバックアップされませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>%1 の %n 個のファイルを %2 にバックアップしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 は除外しました: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>このバックアップは復元できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (新規)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (ファイルが既にあります)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (より新しいファイルがあります)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>%1 から %n 個のファイルを復元しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>このバックアップのファイルのうち %n 個は既にあります。置き換えますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>既にあるファイルのうち %n 個はバックアップのものより新しいです。これらも置き換えますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>既にあるファイルのうち %n 個はバックアップのものより新しいです。置き換えますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>復元が中断されました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>中断までに %n 個のファイルを復元しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n 個のファイルを復元しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n 個のファイルはそのままにしました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>削除した Cookie: %1。削除したドメイン: %2。空いた容量: %3。残したドメイン: %4。削除できなかったファイル: %5。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>権限が不足しているため、Lorvane は自動クリーンアップを設定できません。</translation>
@@ -18,6 +126,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Lorvane %1 が公開されました。Web サイトからアップデートをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane - Flash Cookie クリーナー</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>このファイルを修復するか削除するまで、削除も無視もできません (「データを消去」で削除できます)。</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane が Flash Cookie を削除しました</translation>
     </message>
 </context>
 <context>
@@ -99,6 +223,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>無視リストのファイルが使用中のため、プログラムのデータを消去できません。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Flash Cookie: 削除中 (%1 件削除)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Flash Cookie: 検索中 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -109,6 +241,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>保存場所: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>バックアップ…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
     </message>
 </context>
 <context>
@@ -238,6 +378,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>プログラムのデータを消去すると、無視リストも削除されます。</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>自動削除の後に知らせる</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -289,10 +433,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Cookie クリーナー</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Flash Cookie を検索して削除するページを表示します</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>設定を表示します</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>ヘルプの入手先を表示します</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Lorvane の概要とライセンスを表示します</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Flash Cookie</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>見つかった Flash Cookie をドメインごとに表示します</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>無視する Cookie</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Cookie を残すドメインを表示します</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Cookie を検索</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Flash Cookie をもう一度検索します (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Cookie を表示</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>選択したドメインの Cookie があるフォルダーを開きます</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Cookie を削除</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>無視していないドメインの Flash Cookie をすべて削除します</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Cookie を無視</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>選択したドメインの Cookie を残します</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>無視を解除</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>選択したドメインを無視リストから外します</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>設定をリセット</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>すべての設定を既定値に戻します</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>オンラインヘルプ</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Web サイトのヘルプページを開きます</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Web サイトへ</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>製品の Web サイトを開きます</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>起動画面を閉じます</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>使い方: lorvane [a | e]
+Flash Cookie (Flash Player のローカル共有オブジェクト) を検索して削除します。
+
+  (なし)     ウィンドウを開きます (設定に応じて先に起動画面を表示)
+  a          ログオン時のクリーンアップ: 予定の時期ならウィンドウなしで削除します
+  e          自動クリーンアップを切り替え、設定ページを開きます
+  --help     このテキストを表示します
+  --version  バージョンを表示します
+
+その他の引数では、起動画面と更新の確認なしでウィンドウを開きます。
+コマンドライン版は lorvane-cli です (lorvane-cli --help)。
+</translation>
     </message>
 </context>
 <context>

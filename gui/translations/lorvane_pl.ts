@@ -2,11 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>Lista ignorowanych pozostaje bez zmian i nie jest używana w tej sesji.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archiwa ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Kopia zapasowa ciasteczek Flash</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Przywracanie ciasteczek Flash</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Kopia zapasowa</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Nie utworzono kopii zapasowej: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>Zapisano kopię %n pliku domeny %1 w %2.</numerusform>
+            <numerusform>Zapisano kopię %n plików domeny %1 w %2.</numerusform>
+            <numerusform>Zapisano kopię %n plików domeny %1 w %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywracanie</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Ta kopia zapasowa nie zostanie przywrócona: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nowy)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (plik już istnieje)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (istnieje nowszy plik)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Przywrócić %n plik z %1?</numerusform>
+            <numerusform>Przywrócić %n pliki z %1?</numerusform>
+            <numerusform>Przywrócić %n plików z %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n plik z tej kopii już istnieje. Zastąpić go?</numerusform>
+            <numerusform>%n pliki z tej kopii już istnieją. Zastąpić je?</numerusform>
+            <numerusform>%n plików z tej kopii już istnieje. Zastąpić je?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n istniejący plik jest nowszy niż ten z kopii. Zastąpić również go?</numerusform>
+            <numerusform>%n istniejące pliki są nowsze niż te z kopii. Zastąpić również je?</numerusform>
+            <numerusform>%n istniejących plików jest nowszych niż te z kopii. Zastąpić również je?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n istniejący plik jest nowszy niż ten z kopii. Zastąpić go?</numerusform>
+            <numerusform>%n istniejące pliki są nowsze niż te z kopii. Zastąpić je?</numerusform>
+            <numerusform>%n istniejących plików jest nowszych niż te z kopii. Zastąpić je?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Przywracanie zostało przerwane: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>Przed przerwaniem przywrócono %n plik.</numerusform>
+            <numerusform>Przed przerwaniem przywrócono %n pliki.</numerusform>
+            <numerusform>Przed przerwaniem przywrócono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>Przywrócono %n plik.</numerusform>
+            <numerusform>Przywrócono %n pliki.</numerusform>
+            <numerusform>Przywrócono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>Pozostawiono bez zmian %n plik.</numerusform>
+            <numerusform>Pozostawiono bez zmian %n pliki.</numerusform>
+            <numerusform>Pozostawiono bez zmian %n plików.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Usunięte ciasteczka: %1. Usunięte domeny: %2. Zwolnione miejsce: %3. Zachowane domeny: %4. Nieusunięte pliki: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane nie może zaplanować automatycznego czyszczenia z powodu braku uprawnień.</translation>
@@ -18,6 +144,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Dostępna jest wersja Lorvane %1. Odwiedź stronę internetową, aby pobrać aktualizację.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane – program do czyszczenia ciasteczek Flash</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Dopóki plik nie zostanie naprawiony lub usunięty, nie można niczego usunąć ani zignorować („Wyczyść dane” go usuwa).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane wyczyścił ciasteczka Flash</translation>
     </message>
 </context>
 <context>
@@ -105,6 +247,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Nie można wyczyścić danych programu, ponieważ plik listy ignorowanych jest w użyciu. Spróbuj ponownie później.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Ciasteczka: usuwanie (usunięto %1)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Ciasteczka: skanowanie (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -115,6 +265,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Lokalizacje: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Kopia zapasowa…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Przywróć…</translation>
     </message>
 </context>
 <context>
@@ -244,6 +402,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>Wyczyszczenie danych programu usunie listę ignorowanych.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Powiadamiaj po automatycznym czyszczeniu</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -297,10 +459,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Czyszczenie ciasteczek</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Pokazuje stronę wyszukiwania i usuwania ciasteczek Flash</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Pokazuje ustawienia</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Pokazuje, gdzie uzyskać pomoc</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Więcej informacji</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Pokazuje informacje o Lorvane i jego licencję</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Ciasteczka Flash</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Pokazuje znalezione ciasteczka Flash według domen</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Ignorowane ciasteczka</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Pokazuje domeny, których ciasteczka są zachowywane</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Skanuj ciasteczka</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Ponownie wyszukuje ciasteczka Flash (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Pokaż ciasteczka</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Otwiera foldery z ciasteczkami zaznaczonej domeny</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Usuń ciasteczka</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Usuwa wszystkie ciasteczka Flash domen, które nie są ignorowane</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Ignoruj ciasteczko</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Zachowuje ciasteczka zaznaczonej domeny</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Przestań ignorować</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Usuwa zaznaczoną domenę z listy ignorowanych</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Przywróć ustawienia</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Przywraca domyślne wartości wszystkich ustawień</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Pomoc online</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Otwiera strony pomocy w witrynie internetowej</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Odwiedź witrynę</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Otwiera witrynę internetową produktu</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Zamyka ekran powitalny</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Użycie: lorvane [a | e]
+Znajduje i usuwa ciasteczka Flash (Local Shared Objects programu Flash Player).
+
+  (brak)     okno, po ekranie powitalnym, jeśli tak ustawiono
+  a          czyszczenie przy logowaniu: czyści bez okna, gdy nadszedł termin
+  e          przełącza automatyczne czyszczenie i otwiera stronę Ustawienia
+  --help     wyświetla ten tekst
+  --version  wyświetla wersję
+
+Każdy inny argument otwiera okno bez ekranu powitalnego i sprawdzania aktualizacji.
+Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

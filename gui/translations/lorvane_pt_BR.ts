@@ -2,11 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>A lista de ignorados não foi alterada e não será usada nesta sessão.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Arquivos ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Fazer backup dos cookies Flash</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Restaurar cookies Flash</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Nenhum backup foi feito: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>Backup de %n arquivo de %1 feito em %2.</numerusform>
+            <numerusform>Backup de %n arquivos de %1 feito em %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 omitido: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Este backup não será restaurado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (novo)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (já existe um arquivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (já existe um arquivo mais recente)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Restaurar %n arquivo de %1?</numerusform>
+            <numerusform>Restaurar %n arquivos de %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n arquivo deste backup já existe. Substituí-lo?</numerusform>
+            <numerusform>%n arquivos deste backup já existem. Substituí-los?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n arquivo existente é mais recente que o do backup. Substituí-lo também?</numerusform>
+            <numerusform>%n arquivos existentes são mais recentes que os do backup. Substituí-los também?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n arquivo existente é mais recente que o do backup. Substituí-lo?</numerusform>
+            <numerusform>%n arquivos existentes são mais recentes que os do backup. Substituí-los?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>A restauração foi interrompida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>%n arquivo foi restaurado antes da interrupção.</numerusform>
+            <numerusform>%n arquivos foram restaurados antes da interrupção.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n arquivo restaurado.</numerusform>
+            <numerusform>%n arquivos restaurados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n arquivo mantido como estava.</numerusform>
+            <numerusform>%n arquivos mantidos como estavam.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Cookies excluídos: %1. Domínios excluídos: %2. Espaço liberado: %3. Domínios mantidos: %4. Arquivos não excluídos: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>O Lorvane não pode agendar a limpeza automática por falta de permissão.</translation>
@@ -18,6 +135,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>O Lorvane %1 já está disponível. Acesse o site para baixar a atualização.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane, o limpador de cookies Flash</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Nada pode ser excluído nem ignorado até que o arquivo seja reparado ou removido (“Limpar dados” o remove).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>O Lorvane limpou os cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -102,6 +235,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Não é possível limpar os dados do programa porque o arquivo da lista de ignorados está em uso. Tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Cookies Flash: excluindo (%1 excluídos)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Cookies Flash: buscando (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -112,6 +253,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Locais: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Backup…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
     </message>
 </context>
 <context>
@@ -241,6 +390,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>Limpar os dados do programa removerá sua lista de ignorados.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Avisar após a limpeza automática</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -293,10 +446,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Limpador de cookies</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Mostra a página que procura e exclui cookies Flash</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Mostra as configurações</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Mostra onde obter ajuda</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Saiba mais</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Mostra o que é o Lorvane e sua licença</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Cookies Flash</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Mostra os cookies Flash encontrados, por domínio</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Cookies ignorados</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Mostra os domínios cujos cookies são mantidos</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Verificar cookies</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Procura cookies Flash novamente (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Ver cookies</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Abre as pastas dos cookies do domínio selecionado</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Excluir cookies</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Exclui todos os cookies Flash dos domínios não ignorados</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Ignorar cookie</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Mantém os cookies do domínio selecionado</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Deixar de ignorar</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Tira o domínio selecionado da lista de ignorados</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Redefinir configurações</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Volta todas as configurações ao padrão</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ajuda on-line</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Abre as páginas de ajuda no site</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Abre o site do produto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Fecha a tela de abertura</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Uso: lorvane [a | e]
+Encontra e remove cookies Flash (os Local Shared Objects do Flash Player).
+
+  (nenhum)   a janela, depois da tela de abertura se a configuração pedir
+  a          a limpeza ao fazer logon: limpa sem janela quando chega a hora
+  e          aplica a limpeza automática e abre a página Configurações
+  --help     mostra este texto
+  --version  mostra a versão
+
+Qualquer outro argumento abre a janela sem tela de abertura e sem verificar atualizações.
+O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>

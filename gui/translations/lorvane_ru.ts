@@ -2,11 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>TBackupRestore</name>
     <message>
-        <source>The ignore list is left unchanged and is not used in this run.</source>
-        <translation>Список исключений остаётся без изменений и в этом сеансе не используется.</translation>
+        <source>Zip archives (*.zip)</source>
+        <translation>Архивы ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Back up Flash cookies</source>
+        <translation>Резервное копирование Flash-cookie</translation>
+    </message>
+    <message>
+        <source>Restore Flash cookies</source>
+        <translation>Восстановление Flash-cookie</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Резервное копирование</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up: %1</source>
+        <translation>Резервная копия не создана: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>В %2 сохранена копия %n файла сайта %1.</numerusform>
+            <numerusform>В %2 сохранена копия %n файлов сайта %1.</numerusform>
+            <numerusform>В %2 сохранена копия %n файлов сайта %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Пропущен %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>This backup is not restored: %1</source>
+        <translation>Эта резервная копия не будет восстановлена: %1</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (новый)</translation>
+    </message>
+    <message>
+        <source>%1 (a file is there)</source>
+        <translation>%1 (файл уже есть)</translation>
+    </message>
+    <message>
+        <source>%1 (a newer file is there)</source>
+        <translation>%1 (есть более новый файл)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Восстановить %n файл из %1?</numerusform>
+            <numerusform>Восстановить %n файла из %1?</numerusform>
+            <numerusform>Восстановить %n файлов из %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n файл из этой копии уже есть. Заменить его?</numerusform>
+            <numerusform>%n файла из этой копии уже есть. Заменить их?</numerusform>
+            <numerusform>%n файлов из этой копии уже есть. Заменить их?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n имеющийся файл новее, чем в копии. Заменить и его?</numerusform>
+            <numerusform>%n имеющихся файла новее, чем в копии. Заменить и их?</numerusform>
+            <numerusform>%n имеющихся файлов новее, чем в копии. Заменить и их?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n имеющийся файл новее, чем в копии. Заменить его?</numerusform>
+            <numerusform>%n имеющихся файла новее, чем в копии. Заменить их?</numerusform>
+            <numerusform>%n имеющихся файлов новее, чем в копии. Заменить их?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Восстановление прервано: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>До остановки восстановлен %n файл.</numerusform>
+            <numerusform>До остановки восстановлено %n файла.</numerusform>
+            <numerusform>До остановки восстановлено %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>Восстановлен %n файл.</numerusform>
+            <numerusform>Восстановлено %n файла.</numerusform>
+            <numerusform>Восстановлено %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>Оставлен без изменений %n файл.</numerusform>
+            <numerusform>Оставлено без изменений %n файла.</numerusform>
+            <numerusform>Оставлено без изменений %n файлов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCleanSummaryText</name>
+    <message>
+        <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
+        <translation>Удалено cookie: %1. Удалено доменов: %2. Освобождено: %3. Сохранено доменов: %4. Не удалено файлов: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
         <translation>Lorvane не может настроить автоматическую очистку: недостаточно прав.</translation>
@@ -18,6 +144,22 @@
     <message>
         <source>Lorvane %1 is now available. Visit the website to download your update.</source>
         <translation>Доступна версия Lorvane %1. Посетите сайт, чтобы загрузить обновление.</translation>
+    </message>
+    <message>
+        <source>Lorvane</source>
+        <translation>Lorvane</translation>
+    </message>
+    <message>
+        <source>Lorvane, the Flash cookie cleaner</source>
+        <translation>Lorvane — программа очистки Flash-cookie</translation>
+    </message>
+    <message>
+        <source>Nothing can be deleted or ignored until the file is repaired or removed (Clear Program Data removes it).</source>
+        <translation>Пока файл не исправлен или не удалён, ничего нельзя удалить или внести в исключения (его удаляет «Очистить данные»).</translation>
+    </message>
+    <message>
+        <source>Lorvane cleaned Flash cookies</source>
+        <translation>Lorvane очистил Flash-cookie</translation>
     </message>
 </context>
 <context>
@@ -105,6 +247,14 @@
         <source>Cannot clear program data because the configuration file for ignored cookie list is being used. Please try again later.</source>
         <translation>Невозможно очистить данные программы: файл списка исключений используется. Повторите попытку позже.</translation>
     </message>
+    <message>
+        <source>Flash Cookies: Deleting (%1 deleted)</source>
+        <translation>Flash-cookie: удаление (удалено %1)</translation>
+    </message>
+    <message>
+        <source>Flash Cookies: Scanning (%1)</source>
+        <translation>Flash-cookie: поиск (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -115,6 +265,14 @@
     <message>
         <source>Stores: %1</source>
         <translation>Хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Back up…</source>
+        <translation>Сохранить копию…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Восстановить…</translation>
     </message>
 </context>
 <context>
@@ -244,6 +402,10 @@
         <source>Deleting your program data will remove your ignored cookie list.</source>
         <translation>При очистке данных программы будет удалён список исключений.</translation>
     </message>
+    <message>
+        <source>Tell me after an automatic clean</source>
+        <translation>Сообщать после автоматической очистки</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>
@@ -297,10 +459,162 @@
     </message>
 </context>
 <context>
+    <name>TImageButton</name>
+    <message>
+        <source>Cookie Cleaner</source>
+        <translation>Очистка cookie</translation>
+    </message>
+    <message>
+        <source>Shows the page that scans and deletes Flash cookies</source>
+        <translation>Открывает страницу поиска и удаления Flash-cookie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Shows the settings</source>
+        <translation>Открывает настройки</translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Shows where to get help</source>
+        <translation>Показывает, где получить помощь</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Shows what Lorvane is, with its licence</source>
+        <translation>Рассказывает о Lorvane и его лицензии</translation>
+    </message>
+    <message>
+        <source>Flash Cookies</source>
+        <translation>Flash-cookie</translation>
+    </message>
+    <message>
+        <source>Shows the Flash cookies found, by domain</source>
+        <translation>Показывает найденные Flash-cookie по доменам</translation>
+    </message>
+    <message>
+        <source>Ignored Cookies</source>
+        <translation>Игнорируемые cookie</translation>
+    </message>
+    <message>
+        <source>Shows the domains whose cookies are kept</source>
+        <translation>Показывает домены, cookie которых сохраняются</translation>
+    </message>
+    <message>
+        <source>Scan Cookies</source>
+        <translation>Найти cookie</translation>
+    </message>
+    <message>
+        <source>Looks for Flash cookies again (F5)</source>
+        <translation>Заново ищет Flash-cookie (F5)</translation>
+    </message>
+    <message>
+        <source>View Cookies</source>
+        <translation>Показать cookie</translation>
+    </message>
+    <message>
+        <source>Opens the folders of the selected domain&apos;s cookies</source>
+        <translation>Открывает папки с cookie выбранного домена</translation>
+    </message>
+    <message>
+        <source>Delete Cookies</source>
+        <translation>Удалить cookie</translation>
+    </message>
+    <message>
+        <source>Deletes every Flash cookie of a domain not ignored</source>
+        <translation>Удаляет все Flash-cookie доменов, не внесённых в исключения</translation>
+    </message>
+    <message>
+        <source>Ignore Cookie</source>
+        <translation>Игнорировать cookie</translation>
+    </message>
+    <message>
+        <source>Keeps the selected domain&apos;s cookies</source>
+        <translation>Сохраняет cookie выбранного домена</translation>
+    </message>
+    <message>
+        <source>Unignore Cookie</source>
+        <translation>Не игнорировать</translation>
+    </message>
+    <message>
+        <source>Takes the selected domain off the ignore list</source>
+        <translation>Убирает выбранный домен из списка исключений</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Puts every setting back to its default</source>
+        <translation>Возвращает всем настройкам значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Справка онлайн</translation>
+    </message>
+    <message>
+        <source>Opens the help pages on the web site</source>
+        <translation>Открывает страницы справки на сайте</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Перейти на сайт</translation>
+    </message>
+    <message>
+        <source>Opens the product web site</source>
+        <translation>Открывает сайт продукта</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Closes the start screen</source>
+        <translation>Закрывает заставку</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Usage: lorvane [a | e]
+Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
+
+  (none)     the window, after the splash screen when the setting asks for it
+  a          the log-on clean: cleans without a window when it is due
+  e          switches automatic cleaning and opens on the Settings page
+  --help     prints this text
+  --version  prints the version
+
+Any other argument opens the window without splash screen and update check.
+The command-line program is lorvane-cli (lorvane-cli --help).
+</source>
+        <translation>Использование: lorvane [a | e]
+Находит и удаляет Flash-cookie (локальные общие объекты Flash Player).
+
+  (нет)      окно, после заставки, если это задано в настройках
+  a          очистка при входе в систему: очищает без окна, когда подошёл срок
+  e          переключает автоматическую очистку и открывает страницу «Настройки»
+  --help     выводит этот текст
+  --version  выводит версию
+
+Любой другой аргумент открывает окно без заставки и проверки обновлений.
+Программа для командной строки — lorvane-cli (lorvane-cli --help).
+</translation>
     </message>
 </context>
 <context>
