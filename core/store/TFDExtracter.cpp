@@ -358,8 +358,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         sites = std::make_unique<TSiteWalkPool>(
             threads, [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files,
                          TFDList& folders, std::vector<std::string>& unreadable, size_t thread) {
-                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread),
-                                Found);
+                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread), Found);
             });
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);

@@ -144,9 +144,9 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
         for (const std::string& name : TDomainReport::StoreNames(item, FStores))
             names << QString::fromStdString(name);
     // Over two lines below the count; more stores than fit are cut, all in the tooltip.
-    TFittedText::Set(LbStores,
-                     showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", "))) : QString(),
-                     DetailsWidth, 2);
+    TFittedText::Set(
+        LbStores, showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", "))) : QString(),
+        DetailsWidth, 2);
     LbStores->setVisible(showStores);
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
