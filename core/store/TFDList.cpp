@@ -252,11 +252,9 @@ TFDList::TableMap TFDList::TakeTable(TFDList& part, std::vector<uint32_t> folder
     map.Folders = std::move(folders);
     map.Folders.resize(from.Folders.size(), Unmapped);
     // A folder's parent stands before it in the table, so one pass maps them all.
-    const size_t folderCount = from.Folders.size();
-    for (size_t i = 0; i < folderCount; ++i) {
-        const FolderEntry entry = release ? from.Folders.front() : from.Folders[i];
-        if (release) from.Folders.pop_front();
+    for (size_t i = 0; i < from.Folders.size(); ++i) {
         if (map.Folders[i] != Unmapped) continue;
+        const FolderEntry& entry = from.Folders[i];
         to.Folders.push_back({entry.Parent == NoFolder ? NoFolder : map.Folders[entry.Parent],
                               entry.Name.MovedBy(map)});
         map.Folders[i] = static_cast<uint32_t>(to.Folders.size() - 1);

@@ -147,6 +147,8 @@ private:
         std::vector<uint32_t> Domains;
     };
     static constexpr uint32_t Unmapped = UINT32_MAX - 1;
+    size_t TableFolders() const { return FPool ? FPool->Folders.size() : 0; }
+    void ReserveFolders(size_t folders) { Shared().Folders.reserve(folders); }
     TableMap TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release);
     void MoveFront(TFDList& part, int count, const TableMap& map, TFDList* folders);
 
@@ -191,9 +193,7 @@ private:
         // The names. A table taken over keeps its own arena rather than being copied into
         // this one, so that the two never stand in memory twice; new names go to the last.
         std::vector<std::string> Arenas;
-        // A deque: it grows, and a table taken over is moved into it, block by block
-        // without a second copy of the whole standing at any time.
-        std::deque<FolderEntry> Folders;
+        std::vector<FolderEntry> Folders;
         std::deque<std::string> Domains;  // a deque: the index's keys view into it
         std::unordered_map<std::string_view, uint32_t> DomainIndex;
         // The folder Add() found last, so that a run of records in one folder shares it.

@@ -52,6 +52,10 @@ public:
     static TableMap TakeTable(TFDList& list, TFDList& part, std::vector<uint32_t> folders) {
         return list.TakeTable(part, std::move(folders), true);
     }
+    // Makes room in list's table for folders folders in all, so that tables taken over one
+    // after another do not make it grow step by step.
+    static void ReserveFolders(TFDList& list, size_t folders) { list.ReserveFolders(folders); }
+    static size_t TableFolders(const TFDList& list) { return list.TableFolders(); }
     // Moves the first count records of part, whose table TakeTable took, to the end of
     // files (a file's record) or of folders (a folder's), which share one table.
     static void MoveFront(TFDList& files, TFDList& part, int count, const TableMap& map,

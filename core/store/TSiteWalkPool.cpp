@@ -128,6 +128,9 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
             graft.resize(walked.PartGraft + 1, TFDListBuilder::Unmapped);
         graft[walked.PartGraft] = walked.Graft;
     }
+    size_t folderCount = TFDListBuilder::TableFolders(files);
+    for (const TPart& part : FParts) folderCount += TFDListBuilder::TableFolders(part.Files);
+    TFDListBuilder::ReserveFolders(files, folderCount);
     std::vector<TFDListBuilder::TableMap> maps;
     for (size_t i = 0; i < FParts.size(); ++i)
         maps.push_back(TFDListBuilder::TakeTable(files, FParts[i].Files, std::move(grafts[i])));
