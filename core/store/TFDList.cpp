@@ -16,7 +16,7 @@ void CheckIndex(int index, int count) {
 }  // namespace
 
 TFDList::Pool::Pool(const Pool& source)
-    : Arena(source.Arena),
+    : Arenas(source.Arenas),
       Folders(source.Folders),
       Domains(source.Domains),
       LastAddedFolder(source.LastAddedFolder) {
@@ -57,9 +57,14 @@ TFDList::Pool& TFDList::Shared() {
 }
 
 TFDList::Span TFDList::Keep(std::string_view text) {
-    std::string& arena = Shared().Arena;
-    if (arena.size() + text.size() > UINT32_MAX) throw std::length_error("Record names too long");
-    const Span span{static_cast<uint32_t>(arena.size()), static_cast<uint32_t>(text.size())};
+    Pool& pool = Shared();
+    if (pool.Arenas.empty()) pool.Arenas.emplace_back();
+    std::string& arena = pool.Arenas.back();
+    if (text.size() >> NameLengthBits || arena.size() + text.size() > UINT32_MAX)
+        throw std::length_error("Record names too long");
+    const Span span =
+        Span::In(static_cast<uint32_t>(pool.Arenas.size() - 1), static_cast<uint32_t>(arena.size()),
+                 static_cast<uint32_t>(text.size()));
     arena.append(text);
     return span;
 }
@@ -136,15 +141,16 @@ void TFDList::AppendFolderPath(uint32_t folder, std::string& out) const {
     // Measured on the way up, then filled in from the end on the way up again.
     size_t length = 0;
     for (uint32_t at = folder; at != NoFolder; at = FPool->Folders[at].Parent)
-        length += FPool->Folders[at].Name.Length + 1;
+        length += FPool->Folders[at].Name.Length() + 1;
     if (length == 0) return;
     const size_t start = out.size();
     out.resize(start + length - 1);
     char* end = out.data() + out.size();
     for (uint32_t at = folder; at != NoFolder;) {
         const FolderEntry& entry = FPool->Folders[at];
-        end -= entry.Name.Length;
-        std::memcpy(end, FPool->Arena.data() + entry.Name.Offset, entry.Name.Length);
+        const std::string_view name = Text(entry.Name);
+        end -= name.size();
+        std::memcpy(end, name.data(), name.size());
         at = entry.Parent;
         if (at != NoFolder) *--end = platform::PathSeparator;
     }
@@ -191,8 +197,12 @@ TFDList TFDList::SharingWith(const TFDList& source) {
     return list;
 }
 
-void TFDList::AppendRange(const TFDList& source, int from, int to) {
-    FRecords.insert(FRecords.end(), source.FRecords.begin() + from, source.FRecords.begin() + to);
+void TFDList::TakeFront(TFDList& source, int count) {
+    // Record by record, each of source's blocks freed as soon as it is emptied.
+    for (int i = 0; i < count; ++i) {
+        FRecords.push_back(source.FRecords.front());
+        source.FRecords.pop_front();
+    }
 }
 
 void TFDList::Append(TFDList&& other) {
@@ -201,11 +211,7 @@ void TFDList::Append(TFDList&& other) {
     } else if (FRecords.empty() && (!FPool || FPool.use_count() == 1)) {
         *this = std::move(other);
     } else if (SharesTableWith(other)) {
-        // Block by block, each source block freed as soon as it is emptied.
-        while (!other.FRecords.empty()) {
-            FRecords.push_back(other.FRecords.front());
-            other.FRecords.pop_front();
-        }
+        TakeFront(other, other.Count());
         other = TFDList();
     } else {
         TFDList source(std::move(other));
@@ -219,7 +225,7 @@ void TFDList::ShrinkToFit() {
     // Smallest first, so that each copy made here finds the room the one before freed.
     FPool->DomainIndex = {};
     FPool->Folders.shrink_to_fit();
-    FPool->Arena.shrink_to_fit();
+    for (std::string& arena : FPool->Arenas) arena.shrink_to_fit();
 }
 
 TFDList::TableMap TFDList::TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release) {
@@ -227,10 +233,22 @@ TFDList::TableMap TFDList::TakeTable(TFDList& part, std::vector<uint32_t> folder
     if (!part.FPool) return map;
     Pool& from = *part.FPool;
     Pool& to = Shared();
-    if (to.Arena.size() + from.Arena.size() > UINT32_MAX)
-        throw std::length_error("Record names too long");
-    map.NameBase = static_cast<uint32_t>(to.Arena.size());
-    to.Arena.append(from.Arena);
+    // An arena given up is taken over whole; one kept (or one too many) is copied to the end
+    // of the last one here.
+    for (std::string& arena : from.Arenas) {
+        if (release && to.Arenas.size() < MaxArenas) {
+            map.Arenas.push_back({static_cast<uint32_t>(to.Arenas.size()), 0});
+            to.Arenas.push_back(std::move(arena));
+            continue;
+        }
+        if (to.Arenas.empty()) to.Arenas.emplace_back();
+        std::string& last = to.Arenas.back();
+        if (last.size() + arena.size() > UINT32_MAX)
+            throw std::length_error("Record names too long");
+        map.Arenas.push_back(
+            {static_cast<uint32_t>(to.Arenas.size() - 1), static_cast<uint32_t>(last.size())});
+        last.append(arena);
+    }
     map.Folders = std::move(folders);
     map.Folders.resize(from.Folders.size(), Unmapped);
     // A folder's parent stands before it in the table, so one pass maps them all.
@@ -238,14 +256,14 @@ TFDList::TableMap TFDList::TakeTable(TFDList& part, std::vector<uint32_t> folder
         if (map.Folders[i] != Unmapped) continue;
         const FolderEntry& entry = from.Folders[i];
         to.Folders.push_back({entry.Parent == NoFolder ? NoFolder : map.Folders[entry.Parent],
-                              {entry.Name.Offset + map.NameBase, entry.Name.Length}});
+                              entry.Name.MovedBy(map)});
         map.Folders[i] = static_cast<uint32_t>(to.Folders.size() - 1);
     }
     map.Domains.resize(from.Domains.size());
     for (size_t i = 0; i < from.Domains.size(); ++i) map.Domains[i] = AddDomain(from.Domains[i]);
     if (!release) return map;
     // Everything of the table now stands here too: its room is given back at once.
-    from.Arena = {};
+    from.Arenas = {};
     from.Folders = {};
     from.DomainIndex = {};
     from.Domains = {};
@@ -258,7 +276,7 @@ void TFDList::MoveFront(TFDList& part, int count, const TableMap& map, TFDList* 
         Record record = part.FRecords.front();
         part.FRecords.pop_front();
         if (record.Folder != NoFolder) record.Folder = map.Folders[record.Folder];
-        record.Tail.Offset += map.NameBase;
+        record.Tail = record.Tail.MovedBy(map);
         record.Domain = map.Domains[record.Domain];
         (folders && (record.Flags & DirectoryFlag) ? *folders : *this).FRecords.push_back(record);
     }

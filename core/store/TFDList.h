@@ -1,7 +1,7 @@
 // An ordered list that owns its cookie file records. A million records must fit in little
 // memory, so a record is kept compact: its fixed fields packed, its path as the folder
 // that holds it (an index into a table of folders, each a name and its parent's index)
-// plus its own name, all names in one text arena, and its domain as the index of a text
+// plus its own name, all names in a few text arenas, and its domain as the index of a text
 // kept once per domain. Items() and iteration hand out whole TFDInfo values built on
 // demand; the accessors by index read one field without building anything.
 #pragma once
@@ -122,7 +122,7 @@ private:
     static void MakeSharing(TFDList& first, TFDList& second);
     bool SharesTableWith(const TFDList& other) const { return FPool && FPool == other.FPool; }
     static TFDList SharingWith(const TFDList& source);
-    void AppendRange(const TFDList& source, int from, int to);
+    void TakeFront(TFDList& source, int count);
     uint32_t AddFolder(uint32_t parent, std::string_view name);
     uint32_t AddDomain(std::string_view domain);
     struct Fields {
@@ -137,27 +137,40 @@ private:
     void AddFolderRecord(uint32_t folder, uint32_t domain, const Fields& fields);
     // Where the names, folders and domains of another table stand in this one once taken
     // over by TakeTable.
+    struct ArenaPlace {
+        uint32_t Arena = 0;
+        uint32_t Base = 0;
+    };
     struct TableMap {
-        uint32_t NameBase = 0;
+        std::vector<ArenaPlace> Arenas;  // by the other table's arena
         std::vector<uint32_t> Folders;
         std::vector<uint32_t> Domains;
     };
     static constexpr uint32_t Unmapped = UINT32_MAX - 1;
-    size_t TableNames() const { return FPool ? FPool->Arena.size() : 0; }
     size_t TableFolders() const { return FPool ? FPool->Folders.size() : 0; }
-    void ReserveTable(size_t names, size_t folders) {
-        Shared().Arena.reserve(names);
-        Shared().Folders.reserve(folders);
-    }
+    void ReserveFolders(size_t folders) { Shared().Folders.reserve(folders); }
     TableMap TakeTable(TFDList& part, std::vector<uint32_t> folders, bool release);
     void MoveFront(TFDList& part, int count, const TableMap& map, TFDList* folders);
 
     static constexpr uint8_t DirectoryFlag = 1;
     static constexpr uint8_t CompleteFlag = 2;
 
+    // A name: where it starts in its arena, its length (the low 24 bits of Packed) and the
+    // arena's number (the high 8 bits).
+    static constexpr uint32_t NameLengthBits = 24;
+    static constexpr size_t MaxArenas = size_t{1} << (32 - NameLengthBits);
     struct Span {
         uint32_t Offset = 0;
-        uint32_t Length = 0;
+        uint32_t Packed = 0;
+        uint32_t Length() const { return Packed & ((uint32_t{1} << NameLengthBits) - 1); }
+        uint32_t Arena() const { return Packed >> NameLengthBits; }
+        static Span In(uint32_t arena, uint32_t offset, uint32_t length) {
+            return {offset, length | arena << NameLengthBits};
+        }
+        Span MovedBy(const TableMap& map) const {
+            const ArenaPlace& place = map.Arenas[Arena()];
+            return In(place.Arena, Offset + place.Base, Length());
+        }
     };
     struct FolderEntry {
         uint32_t Parent;
@@ -177,7 +190,9 @@ private:
     struct Pool {
         Pool() = default;
         Pool(const Pool& source);
-        std::string Arena;
+        // The names. A table taken over keeps its own arena rather than being copied into
+        // this one, so that the two never stand in memory twice; new names go to the last.
+        std::vector<std::string> Arenas;
         std::vector<FolderEntry> Folders;
         std::deque<std::string> Domains;  // a deque: the index's keys view into it
         std::unordered_map<std::string_view, uint32_t> DomainIndex;
@@ -187,7 +202,7 @@ private:
 
     const Record& At(int index) const { return FRecords[static_cast<size_t>(index)]; }
     std::string_view Text(Span span) const {
-        return {FPool->Arena.data() + span.Offset, span.Length};
+        return {FPool->Arenas[span.Arena()].data() + span.Offset, span.Length()};
     }
     Span Keep(std::string_view text);
     Pool& Shared();

@@ -26,9 +26,9 @@ public:
     }
     // An empty list sharing source's table.
     static TFDList SharingWith(const TFDList& source) { return TFDList::SharingWith(source); }
-    // Copies the records from..to-1 of source, which shares list's table, to list's end.
-    static void AppendRange(TFDList& list, const TFDList& source, int from, int to) {
-        list.AppendRange(source, from, to);
+    // Moves the first count records of source, which shares list's table, to list's end.
+    static void TakeFront(TFDList& list, TFDList& source, int count) {
+        list.TakeFront(source, count);
     }
     // A folder of list's table: name below parent (NoFolder: name is a whole path).
     static uint32_t AddFolder(TFDList& list, uint32_t parent, std::string_view name) {
@@ -46,18 +46,15 @@ public:
                                 const Fields& fields) {
         list.AddFolderRecord(folder, domain, fields);
     }
-    // Copies the names, folders and domains of part's table into list's and gives back
-    // part's room for them; folders holds, by part's folder index, the folders of list's
-    // table some of part's stand for (Unmapped for the others, which are copied).
+    // Takes over the names (their arenas whole), folders and domains of part's table into
+    // list's and gives back part's room for them; folders holds, by part's folder index, the
+    // folders of list's table some of part's stand for (Unmapped for the others, which are copied).
     static TableMap TakeTable(TFDList& list, TFDList& part, std::vector<uint32_t> folders) {
         return list.TakeTable(part, std::move(folders), true);
     }
-    // Makes room in list's table for names bytes of names and folders folders in all, so
-    // that tables taken over one after another do not make it grow step by step.
-    static void ReserveTable(TFDList& list, size_t names, size_t folders) {
-        list.ReserveTable(names, folders);
-    }
-    static size_t TableNames(const TFDList& list) { return list.TableNames(); }
+    // Makes room in list's table for folders folders in all, so that tables taken over one
+    // after another do not make it grow step by step.
+    static void ReserveFolders(TFDList& list, size_t folders) { list.ReserveFolders(folders); }
     static size_t TableFolders(const TFDList& list) { return list.TableFolders(); }
     // Moves the first count records of part, whose table TakeTable took, to the end of
     // files (a file's record) or of folders (a folder's), which share one table.

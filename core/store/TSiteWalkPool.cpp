@@ -128,13 +128,9 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
             graft.resize(walked.PartGraft + 1, TFDListBuilder::Unmapped);
         graft[walked.PartGraft] = walked.Graft;
     }
-    size_t names = TFDListBuilder::TableNames(files);
     size_t folderCount = TFDListBuilder::TableFolders(files);
-    for (const TPart& part : FParts) {
-        names += TFDListBuilder::TableNames(part.Files);
-        folderCount += TFDListBuilder::TableFolders(part.Files);
-    }
-    TFDListBuilder::ReserveTable(files, names, folderCount);
+    for (const TPart& part : FParts) folderCount += TFDListBuilder::TableFolders(part.Files);
+    TFDListBuilder::ReserveFolders(files, folderCount);
     std::vector<TFDListBuilder::TableMap> maps;
     for (size_t i = 0; i < FParts.size(); ++i)
         maps.push_back(TFDListBuilder::TakeTable(files, FParts[i].Files, std::move(grafts[i])));
@@ -148,8 +144,8 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
     TFDList joinedFolders = TFDListBuilder::SharingWith(files);
     int filesDone = 0, foldersDone = 0;
     for (const TWalked& walked : FSites) {
-        TFDListBuilder::AppendRange(joinedFiles, files, filesDone, walked.FilesAt);
-        TFDListBuilder::AppendRange(joinedFolders, folders, foldersDone, walked.FoldersAt);
+        TFDListBuilder::TakeFront(joinedFiles, files, walked.FilesAt - filesDone);
+        TFDListBuilder::TakeFront(joinedFolders, folders, walked.FoldersAt - foldersDone);
         filesDone = walked.FilesAt;
         foldersDone = walked.FoldersAt;
         TPart& part = FParts[walked.Part];
@@ -157,8 +153,8 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
         TFDListBuilder::MoveFront(joinedFiles, part.Files, walked.Files, map, joinedFolders);
         TFDListBuilder::MoveFront(joinedFolders, part.Folders, walked.Folders, map, joinedFolders);
     }
-    TFDListBuilder::AppendRange(joinedFiles, files, filesDone, files.Count());
-    TFDListBuilder::AppendRange(joinedFolders, folders, foldersDone, folders.Count());
+    TFDListBuilder::TakeFront(joinedFiles, files, files.Count());
+    TFDListBuilder::TakeFront(joinedFolders, folders, folders.Count());
     FSites.clear();
     files = std::move(joinedFiles);
     folders = std::move(joinedFolders);

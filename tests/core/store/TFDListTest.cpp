@@ -7,6 +7,7 @@
 
 #include "platform/LocalClock.h"
 #include "store/TFDList.h"
+#include "store/TFDListBuilder.h"
 #include "tests/support/TestHome.h"
 
 TEST(TFDInfo, NameKindAndFreshRecord) {
@@ -149,4 +150,43 @@ TEST(TFDList, ShrinkToFitKeepsEveryPathAndLaterAdditions) {
         EXPECT_EQ(list.FullPath(i), paths[static_cast<size_t>(i)]);
         EXPECT_EQ(list.DomainText(list.DomainId(i)), domains[static_cast<size_t>(i)]);
     }
+}
+
+// The walk's join takes over each thread's table, its names kept in the thread's own
+// arena; past the number of arenas a list keeps, the names are copied instead.
+TEST(TFDList, TablesTakenOverKeepEveryName) {
+    TFDList files, folders;
+    TFDListBuilder::MakeSharing(files, folders);
+    std::vector<std::string> paths, domains;
+    constexpr int Parts = 300;
+    for (int p = 0; p < Parts; ++p) {
+        TFDList partFiles, partFolders;
+        TFDListBuilder::MakeSharing(partFiles, partFolders);
+        const std::string site = "site" + std::to_string(p) + ".com";
+        const uint32_t folder =
+            TFDListBuilder::AddFolder(partFiles, TFDListBuilder::NoFolder, "/s/" + site);
+        TFDListBuilder::Fields fields;
+        fields.Size = p;
+        TFDListBuilder::AddRecord(partFiles, folder, "f" + std::to_string(p) + ".sol",
+                                  TFDListBuilder::AddDomain(partFiles, site), fields);
+        const TFDListBuilder::TableMap map = TFDListBuilder::TakeTable(files, partFiles, {});
+        TFDListBuilder::MoveFront(files, partFiles, 1, map, folders);
+        paths.push_back("/s/" + site + "/f" + std::to_string(p) + ".sol");
+        domains.push_back(site);
+    }
+    TFDInfo late("/s/late.com/a.sol", false);
+    late.Domain = "site7.com";
+    files.Add(late);
+    paths.push_back(late.FullPath);
+    domains.push_back(late.Domain);
+    for (bool shrunk : {false, true}) {
+        if (shrunk) files.ShrinkToFit();
+        ASSERT_EQ(files.Count(), Parts + 1);
+        for (int i = 0; i < files.Count(); ++i) {
+            EXPECT_EQ(files.FullPath(i), paths[static_cast<size_t>(i)]);
+            EXPECT_EQ(files.DomainText(files.DomainId(i)), domains[static_cast<size_t>(i)]);
+            if (i < Parts) EXPECT_EQ(files.Size(i), i);
+        }
+    }
+    EXPECT_EQ(files.DomainId(Parts), files.DomainId(7));  // one text per domain
 }
