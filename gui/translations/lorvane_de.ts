@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>About Lorvane</source>
-        <translation>Über Lorvane</translation>
+        <translation>Info zu Lorvane</translation>
     </message>
     <message>
         <source>Clear Program Data</source>

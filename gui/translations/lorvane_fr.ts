@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>About Lorvane</source>
-        <translation>À propos de Lorvane</translation>
+        <translation>Informations sur Lorvane</translation>
     </message>
     <message>
         <source>Clear Program Data</source>
