@@ -36,14 +36,7 @@ struct TPlace {
 // left out; empty when there is none.
 std::string RandomFolder(const std::string& root) {
     if (!StoreRootUsable(root)) return {};
-    std::vector<std::string> names;
-    platform::DirectoryReader reader(root);
-    platform::FileEntry entry;
-    while (reader.Next(entry))
-        if ((entry.Attributes & platform::AttrDirectory) &&
-            !(entry.Attributes & platform::AttrReparsePoint))
-            names.push_back(entry.Name);
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = SubFolders(root);
     return names.empty() ? std::string() : names.front();
 }
 

@@ -107,6 +107,18 @@ StoreRemover::StoreRemover(std::vector<std::string> roots, std::vector<std::stri
 
 StoreRemover::~StoreRemover() = default;
 
+namespace {
+
+// Removes the target's leaf from its open folder; a leaf already gone counts as removed.
+bool UnlinkLeaf(const StorePathChain::Target& target, std::string& reason) {
+    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
+        return true;
+    reason = SystemErrorText(static_cast<unsigned long>(errno));
+    return false;
+}
+
+}  // namespace
+
 bool StoreRemover::DeleteFile(const std::string& path) {
     std::string reason;
     return DeleteFile(path, reason);
@@ -128,10 +140,7 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
         reason = ReadOnlyReason;
         return false;
     }
-    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
-        return true;
-    reason = SystemErrorText(static_cast<unsigned long>(errno));
-    return false;
+    return UnlinkLeaf(target, reason);
 }
 
 bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, std::string& reason) {
@@ -151,10 +160,7 @@ bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, st
         return false;
     }
     // A link goes itself; a file bound over another (a mount point) is refused (EBUSY).
-    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
-        return true;
-    reason = SystemErrorText(static_cast<unsigned long>(errno));
-    return false;
+    return UnlinkLeaf(target, reason);
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {

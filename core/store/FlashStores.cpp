@@ -26,21 +26,6 @@ void AddFlashPlayerStores(std::vector<TFlashStore>& stores, const std::string& f
     stores.emplace_back(SettingsStoreBelow(folder), SettingsStoreLevel, name, keepsRoot);
 }
 
-// The names of the sub-folders of a folder, links and mount points left out, sorted so
-// that the stores come in the same order on every scan. None when path is no folder.
-std::vector<std::string> SubFolders(const std::string& path) {
-    std::vector<std::string> names;
-    if (platform::KindOfPath(path) != platform::PathKind::Folder) return names;
-    platform::DirectoryReader reader(path);
-    platform::FileEntry entry;
-    while (reader.Next(entry))
-        if ((entry.Attributes & platform::AttrDirectory) &&
-            !(entry.Attributes & platform::AttrReparsePoint))
-            names.push_back(entry.Name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A folder of a browser's user-data folder that is a profile of its own.
 bool HoldsPepperData(const std::string& folder) {
     return platform::KindOfPath(folder + Sep + "Pepper Data") == platform::PathKind::Folder;
@@ -91,6 +76,21 @@ void AddWineStores(std::vector<TFlashStore>& stores) {
 }
 
 }  // namespace
+
+// The names of the sub-folders of a folder, links and mount points left out, sorted so
+// that the stores come in the same order on every scan. None when path is no folder.
+std::vector<std::string> SubFolders(const std::string& path) {
+    std::vector<std::string> names;
+    if (platform::KindOfPath(path) != platform::PathKind::Folder) return names;
+    platform::DirectoryReader reader(path);
+    platform::FileEntry entry;
+    while (reader.Next(entry))
+        if ((entry.Attributes & platform::AttrDirectory) &&
+            !(entry.Attributes & platform::AttrReparsePoint))
+            names.push_back(entry.Name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string SharedObjectStoreRoot() {
     return platform::FlashPlayerFolder() + Sep + "#SharedObjects";

@@ -60,3 +60,7 @@ std::string StoreBase(const std::string& root);
 // Windows, no other reparse point) between its StoreBase and the root, the root itself
 // included.
 bool StoreRootUsable(const std::string& root);
+
+// The names of the sub-folders of a folder, links and mount points left out, sorted. None
+// when path is no folder.
+std::vector<std::string> SubFolders(const std::string& path);
