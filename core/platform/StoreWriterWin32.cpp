@@ -3,7 +3,7 @@
 // no reparse point, a folder, no delete sharing) and stays open while the file is written,
 // so that none of them can be renamed away or replaced by a junction meanwhile; below the
 // root every folder must lie on the root's volume. The file is made with CREATE_NEW under
-// a temporary name, given its times with SetFileTime and renamed onto its place with
+// a temporary name, given its times (creation too) with SetFileTime and renamed onto its place with
 // MoveFileExW, which replaces nothing unless replacing was asked for.
 #include <algorithm>
 #include <memory>
@@ -239,8 +239,8 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 }
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
-                      int64_t lastWriteTicks, int64_t lastAccessTicks, bool replace,
-                      std::string& reason) {
+                      int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t creationTicks,
+                      bool replace, std::string& reason) {
     Handles held;
     std::string parent;
     if (!FState->OpenParent(names, true, held, parent, reason)) return false;
@@ -271,8 +271,9 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     }
     const FILETIME written = FileTimeOf(lastWriteTicks);
     const FILETIME accessed = FileTimeOf(lastAccessTicks);
+    const FILETIME created = FileTimeOf(creationTicks);
     bool done = WriteAll(file, bytes) && FlushFileBuffers(file) &&
-                SetFileTime(file, nullptr, &accessed, &written);
+                SetFileTime(file, creationTicks > 0 ? &created : nullptr, &accessed, &written);
     DWORD error = GetLastError();
     CloseHandle(file);
     if (done) {

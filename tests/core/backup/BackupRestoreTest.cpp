@@ -142,6 +142,7 @@ RawEntry ManifestOf(const std::vector<RawEntry>& entries) {
 struct TimedFile {
     std::string Bytes;
     int64_t Modified = 0, Accessed = 0;
+    int64_t Created = 0;  // compared on Windows, where it can be set
 };
 
 constexpr int64_t TicksPerSecond = 10000000;
@@ -192,7 +193,8 @@ protected:
         ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
         const FILETIME accessed = FileTimeOf(TicksOf(accessedSeconds, accessedNs));
         const FILETIME modified = FileTimeOf(TicksOf(modifiedSeconds, modifiedNs));
-        EXPECT_TRUE(SetFileTime(file, nullptr, &accessed, &modified)) << path;
+        const FILETIME created = FileTimeOf(TicksOf(modifiedSeconds - 86400, modifiedNs));
+        EXPECT_TRUE(SetFileTime(file, &created, &accessed, &modified)) << path;
         CloseHandle(file);
 #else
         const struct timespec times[2] = {{static_cast<time_t>(accessedSeconds), accessedNs},
@@ -207,9 +209,10 @@ protected:
 #ifdef _WIN32
         HANDLE file = OpenTimes(path, FILE_READ_ATTRIBUTES);
         EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
-        FILETIME accessed{}, modified{};
-        EXPECT_TRUE(GetFileTime(file, nullptr, &accessed, &modified)) << path;
+        FILETIME created{}, accessed{}, modified{};
+        EXPECT_TRUE(GetFileTime(file, &created, &accessed, &modified)) << path;
         CloseHandle(file);
+        timed.Created = TicksOf(created);
         timed.Modified = TicksOf(modified);
         timed.Accessed = TicksOf(accessed);
 #else
@@ -283,6 +286,7 @@ TEST_F(BackupRestoreTest, BackUpCleanRestoreGivesEveryFileBackInEveryStoreKind) 
         EXPECT_EQ(after.Bytes, before[file].Bytes) << file;
         EXPECT_EQ(after.Modified, before[file].Modified) << file;
         EXPECT_EQ(after.Accessed, before[file].Accessed) << file;
+        EXPECT_EQ(after.Created, before[file].Created) << file;
     }
 }
 
