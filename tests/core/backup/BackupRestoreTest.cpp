@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -172,6 +171,8 @@ std::string StoresTop(const std::string& sharedRoot) {
     return root.parent_path().parent_path().string();
 }
 
+struct HostileCase;
+
 class BackupRestoreTest : public TestHome {
 protected:
     // Every path below the home, links not followed, with what a file holds.
@@ -225,6 +226,8 @@ protected:
         if (read) timed.Bytes = ReadFile(path);
         return timed;
     }
+
+    void ExpectRefused(const HostileCase& hostile);
 
     std::string WriteArchive(const std::string& bytes) const {
         const std::string path = Home + "/in.zip";
@@ -386,40 +389,47 @@ std::vector<HostileCase> HostileCases(const std::string& home) {
     };
 }
 
+// Lays out what the case needs on disk and restores its archive, which must be refused
+// with nothing written; skipped where the case needs a link the system cannot make.
+void BackupRestoreTest::ExpectRefused(const HostileCase& hostile) {
+    SCOPED_TRACE(hostile.Label);
+    fs::remove_all(StoresTop(SharedRoot));
+    fs::remove_all(Home + "/outside");
+    MakeFolder(Home + "/outside");
+    MakeFolder(SharedRoot + "/R");
+    if (hostile.Setup == "link-in-store" &&
+        !LinkMade(Native(Home + "/outside"), Native(SharedRoot + "/R/evil.example")))
+        GTEST_SKIP() << NoLinks;
+    if (hostile.Setup == "link-above-root") {
+        const std::string support = SettingsRoot.substr(0, SettingsRoot.size() - 16);
+        fs::create_directories(Native(support));
+        if (!LinkMade(Native(Home + "/outside"), Native(support + "/flashplayer")))
+            GTEST_SKIP() << NoLinks;
+    }
+    std::vector<RawEntry> entries = hostile.Entries;
+    if (hostile.ManifestFirst) entries.insert(entries.begin(), ManifestOf(hostile.Entries));
+    std::string bytes = ZipOf(entries);
+    bytes.resize(bytes.size() - hostile.Cut);
+    const std::string zip = WriteArchive(bytes);
+    const auto before = Snapshot();
+    for (const bool dryRun : {true, false}) {
+        const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
+        EXPECT_NE(outcome.Error, "");
+        for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
 TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingWritten) {
-    for (HostileCase& hostile : HostileCases(Home)) {
-        SCOPED_TRACE(hostile.Label);
-        fs::remove_all(StoresTop(SharedRoot));
-        fs::remove_all(Home + "/outside");
-        MakeFolder(Home + "/outside");
-        MakeFolder(SharedRoot + "/R");
-        // Where the system makes no links (Wine), the two cases with a link on disk cannot
-        // be laid out; the entries that would make links are tried all the same.
-        if (hostile.Setup == "link-in-store" &&
-            !LinkMade(Native(Home + "/outside"), Native(SharedRoot + "/R/evil.example"))) {
-            std::cout << "[  SKIPPED ] " << hostile.Label << ": " << NoLinks << "\n";
-            continue;
-        }
-        if (hostile.Setup == "link-above-root") {
-            const std::string support = SettingsRoot.substr(0, SettingsRoot.size() - 16);
-            fs::create_directories(Native(support));
-            if (!LinkMade(Native(Home + "/outside"), Native(support + "/flashplayer"))) {
-                std::cout << "[  SKIPPED ] " << hostile.Label << ": " << NoLinks << "\n";
-                continue;
-            }
-        }
-        std::vector<RawEntry> entries = hostile.Entries;
-        if (hostile.ManifestFirst) entries.insert(entries.begin(), ManifestOf(hostile.Entries));
-        std::string bytes = ZipOf(entries);
-        bytes.resize(bytes.size() - hostile.Cut);
-        const std::string zip = WriteArchive(bytes);
-        const auto before = Snapshot();
-        for (const bool dryRun : {true, false}) {
-            const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
-            EXPECT_NE(outcome.Error, "");
-            for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
-            EXPECT_EQ(Snapshot(), before);
-        }
+    for (const HostileCase& hostile : HostileCases(Home))
+        if (hostile.Setup.empty()) ExpectRefused(hostile);
+}
+
+TEST_F(BackupRestoreTest, HostileArchivesMeetingALinkOnDiskAreRefusedWithNothingWritten) {
+    for (const HostileCase& hostile : HostileCases(Home)) {
+        if (hostile.Setup.empty()) continue;
+        ExpectRefused(hostile);
+        if (IsSkipped()) return;
     }
 }
 
