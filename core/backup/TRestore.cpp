@@ -190,7 +190,7 @@ private:
             std::string why;
             if (!WriterFor(place.Root)
                      .Put(place.Names, entry.Bytes, item.File.Modified, item.File.Accessed,
-                          item.Action == TRestoreAction::Replace, why)) {
+                          item.File.Created, item.Action == TRestoreAction::Replace, why)) {
                 Fail(item.Target + ": " + why);
                 return;
             }

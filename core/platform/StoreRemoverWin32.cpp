@@ -45,19 +45,10 @@ Outcome OpenHome(const std::string&, StorePathChain::Folder& folder) {
 
 Outcome OpenFolder(const StorePathChain::Folder&, const std::string&, std::string_view path, bool,
                    StorePathChain::Folder& folder) {
-    HANDLE handle = CreateFileW(win32::LongPath(path).c_str(),
-                                FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    HANDLE handle = win32::OpenFolderNoLink(path, info);
     if (handle == INVALID_HANDLE_VALUE)
         return IsGoneError(GetLastError()) ? Outcome::Gone : Outcome::Refused;
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(handle, &info) ||
-        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        CloseHandle(handle);
-        return Outcome::Refused;
-    }
     folder = {reinterpret_cast<StorePathChain::Handle>(handle), info.dwVolumeSerialNumber, false};
     return Outcome::Open;
 }

@@ -39,13 +39,13 @@ public:
     StoreEntryState LookUp(const std::vector<std::string>& names, int64_t& lastWriteTicks,
                            std::string& reason);
 
-    // Writes bytes to the place names give below the root, with the two times (file-time
-    // ticks): the root and the folders on the way are created when missing, a temporary
-    // file is written, flushed and renamed onto the place. An existing regular file is
-    // replaced only with replace; anything else there is never replaced. False, with why
-    // and nothing left behind, when it is not written.
+    // Writes bytes to the place names give below the root, with its times (file-time ticks;
+    // the creation time where the system lets it be set, Windows, and is not 0): the root and the
+    // folders on the way are created when missing, a temporary file is written, flushed and renamed
+    // onto the place. An existing regular file is replaced only with replace; anything else there
+    // is never replaced. False, with why and nothing left behind, when it is not written.
     bool Put(const std::vector<std::string>& names, std::string_view bytes, int64_t lastWriteTicks,
-             int64_t lastAccessTicks, bool replace, std::string& reason);
+             int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason);
 
 private:
     struct State;

@@ -254,8 +254,8 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 }
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
-                      int64_t lastWriteTicks, int64_t lastAccessTicks, bool replace,
-                      std::string& reason) {
+                      int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t /*creationTicks*/,
+                      bool replace, std::string& reason) {
     Fd parent;
     if (!FState->OpenParent(names, true, parent, reason)) return false;
     const std::string& leaf = names.back();

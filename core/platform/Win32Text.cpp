@@ -139,4 +139,20 @@ bool IsLink(const std::wstring& widePath) {
            IsReparseTagNameSurrogate(data.dwReserved0);
 }
 
+HANDLE OpenFolderNoLink(std::string_view path, BY_HANDLE_FILE_INFORMATION& info) {
+    HANDLE handle = CreateFileW(LongPath(path).c_str(),
+                                FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    if (!GetFileInformationByHandle(handle, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
 }  // namespace platform::win32

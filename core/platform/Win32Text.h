@@ -41,6 +41,12 @@ std::string WithoutTrailingSeparators(std::string path);
 // to a reparse point that stands for the entry itself (a cloud placeholder, a
 // deduplicated file ...).
 bool IsLink(const std::wstring& widePath);
+// Opens the folder at path for listing and reading attributes, never through a reparse
+// point (a junction, a symbolic link, a mounted folder): the folder itself must be none and
+// must be a folder (otherwise ERROR_DIRECTORY). No delete sharing, so that the folder
+// cannot be renamed away or replaced while the handle is open. INVALID_HANDLE_VALUE with
+// GetLastError() on failure; info holds the folder's attributes and volume on success.
+HANDLE OpenFolderNoLink(std::string_view path, BY_HANDLE_FILE_INFORMATION& info);
 // The folder that stands for the profile and the application data while a test set one
 // (TestRoots.h); empty otherwise.
 std::string TestRoot();

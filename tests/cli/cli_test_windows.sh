@@ -100,12 +100,27 @@ check "version" [ "$(cli --version)" = "2.0" ]
 check "ignore clear" status_is 0 cli ignore clear
 check "ignore clear deleted fci.lvn" [ ! -e "$DATA/fci.lvn" ]
 
-# This build has no archive library: backup and restore say so, and write nothing.
+# Back up, clean, restore: every file back byte for byte with its times; nothing half
+# written, an existing file kept unless asked.
 make_store
-err=$(cli backup www.news.example --to 'C:\backup.zip' 2>&1 >/dev/null)
-check "backup: status 8 in this build" [ $? -eq 8 ]
-check "backup: not available in this build" grep -q 'not available in this build' <<<"$err"
-check "backup: nothing written" [ ! -e "$WINEPREFIX/drive_c/backup.zip" ]
-check "restore: status 8 in this build" status_is 8 cli restore 'C:\backup.zip'
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+stamp=$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")
+cp "$SO/www.news.example/articles/player.swf/state.sol" "$ROAMING/state.before"
+out=$(cli backup www.news.example --to 'C:\backup.zip')
+check "backup exits 0" [ $? -eq 0 ]
+check "backup counts the files" grep -qx 'Backed up: 4 files to C:\\backup.zip' <<<"$out"
+check "backup: any unzip reads it" bash -c 'unzip -tq "$0" >/dev/null' "$WINEPREFIX/drive_c/backup.zip"
+check "clean exits 0" status_is 0 cli clean
+check "clean took the news domain" [ ! -e "$SO/www.news.example" ]
+out=$(cli restore 'C:\backup.zip')
+check "restore exits 0" [ $? -eq 0 ]
+check "restore counts" grep -qx 'Restored: 4 of 4 files' <<<"$out"
+check "restore gives the bytes back" cmp -s "$ROAMING/state.before" "$SO/www.news.example/articles/player.swf/state.sol"
+check "restore gives the time back" [ "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" = "$stamp" ]
+check "restore gives the settings store's file back" [ "$(cat "$SYS/#www.news.example/settings.sol")" = z ]
+check "restore leaves no temporary file" [ -z "$(find "$FP" -name '*.lorvane-save-*')" ]
+check "restore keeps existing files" grep -qx 'Restored: 0 of 4 files' <<<"$(cli restore 'C:\backup.zip')"
+check "restore --overwrite replaces them" grep -qx 'Restored: 4 of 4 files' <<<"$(cli restore --overwrite 'C:\backup.zip')"
+rm -f "$WINEPREFIX/drive_c/backup.zip" "$ROAMING/state.before"
 
 summary

@@ -1,10 +1,15 @@
 // Backup and restore: a backup, a clean and a restore give every file back byte for byte
 // with its times, in every kind of store; a hostile archive is refused whole, with nothing
 // written anywhere (no file outside the stores, no half-written file inside them).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <zlib.h>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -132,10 +137,41 @@ RawEntry ManifestOf(const std::vector<RawEntry>& entries) {
     return {TBackupManifest::EntryName, manifest.ToJson()};
 }
 
+// A file's bytes and times (file-time ticks).
 struct TimedFile {
     std::string Bytes;
-    struct statx_timestamp Modified, Accessed;
+    int64_t Modified = 0, Accessed = 0;
+    int64_t Created = 0;  // compared on Windows, where it can be set
 };
+
+constexpr int64_t TicksPerSecond = 10000000;
+constexpr int64_t SecondsFrom1601To1970 = 11644473600LL;
+
+int64_t TicksOf(int64_t seconds, long ns) {
+    return (seconds + SecondsFrom1601To1970) * TicksPerSecond + ns / 100;
+}
+
+#ifdef _WIN32
+HANDLE OpenTimes(const std::string& path, DWORD access) {
+    return CreateFileW(fs::path(Native(path)).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+FILETIME FileTimeOf(int64_t ticks) {
+    return {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+}
+int64_t TicksOf(const FILETIME& time) {
+    return static_cast<int64_t>((uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
+}
+#endif
+
+// The folder holding Flash Player's stores (~/.macromedia, %APPDATA%\Macromedia).
+std::string StoresTop(const std::string& sharedRoot) {
+    const fs::path root(Native(sharedRoot));
+    return root.parent_path().parent_path().string();
+}
+
+struct HostileCase;
 
 class BackupRestoreTest : public TestHome {
 protected:
@@ -153,18 +189,45 @@ protected:
 
     static void SetTimes(const std::string& path, int64_t modifiedSeconds, long modifiedNs,
                          int64_t accessedSeconds, long accessedNs) {
+#ifdef _WIN32
+        HANDLE file = OpenTimes(path, FILE_WRITE_ATTRIBUTES);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+        const FILETIME accessed = FileTimeOf(TicksOf(accessedSeconds, accessedNs));
+        const FILETIME modified = FileTimeOf(TicksOf(modifiedSeconds, modifiedNs));
+        const FILETIME created = FileTimeOf(TicksOf(modifiedSeconds - 86400, modifiedNs));
+        EXPECT_TRUE(SetFileTime(file, &created, &accessed, &modified)) << path;
+        CloseHandle(file);
+#else
         const struct timespec times[2] = {{static_cast<time_t>(accessedSeconds), accessedNs},
                                           {static_cast<time_t>(modifiedSeconds), modifiedNs}};
         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+#endif
     }
 
     // The file's times, then (when read) its bytes: reading may move the access time.
     TimedFile Timed(const std::string& path, bool read = true) const {
+        TimedFile timed;
+#ifdef _WIN32
+        HANDLE file = OpenTimes(path, FILE_READ_ATTRIBUTES);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+        FILETIME created{}, accessed{}, modified{};
+        EXPECT_TRUE(GetFileTime(file, &created, &accessed, &modified)) << path;
+        CloseHandle(file);
+        timed.Created = TicksOf(created);
+        timed.Modified = TicksOf(modified);
+        timed.Accessed = TicksOf(accessed);
+#else
         struct statx info {};
         EXPECT_EQ(statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info), 0)
             << path;
-        return {read ? ReadFile(path) : std::string(), info.stx_mtime, info.stx_atime};
+        timed.Modified = TicksOf(info.stx_mtime.tv_sec, static_cast<long>(info.stx_mtime.tv_nsec));
+        timed.Accessed = TicksOf(info.stx_atime.tv_sec, static_cast<long>(info.stx_atime.tv_nsec));
+#endif
+        if (read) timed.Bytes = ReadFile(path);
+        return timed;
     }
+
+    void ExpectRefused(const HostileCase& hostile);
 
     std::string WriteArchive(const std::string& bytes) const {
         const std::string path = Home + "/in.zip";
@@ -173,23 +236,29 @@ protected:
     }
 };
 
-bool SameTime(const struct statx_timestamp& a, const struct statx_timestamp& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 TEST_F(BackupRestoreTest, BackUpCleanRestoreGivesEveryFileBackInEveryStoreKind) {
+#ifdef _WIN32
+    const std::string chrome = "Local/Google/Chrome/User Data/Default/" + Pepper;
+    const std::string ruffle = "Local/ruffle/SharedObjects";
+#else
     const std::string chrome = "config/google-chrome/Default/" + Pepper;
-    const std::string wine = ".wine/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player";
-    const std::vector<std::string> files = {
+    const std::string ruffle = "data/ruffle/SharedObjects";
+#endif
+    std::vector<std::string> files = {
         SharedRoot + "/AB12CD/game.example/game.swf/save.sol",
         SharedRoot + "/AB12CD/game.example/other.sol",
         SettingsRoot + "/#game.example/settings.sol",
         Home + "/" + chrome + "/#SharedObjects/Q1/game.example/c.sol",
         Home + "/" + chrome + "/" + Sys + "/#game.example/settings.sol",
-        Home + "/data/ruffle/SharedObjects/game.example/path/to/game.swf/save.sol",
-        Home + "/" + wine + "/#SharedObjects/W/game.example/w.sol",
-        Home + "/" + wine + "/" + Sys + "/#game.example/settings.sol",
+        Home + "/" + ruffle + "/game.example/path/to/game.swf/save.sol",
     };
+#ifndef _WIN32
+    // Wine's Flash Player stores, as the Linux build finds them.
+    const std::string wine = ".wine/drive_c/users/ann/AppData/Roaming/Macromedia/Flash Player";
+    files.push_back(Home + "/" + wine + "/#SharedObjects/W/game.example/w.sol");
+    files.push_back(Home + "/" + wine + "/" + Sys + "/#game.example/settings.sol");
+#endif
+    for (std::string& file : files) file = Native(file);
     WriteFile(SharedRoot + "/AB12CD/other.example/keep.sol", "not backed up");
     std::map<std::string, TimedFile> before;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -218,8 +287,9 @@ TEST_F(BackupRestoreTest, BackUpCleanRestoreGivesEveryFileBackInEveryStoreKind) 
         ASSERT_TRUE(Exists(file)) << file;
         const TimedFile after = Timed(file);
         EXPECT_EQ(after.Bytes, before[file].Bytes) << file;
-        EXPECT_TRUE(SameTime(after.Modified, before[file].Modified)) << file;
-        EXPECT_TRUE(SameTime(after.Accessed, before[file].Accessed)) << file;
+        EXPECT_EQ(after.Modified, before[file].Modified) << file;
+        EXPECT_EQ(after.Accessed, before[file].Accessed) << file;
+        EXPECT_EQ(after.Created, before[file].Created) << file;
     }
 }
 
@@ -259,7 +329,7 @@ TEST_F(BackupRestoreTest, GoesIntoFlashPlayersOwnRandomFolderAndMakesMissingStor
     WriteFile(SettingsRoot + "/#game.example/settings.sol", "settings");
     const std::string zip = Home + "/backup.zip";
     ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
-    fs::remove_all(Home + "/.macromedia");
+    fs::remove_all(StoresTop(SharedRoot));
     MakeFolder(SharedRoot + "/THISPC");
     const TRestoreOutcome outcome = TOperations::Restore(zip, {});
     ASSERT_EQ(outcome.Error, "");
@@ -301,6 +371,14 @@ std::vector<HostileCase> HostileCases(const std::string& home) {
         {"duplicate entry", {{good, "first"}, {good, "second"}}},
         {"name too long for the file system",
          {{so + "R/evil.example/" + std::string(300, 'n'), "x"}}},
+#ifdef _WIN32
+        // Names Windows reads otherwise than they are written.
+        {"device name", {{so + "R/evil.example/CON", "x"}}},
+        {"device name with an extension", {{so + "R/evil.example/nul.sol", "x"}}},
+        {"alternate data stream", {{so + "R/evil.example/x.sol:hidden", "x"}}},
+        {"name ending in a dot", {{so + "R/evil.example/x.sol.", "x"}}},
+        {"wildcard in a name", {{so + "R/evil.example/x?.sol", "x"}}},
+#endif
         {"no manifest first", {{good, "x"}}, false},
         {"entry passing through a link in the store", {{good, "x"}}, true, 0, "link-in-store"},
         {"store root below a link",
@@ -311,33 +389,47 @@ std::vector<HostileCase> HostileCases(const std::string& home) {
     };
 }
 
+// Lays out what the case needs on disk and restores its archive, which must be refused
+// with nothing written; skipped where the case needs a link the system cannot make.
+void BackupRestoreTest::ExpectRefused(const HostileCase& hostile) {
+    SCOPED_TRACE(hostile.Label);
+    fs::remove_all(StoresTop(SharedRoot));
+    fs::remove_all(Home + "/outside");
+    MakeFolder(Home + "/outside");
+    MakeFolder(SharedRoot + "/R");
+    if (hostile.Setup == "link-in-store" &&
+        !LinkMade(Native(Home + "/outside"), Native(SharedRoot + "/R/evil.example")))
+        GTEST_SKIP() << NoLinks;
+    if (hostile.Setup == "link-above-root") {
+        const std::string support = SettingsRoot.substr(0, SettingsRoot.size() - 16);
+        fs::create_directories(Native(support));
+        if (!LinkMade(Native(Home + "/outside"), Native(support + "/flashplayer")))
+            GTEST_SKIP() << NoLinks;
+    }
+    std::vector<RawEntry> entries = hostile.Entries;
+    if (hostile.ManifestFirst) entries.insert(entries.begin(), ManifestOf(hostile.Entries));
+    std::string bytes = ZipOf(entries);
+    bytes.resize(bytes.size() - hostile.Cut);
+    const std::string zip = WriteArchive(bytes);
+    const auto before = Snapshot();
+    for (const bool dryRun : {true, false}) {
+        const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
+        EXPECT_NE(outcome.Error, "");
+        for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
 TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingWritten) {
-    for (HostileCase& hostile : HostileCases(Home)) {
-        SCOPED_TRACE(hostile.Label);
-        fs::remove_all(Home + "/.macromedia");
-        fs::remove_all(Home + "/outside");
-        MakeFolder(Home + "/outside");
-        MakeFolder(SharedRoot + "/R");
-        if (hostile.Setup == "link-in-store")
-            ASSERT_TRUE(LinkMade(Home + "/outside", SharedRoot + "/R/evil.example"));
-        if (hostile.Setup == "link-above-root") {
-            fs::create_directories(Home + "/.macromedia/Flash_Player/macromedia.com/support");
-            ASSERT_TRUE(LinkMade(Home + "/outside",
-                                 Home + "/.macromedia/Flash_Player/macromedia.com/support/"
-                                        "flashplayer"));
-        }
-        std::vector<RawEntry> entries = hostile.Entries;
-        if (hostile.ManifestFirst) entries.insert(entries.begin(), ManifestOf(hostile.Entries));
-        std::string bytes = ZipOf(entries);
-        bytes.resize(bytes.size() - hostile.Cut);
-        const std::string zip = WriteArchive(bytes);
-        const auto before = Snapshot();
-        for (const bool dryRun : {true, false}) {
-            const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
-            EXPECT_NE(outcome.Error, "");
-            for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
-            EXPECT_EQ(Snapshot(), before);
-        }
+    for (const HostileCase& hostile : HostileCases(Home))
+        if (hostile.Setup.empty()) ExpectRefused(hostile);
+}
+
+TEST_F(BackupRestoreTest, HostileArchivesMeetingALinkOnDiskAreRefusedWithNothingWritten) {
+    for (const HostileCase& hostile : HostileCases(Home)) {
+        if (hostile.Setup.empty()) continue;
+        ExpectRefused(hostile);
+        if (IsSkipped()) return;
     }
 }
 
@@ -368,8 +460,9 @@ TEST_F(BackupRestoreTest, ARestoreThatStopsSaysWhatWasRestoredAndLeavesNoHalfWri
     ASSERT_EQ(outcome.Items.size(), 2u);
     EXPECT_TRUE(outcome.Items[0].Restored);
     EXPECT_FALSE(outcome.Items[1].Restored);
-    expected[SharedRoot + "/R/evil.example"] = Snapshot()[SharedRoot + "/R/evil.example"];
-    expected[SharedRoot + "/R/evil.example/x.sol"] = "first";
+    const std::string folder = Native(SharedRoot + "/R/evil.example");
+    expected[folder] = Snapshot()[folder];
+    expected[Native(SharedRoot + "/R/evil.example/x.sol")] = "first";
     EXPECT_EQ(Snapshot(), expected);
 }
 
@@ -383,7 +476,7 @@ TEST_F(BackupRestoreTest, AFifoEntryNeverMakesAFifo) {
     const std::string zip = WriteArchive(ZipOf(all));
     TOperations::Restore(zip, {});
     const std::string target = SharedRoot + "/R/evil.example/x.sol";
-    const fs::file_status status = fs::symlink_status(target);
+    const fs::file_status status = fs::symlink_status(Native(target));
     EXPECT_TRUE(!fs::exists(status) || fs::is_regular_file(status));
 }
 
@@ -400,7 +493,7 @@ TEST_F(BackupRestoreTest, AManifestThatDoesNotMatchTheBytesIsRefused) {
         {{TBackupManifest::EntryName, "not json"}, entry},
     };
     for (const auto& archive : archives) {
-        fs::remove_all(Home + "/.macromedia");
+        fs::remove_all(StoresTop(SharedRoot));
         const std::string zip = WriteArchive(ZipOf(archive));
         const auto before = Snapshot();
         EXPECT_NE(TOperations::Restore(zip, {}).Error, "");

@@ -23,7 +23,8 @@ protected:
         Report = std::make_unique<TFrameFlashCookieDetailedReport>();
         Report->show();
         TFDList list;
-        TFDInfo info(SharedRoot + "/x1/games.example/g.swf/save.sol", false, 40000, 40000, 40000);
+        TFDInfo info(Native(SharedRoot + "/x1/games.example/g.swf/save.sol"), false, 40000, 40000,
+                     40000);
         info.Domain = "games.example";
         list.Add(info);
         Report->LoadCookieList(&list);
@@ -86,8 +87,8 @@ TEST_F(BackupRestoreWindowTest, RestoreShowsWhereFilesGoAndAsksBeforeWritingAndR
     Report->SetItemIndex(0);
     Zip = QString::fromStdString(Home + "/saves.zip");
     Report->BackUpSelected();
-    const std::string save = SharedRoot + "/x1/games.example/g.swf/save.sol";
-    const std::string settings = SettingsRoot + "/#games.example/settings.sol";
+    const std::string save = Native(SharedRoot + "/x1/games.example/g.swf/save.sol");
+    const std::string settings = Native(SettingsRoot + "/#games.example/settings.sol");
     std::filesystem::remove(settings);
     WriteFile(save, "level 1");
     std::filesystem::last_write_time(
