@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Tell me after an automatic clean</source>
-        <translation>Nach automatischem Löschen informieren</translation>
+        <translation>Automatisches Löschen melden</translation>
     </message>
 </context>
 <context>

@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Tell me after an automatic clean</source>
-        <translation>Powiadamiaj po automatycznym czyszczeniu</translation>
+        <translation>Zgłaszaj automatyczne czyszczenie</translation>
     </message>
 </context>
 <context>

@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Tell me after an automatic clean</source>
-        <translation>Сообщать после автоматической очистки</translation>
+        <translation>Уведомлять об автоочистке</translation>
     </message>
 </context>
 <context>

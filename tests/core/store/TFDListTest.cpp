@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/LocalClock.h"
+#include "platform/PathText.h"
 #include "store/TFDList.h"
 #include "store/TFDListBuilder.h"
 #include "tests/support/TestHome.h"
@@ -171,7 +172,7 @@ TEST(TFDList, TablesTakenOverKeepEveryName) {
                                   TFDListBuilder::AddDomain(partFiles, site), fields);
         const TFDListBuilder::TableMap map = TFDListBuilder::TakeTable(files, partFiles, {});
         TFDListBuilder::MoveFront(files, partFiles, 1, map, folders);
-        paths.push_back("/s/" + site + "/f" + std::to_string(p) + ".sol");
+        paths.push_back("/s/" + site + platform::PathSeparator + "f" + std::to_string(p) + ".sol");
         domains.push_back(site);
     }
     TFDInfo late("/s/late.com/a.sol", false);
