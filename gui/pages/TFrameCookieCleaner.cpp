@@ -133,6 +133,8 @@ void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
 void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
     // One operation at a time: a deletion may be editing the list that a scan replaces.
     if (Busy()) return;
+    FCountsBefore[0] = LbFlashCookiesCount->text();
+    FCountsBefore[1] = LbDomainCount->text();
     SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning"));
     SetLabel(LbDomainCount, tr("Domain: Scanning"));
     LbCleanSummary->hide();
@@ -146,6 +148,15 @@ void TFrameCookieCleaner::StartScan(bool deleteAfterwards) {
 
 void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
     SetButtonsEnabled(true);
+    if (!scanner.ErrorMessage.empty()) {
+        // Nothing was found, since nothing could be looked at: the last result stays shown.
+        SetLabel(LbFlashCookiesCount, FCountsBefore[0]);
+        SetLabel(LbDomainCount, FCountsBefore[1]);
+        emit ScanFinished();
+        TMessageBox::Warning(
+            this, tr("The scan failed: %1").arg(QString::fromStdString(scanner.ErrorMessage)));
+        return;
+    }
     try {
         // This page is the last to look at the scanner's result: it takes the list over.
         FCookieList = scanner.TakeResults();
@@ -192,6 +203,9 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     LbCleanSummary->setAccessibleName(summary);
     LbCleanSummary->show();
     emit DeletionFinished();
+    if (!deleter.ErrorMessage.empty())
+        TMessageBox::Warning(
+            this, tr("The deletion failed: %1").arg(QString::fromStdString(deleter.ErrorMessage)));
 }
 
 void TFrameCookieCleaner::AutoClean() {

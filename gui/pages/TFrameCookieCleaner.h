@@ -95,4 +95,6 @@ private:
     QTimer FProgressTimer;
     std::shared_ptr<TProgress> FProgress;
     bool FDeleting = false;
+    // The counts shown before the running scan, shown again should it fail.
+    QString FCountsBefore[2];
 };

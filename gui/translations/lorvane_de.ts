@@ -243,6 +243,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Flash-Cookies: Suche (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>Die Suche ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>Das Löschen ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

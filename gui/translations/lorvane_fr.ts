@@ -243,6 +243,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Cookies Flash&#xa0;: analyse (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>L’analyse a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>La suppression a échoué&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -243,6 +243,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Cookie Flash: ricerca (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>La scansione non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>L’eliminazione non è riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

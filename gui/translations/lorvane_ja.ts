@@ -231,6 +231,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Flash Cookie: 検索中 (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>スキャンに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>削除に失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

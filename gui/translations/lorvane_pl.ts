@@ -255,6 +255,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Ciasteczka: skanowanie (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>Skanowanie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>Usuwanie nie powiodło się: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -243,6 +243,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Cookies Flash: buscando (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>A verificação falhou: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>A exclusão falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

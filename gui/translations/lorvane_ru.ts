@@ -255,6 +255,14 @@
         <source>Flash Cookies: Scanning (%1)</source>
         <translation>Flash-cookie: поиск (%1)</translation>
     </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>Сканирование не удалось: %1</translation>
+    </message>
+    <message>
+        <source>The deletion failed: %1</source>
+        <translation>Удаление не удалось: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

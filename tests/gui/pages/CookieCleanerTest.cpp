@@ -10,6 +10,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "pages/TFrameCookieCleaner.h"
+#include "platform/ThreadStart.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -192,6 +193,43 @@ TEST_F(CookieCleanerTest, ScanningAndDeletingShowTheCountSoFar) {
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Deleting (4 deleted)");
     ProcessEventsUntil([&] { return deletions.count() > 0; });
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
+}
+
+// A scan or a deletion whose thread the system refuses says so; the result shown before stays,
+// and so do the files.
+TEST_F(CookieCleanerTest, AScanOrDeletionThatCannotStartSaysSoAndKeepsWhatWasShown) {
+    MakeStore();
+    ScanAndWait();
+    struct Refusal {
+        Refusal() {
+            platform::SetThreadStartRefusal([] { return true; });
+        }
+        ~Refusal() { platform::SetThreadStartRefusal({}); }
+    };
+    QString text;
+    {
+        const Refusal refusal;
+        text = MessageBoxTextOf([&] { ScanAndWait(true); });
+    }
+    EXPECT_TRUE(text.startsWith("The scan failed: the scan could not be started"))
+        << text.toStdString();
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: 3");
+    EXPECT_EQ(Cleaner->ReportPage()->Rows().Count(), 3);
+    EXPECT_TRUE(ButtonsEnabled());
+    // Delete afterwards did not run on the failed scan.
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+
+    {
+        const Refusal refusal;
+        text = MessageBoxTextOf([&] { DeleteAndWait(); });
+    }
+    EXPECT_TRUE(text.startsWith("The deletion failed: the deletion could not be started"))
+        << text.toStdString();
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_EQ(Cleaner->ReportPage()->Rows().Count(), 3);
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/games.example/score.sol"));
+    EXPECT_TRUE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
 }
 
 TEST_F(CookieCleanerTest, ScanWithDeleteAfterwardsCleansInOneGo) {
