@@ -108,8 +108,15 @@ std::string ReportPrinter::Displayable(const std::string& text) {
     return out;
 }
 
+const TDomainReport& ReportPrinter::Rows(std::unique_ptr<TDomainReport>& report) const {
+    if (FRows) return *FRows;
+    report = std::make_unique<TDomainReport>(*FList, FScanned);
+    return *report;
+}
+
 void ReportPrinter::PrintText(std::ostream& out) const {
-    TDomainReport report(FList, FScanned);
+    std::unique_ptr<TDomainReport> grouped;
+    const TDomainReport& report = Rows(grouped);
     const bool withStores = FScanned.size() > TOperations::FlashPlayerStores().size();
     std::vector<std::vector<std::string>> rows;
     rows.push_back(
@@ -147,15 +154,17 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     nlohmann::ordered_json stores = nlohmann::ordered_json::array();
     for (const TStoreState& store : FStores)
         stores.push_back({{"name", store.Name}, {"path", store.Path}, {"exists", store.Exists}});
-    int folders = 0;
-    for (int i = 0; i < FList.Count(); ++i) folders += FList.IsDirectory(i) ? 1 : 0;
+    int folders = FFolderCount;
+    if (FList)
+        for (int i = 0; i < FList->Count(); ++i) folders += FList->IsDirectory(i) ? 1 : 0;
     out << "{\n  \"stores\": ";
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders
         << ",\n  \"unreadable_folders\": ";
     WriteJson(out, FUnreadable, 1);
     out << ",\n  \"domains\": [";
-    TDomainReport report(FList, FScanned);
+    std::unique_ptr<TDomainReport> grouped;
+    const TDomainReport& report = Rows(grouped);
     bool first = true;
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
@@ -172,10 +181,10 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
                   2);
     }
     out << (first ? "]" : "\n  ]");
-    if (withRecords) {
+    if (withRecords && FList) {
         out << ",\n  \"records\": [";
         first = true;
-        for (const TFDInfo& info : FList) {
+        for (const TFDInfo& info : *FList) {
             out << (first ? "\n    " : ",\n    ");
             first = false;
             WriteJson(out,
