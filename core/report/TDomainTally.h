@@ -23,10 +23,13 @@
 
 class TDomainTally : public TSiteFold {
 public:
+    // A site's records grouped into its rows, kept by the thread's number until joined.
     void FoldSite(size_t site, size_t thread, const TFDList& files, int filesFrom,
                   const TFDList& folders, int foldersFrom) override;
+    // The walk's own file records, each joined in its order; its folders counted.
     void JoinRecords(const TFDList& files, int filesFrom, int filesTo, const TFDList& folders,
                      int foldersFrom, int foldersTo) override;
+    // A site's rows joined, in their order.
     void JoinSite(size_t site) override;
 
     // The items joined, each asked now whether it is ignored, with the stores the walk was
