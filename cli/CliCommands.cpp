@@ -42,19 +42,29 @@ constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
     const bool others = IncludeOtherStores(includeOtherStores);
     TOperations::OpenIgnoreList();
+    // Without the records only the rows are shown: the walk then keeps no record of each file.
     TScanOutcome scan;
+    TScanRows rows;
     {
         CliProgress progress(FErr, ProgressShown());
-        scan = TOperations::Scan(others, progress.Counts());
+        if (records)
+            scan = TOperations::Scan(others, progress.Counts());
+        else
+            rows = TOperations::ScanRows(others, progress.Counts());
     }
-    if (!scan.Error.empty()) {
-        FErr << "lorvane-cli: the scan failed: " << scan.Error << '\n';
+    const std::string& error = records ? scan.Error : rows.Error;
+    if (!error.empty()) {
+        FErr << "lorvane-cli: the scan failed: " << error << '\n';
         return ExitFailed;
     }
-    ReportPrinter printer(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores,
-                          scan.Unreadable);
+    const ReportPrinter printer =
+        records ? ReportPrinter(*scan.List, scan.FileCount, StoreStates(scan.Stores), scan.Stores,
+                                scan.Unreadable)
+                : ReportPrinter(*rows.Report, rows.FileCount, rows.FolderCount,
+                                StoreStates(rows.Stores), rows.Unreadable);
     json ? printer.PrintJson(FOut, records) : printer.PrintText(FOut);
-    return UnreadableStatus(scan.Unreadable, "their files are not counted", FErr);
+    return UnreadableStatus(records ? scan.Unreadable : rows.Unreadable,
+                            "their files are not counted", FErr);
 }
 
 int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json) {

@@ -108,8 +108,15 @@ std::string ReportPrinter::Displayable(const std::string& text) {
     return out;
 }
 
+const TDomainReport& ReportPrinter::Rows(std::unique_ptr<TDomainReport>& report) const {
+    if (FRows) return *FRows;
+    report = std::make_unique<TDomainReport>(*FList, FScanned);
+    return *report;
+}
+
 void ReportPrinter::PrintText(std::ostream& out) const {
-    TDomainReport report(FList, FScanned);
+    std::unique_ptr<TDomainReport> grouped;
+    const TDomainReport& report = Rows(grouped);
     const bool withStores = FScanned.size() > TOperations::FlashPlayerStores().size();
     std::vector<std::vector<std::string>> rows;
     rows.push_back(
@@ -134,11 +141,20 @@ void ReportPrinter::PrintText(std::ostream& out) const {
 void ReportPrinter::WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level) {
     const std::string text =
         value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    const std::string pad(static_cast<size_t>(level) * 2, ' ');
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << pad;
-    out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+    if (level == 0 || text.find('\n') == std::string::npos) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return;
+    }
+    // Padded in one piece and written at once: many small writes to the stream cost more
+    // than the text.
+    const size_t pad = static_cast<size_t>(level) * 2;
+    std::string padded;
+    padded.reserve(text.size() + pad * 16);
+    for (const char c : text) {
+        padded.push_back(c);
+        if (c == '\n') padded.append(pad, ' ');
+    }
+    out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
 }
 
 void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
@@ -147,35 +163,44 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     nlohmann::ordered_json stores = nlohmann::ordered_json::array();
     for (const TStoreState& store : FStores)
         stores.push_back({{"name", store.Name}, {"path", store.Path}, {"exists", store.Exists}});
-    int folders = 0;
-    for (int i = 0; i < FList.Count(); ++i) folders += FList.IsDirectory(i) ? 1 : 0;
+    int folders = FFolderCount;
+    if (FList)
+        for (int i = 0; i < FList->Count(); ++i) folders += FList->IsDirectory(i) ? 1 : 0;
     out << "{\n  \"stores\": ";
     WriteJson(out, stores, 1);
     out << ",\n  \"file_count\": " << FFileCount << ",\n  \"folder_count\": " << folders
         << ",\n  \"unreadable_folders\": ";
     WriteJson(out, FUnreadable, 1);
     out << ",\n  \"domains\": [";
-    TDomainReport report(FList, FScanned);
+    std::unique_ptr<TDomainReport> grouped;
+    const TDomainReport& report = Rows(grouped);
     bool first = true;
+    // One object whose values change from row to row: its keys are made once.
+    nlohmann::ordered_json row = {{"domain", ""},
+                                  {"cookies", 0},
+                                  {"size", 0},
+                                  {"first_created", nullptr},
+                                  {"last_accessed", nullptr},
+                                  {"ignored", false},
+                                  {"stores", nullptr}};
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
         out << (first ? "\n    " : ",\n    ");
         first = false;
-        WriteJson(out,
-                  {{"domain", item.DomainName},
-                   {"cookies", item.CookieCount},
-                   {"size", item.TotalSize},
-                   {"first_created", TimeValue(item.FirstCreated)},
-                   {"last_accessed", TimeValue(item.LastAccessed)},
-                   {"ignored", item.Ignored},
-                   {"stores", report.StoreNames(item)}},
-                  2);
+        row["domain"] = item.DomainName;
+        row["cookies"] = item.CookieCount;
+        row["size"] = item.TotalSize;
+        row["first_created"] = TimeValue(item.FirstCreated);
+        row["last_accessed"] = TimeValue(item.LastAccessed);
+        row["ignored"] = item.Ignored;
+        row["stores"] = report.StoreNames(item);
+        WriteJson(out, row, 2);
     }
     out << (first ? "]" : "\n  ]");
-    if (withRecords) {
+    if (withRecords && FList) {
         out << ",\n  \"records\": [";
         first = true;
-        for (const TFDInfo& info : FList) {
+        for (const TFDInfo& info : *FList) {
             out << (first ? "\n    " : ",\n    ");
             first = false;
             WriteJson(out,

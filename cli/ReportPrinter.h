@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "jobs/TOperations.h"
+#include "report/TDomainReport.h"
 #include "store/TFDList.h"
 
 struct TStoreState {
@@ -24,15 +26,25 @@ public:
     ReportPrinter(const TFDList& list, int32_t fileCount, std::vector<TStoreState> stores,
                   std::vector<TFlashStore> scanned = TOperations::FlashPlayerStores(),
                   std::vector<std::string> unreadable = {})
-        : FList(list),
+        : FList(&list),
           FFileCount(fileCount),
           FStores(std::move(stores)),
           FScanned(std::move(scanned)),
+          FUnreadable(std::move(unreadable)) {}
+    // The same from the rows alone (a scan that kept no records), which know their stores.
+    ReportPrinter(const TDomainReport& rows, int32_t fileCount, int32_t folderCount,
+                  std::vector<TStoreState> stores, std::vector<std::string> unreadable)
+        : FRows(&rows),
+          FFileCount(fileCount),
+          FFolderCount(folderCount),
+          FStores(std::move(stores)),
+          FScanned(rows.Stores()),
           FUnreadable(std::move(unreadable)) {}
 
     // A column of the stores holding each domain comes only when other programs' stores
     // were scanned.
     void PrintText(std::ostream& out) const;
+    // withRecords: every record too, which only a printer made from a list has.
     void PrintJson(std::ostream& out, bool withRecords) const;
     // Every known store: its name, whether it exists, its file count and its root.
     static void PrintStores(std::ostream& out, const std::vector<TStoreSummary>& stores);
@@ -47,8 +59,13 @@ public:
     static void WriteJson(std::ostream& out, const nlohmann::ordered_json& value, int level);
 
 private:
-    const TFDList& FList;
+    // The rows given, or those of the list grouped into report.
+    const TDomainReport& Rows(std::unique_ptr<TDomainReport>& report) const;
+
+    const TFDList* FList = nullptr;
+    const TDomainReport* FRows = nullptr;
     int32_t FFileCount;
+    int32_t FFolderCount = 0;
     std::vector<TStoreState> FStores;
     std::vector<TFlashStore> FScanned;
     std::vector<std::string> FUnreadable;

@@ -177,6 +177,27 @@ TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches,
     return outcome;
 }
 
+TScanRows TOperations::ScanRows(bool includeOtherStores, std::shared_ptr<TProgress> progress) {
+    TScanRows outcome;
+    auto scanner = TThreadFlashCookiesScanner::CreateAuto(
+        [&](TThreadFlashCookiesScanner& done) {
+            outcome.FileCount = done.FileCount;
+            outcome.FolderCount = done.FolderCount;
+            outcome.Error = done.ErrorMessage;
+            outcome.Report = std::move(done.Report);
+            outcome.Stores = done.Stores;
+            outcome.Unreadable = std::move(done.Unreadable);
+        },
+        includeOtherStores, FlashCachesOn());
+    scanner->RowsOnly = true;
+    if (progress) scanner->Progress = std::move(progress);
+    scanner->Resume();
+    scanner->WaitFor();
+    if (!outcome.Report)
+        outcome.Report = std::make_unique<TDomainReport>(TFDList(), outcome.Stores);
+    return outcome;
+}
+
 std::unique_ptr<TThreadFlashCookiesScanner> TOperations::StartScan(bool deleteAfterwards,
                                                                    TScanDoneEvent onScanDone,
                                                                    TSynchronizer synchronizer) {

@@ -20,6 +20,7 @@
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "jobs/TThreadSolContentsReader.h"
+#include "report/TDomainReport.h"
 #include "settings/DateTime.h"
 #include "settings/StartupDecision.h"
 #include "settings/VersionAnswer.h"
@@ -33,6 +34,18 @@ struct TScanOutcome {
     std::string Error;  // the scan ended with an unexpected error; List is then empty
     std::vector<std::string> Unreadable;  // folders whose contents could not all be read
     std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+};
+
+// What a scan found, as one row per domain: for a caller that shows only the rows, the
+// walk keeping no record of each file.
+struct TScanRows {
+    // The rows as TDomainReport groups a scan's list, with the stores scanned; never null.
+    std::unique_ptr<TDomainReport> Report;
+    int32_t FileCount = 0;
+    int32_t FolderCount = 0;
+    std::string Error;  // the scan ended with an unexpected error; Report is then empty
+    std::vector<std::string> Unreadable;  // folders whose contents could not all be read
+    std::vector<TFlashStore> Stores;      // the stores scanned; the rows' Stores index it
 };
 
 // What a deletion or a clean left.
@@ -137,6 +150,11 @@ public:
     }
     // As the setting chooses.
     static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
+    // The same scan when only its rows are wanted: each domain's row with the file and
+    // folder counts, the list of records never built (Flash Player's caches as the
+    // setting chooses).
+    static TScanRows ScanRows(bool includeOtherStores,
+                              std::shared_ptr<TProgress> progress = nullptr);
     // The interactive scan, of the stores the setting chooses: running, delivers onScanDone
     // through synchronizer.
     static std::unique_ptr<TThreadFlashCookiesScanner> StartScan(bool deleteAfterwards,

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "jobs/TFileDeletion.h"
+#include "report/TDomainTally.h"
 #include "store/FlashStores.h"
 
 std::unique_ptr<TThreadFlashCookiesScanner> TThreadFlashCookiesScanner::Create(
@@ -38,20 +39,34 @@ std::unique_ptr<TFDList> TThreadFlashCookiesScanner::TakeResults() {
 void TThreadFlashCookiesScanner::Execute() {
     try {
         Stores = ScanStores(IncludeOtherStores, IncludeCaches);
-        TFileDeletion scan;
-        scan.Extracter.Found = &Progress->Found;
-        scan.Scan(Stores);
-        // The walker is done with its records: they move rather than being copied.
-        Results = std::make_unique<TFDList>(std::move(scan.Files()));
-        FileCount = Results->Count();
-        Unreadable = std::move(scan.Extracter.Unreadable);
-        Results->Append(std::move(scan.Folders()));
-        Results->ShrinkToFit();
-        if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);
+        if (RowsOnly) {
+            TDomainTally tally;
+            TFDExtracter walk;
+            walk.Found = &Progress->Found;
+            walk.Fold = &tally;
+            walk.Scan(Stores);
+            Results = std::make_unique<TFDList>();
+            FileCount = walk.FileCount;
+            FolderCount = tally.FolderCount();
+            Unreadable = std::move(walk.Unreadable);
+            Report = std::make_unique<TDomainReport>(tally.Report(Stores));
+        } else {
+            TFileDeletion scan;
+            scan.Extracter.Found = &Progress->Found;
+            scan.Scan(Stores);
+            // The walker is done with its records: they move rather than being copied.
+            Results = std::make_unique<TFDList>(std::move(scan.Files()));
+            FileCount = Results->Count();
+            Unreadable = std::move(scan.Extracter.Unreadable);
+            Results->Append(std::move(scan.Folders()));
+            Results->ShrinkToFit();
+            if (OnScanDone) Report = std::make_unique<TDomainReport>(*Results, Stores);
+        }
     } catch (const std::exception& error) {
         Results = std::make_unique<TFDList>();
         Report.reset();
         FileCount = 0;
+        FolderCount = 0;
         ErrorMessage = error.what();
     }
     if (OnScanDone)
@@ -65,6 +80,7 @@ void TThreadFlashCookiesScanner::StartFailed(const std::string& reason) {
     Results = std::make_unique<TFDList>();
     Report.reset();
     FileCount = 0;
+    FolderCount = 0;
     ErrorMessage = "the scan could not be started: " + reason;
     if (OnScanDone) OnScanDone(*this);
 }

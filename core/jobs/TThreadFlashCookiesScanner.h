@@ -57,6 +57,10 @@ public:
     // so that the window thread only shows it. Its ignored marks are those of the moment
     // it was made.
     std::unique_ptr<TDomainReport> Report;
+    // Set before the thread resumes, the walk keeps no records (TDomainTally): Results
+    // stays empty, Report holds the rows (with the stores) and FolderCount the folders.
+    bool RowsOnly = false;
+    int32_t FolderCount = 0;
 
     // A deep copy of Results for the receiver to keep.
     std::unique_ptr<TFDList> CopyResults() const;

@@ -33,16 +33,27 @@ std::vector<uint32_t> RowDomainIds(const TFDList& list) {
     }
     if (!others) return rowOf;
     std::unordered_map<std::string, uint32_t> first;
-    for (uint32_t id = 0; id < rowOf.size(); ++id) {
-        const std::string& text = list.DomainText(id);
-        rowOf[id] = first.emplace(IsAscii(text) ? text : FoldDomainCase(text), id).first->second;
-    }
+    for (uint32_t id = 0; id < rowOf.size(); ++id)
+        rowOf[id] = first.emplace(TDomainReport::RowKey(list.DomainText(id)), id).first->second;
     return rowOf;
 }
 
 }  // namespace
 
-TDomainReport::TDomainReport(const TFDList& list) {
+TDomainReport::TDomainReport(const TFDList& list) : FItems(Group(list, 0, list.Count())) {
+    for (TDomainItem& item : FItems) item.Ignored = IsDomainIgnored(item.DomainName);
+}
+
+TDomainReport::TDomainReport(std::vector<TDomainItem> items, std::vector<TFlashStore> stores)
+    : FItems(std::move(items)), FStores(std::move(stores)) {
+    for (TDomainItem& item : FItems) item.Ignored = IsDomainIgnored(item.DomainName);
+}
+
+std::string TDomainReport::RowKey(const std::string& domain) {
+    return IsAscii(domain) ? domain : FoldDomainCase(domain);
+}
+
+std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int to) {
     // The list keeps each domain text once, so a record finds its item by the domain's id
     // (the id of its row's domain, where two spellings are one domain).
     const std::vector<uint32_t> rowOf = RowDomainIds(list);
@@ -50,7 +61,7 @@ TDomainReport::TDomainReport(const TFDList& list) {
     // Counted first, so that the items are made in place: a growing vector would hold
     // its old and new room at once, a third more than the items at many domains.
     size_t domains = 0;
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = from; i < to; ++i) {
         if (list.IsDirectory(i)) continue;
         uint32_t& at = itemOf[rowOf[list.DomainId(i)]];
         if (at == UINT32_MAX) {
@@ -58,38 +69,20 @@ TDomainReport::TDomainReport(const TFDList& list) {
             ++domains;
         }
     }
-    FItems.reserve(domains);
+    std::vector<TDomainItem> items;
+    items.reserve(domains);
     std::fill(itemOf.begin(), itemOf.end(), UINT32_MAX);
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = from; i < to; ++i) {
         if (list.IsDirectory(i)) continue;
         uint32_t& at = itemOf[rowOf[list.DomainId(i)]];
-        if (at != UINT32_MAX) {
-            Merge(FItems[at], list, i);
-            continue;
+        if (at == UINT32_MAX) {
+            at = static_cast<uint32_t>(items.size());
+            items.emplace_back().DomainName = list.DomainText(list.DomainId(i));
         }
-        at = static_cast<uint32_t>(FItems.size());
-        const std::string& domain = list.DomainText(list.DomainId(i));
-        TDomainItem item;
-        item.Ignored = IsDomainIgnored(domain);
-        item.FirstCreated = list.Created(i);
-        item.LastAccessed = list.Accessed(i);
-        item.DomainName = domain;
-        item.CookieCount = 1;
-        item.TotalSize = list.Size(i);
-        item.Stores.push_back(list.Store(i));
-        FItems.push_back(std::move(item));
+        const uint16_t store = list.Store(i);
+        items[at].Add(1, list.Size(i), list.Created(i), list.Accessed(i), {&store, 1});
     }
-}
-
-void TDomainReport::Merge(TDomainItem& item, const TFDList& list, int index) {
-    if (list.Created(index) < item.FirstCreated) item.FirstCreated = list.Created(index);
-    if (list.Accessed(index) > item.LastAccessed) item.LastAccessed = list.Accessed(index);
-    ++item.CookieCount;
-    item.TotalSize = AddSizes(item.TotalSize, list.Size(index));
-    // A store's records follow each other, so the last store is the likely one.
-    if (item.Stores.back() != list.Store(index) &&
-        std::find(item.Stores.begin(), item.Stores.end(), list.Store(index)) == item.Stores.end())
-        item.Stores.push_back(list.Store(index));
+    return items;
 }
 
 std::vector<std::string> TDomainReport::StoreNames(const TDomainItem& item) const {

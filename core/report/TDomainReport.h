@@ -16,6 +16,9 @@ public:
     explicit TDomainReport(const TFDList& list);
     // With the list of stores the scan walked, so that the items' stores have names.
     TDomainReport(const TFDList& list, std::vector<TFlashStore> stores);
+    // Items grouped by the same rules elsewhere (Group, RowKey and TDomainItem::Add), from a
+    // walk that kept no list; each is asked here whether it is ignored.
+    TDomainReport(std::vector<TDomainItem> items, std::vector<TFlashStore> stores);
 
     const std::vector<TDomainItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -28,10 +31,15 @@ public:
                                                const std::vector<TFlashStore>& stores);
     const std::vector<TFlashStore>& Stores() const { return FStores; }
 
-private:
-    // Adds a further file record of the item's domain.
-    static void Merge(TDomainItem& item, const TFDList& list, int index);
+    // The file records from..to-1 of list grouped into one item per domain in the order of
+    // first occurrence, not yet asked whether they are ignored. Takes time for every domain
+    // text of list's table, so a part of a list is grouped alone only when its table is small.
+    static std::vector<TDomainItem> Group(const TFDList& list, int from, int to);
+    // What tells a domain's item: the domain itself, or, for a name with letters beyond
+    // ASCII (which the walk does not lower-case), its letter-case folded form.
+    static std::string RowKey(const std::string& domain);
 
+private:
     std::vector<TDomainItem> FItems;
     std::vector<TFlashStore> FStores;
 };

@@ -342,6 +342,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         Files = std::move(files);
         Folders = std::move(folders);
     }
+    if (Fold) TFDListBuilder::ClearSharing(Files, Folders);
     const int before = Files.Count();
     Unreadable.clear();
     const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
@@ -354,12 +355,15 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
         return deletions.empty() ? nullptr : deletions[thread].get();
     };
     std::unique_ptr<TSiteWalkPool> sites;
-    if (threads > 1)
+    // A fold takes the sites through the pool, on one thread too.
+    if (threads > 1 || Fold)
         sites = std::make_unique<TSiteWalkPool>(
-            threads, [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files,
-                         TFDList& folders, std::vector<std::string>& unreadable, size_t thread) {
+            threads,
+            [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
+                std::vector<std::string>& unreadable, size_t thread) {
                 return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread), Found);
-            });
+            },
+            Fold);
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)
@@ -367,7 +371,11 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     for (size_t i = 0; i < stores.size(); ++i)
         WalkRoot(stores[i].Root, stores[i].DomainLevel, stores[i].Domain, static_cast<uint16_t>(i),
                  Files, Folders, sites.get(), Unreadable, leftOut[i], deletionOn(0), Found);
-    if (sites) sites->Join(Files, Folders, Unreadable);
+    int32_t folded = 0;
+    if (sites) {
+        sites->Join(Files, Folders, Unreadable);
+        folded = sites->FoldedFiles();
+    }
     sites.reset();
     NotDeleted.clear();
     DeletedFiles = 0;
@@ -382,7 +390,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     }
     std::sort(NotDeleted.begin(), NotDeleted.end(),
               [](const TNotDeleted& a, const TNotDeleted& b) { return a.Path < b.Path; });
-    FileCount = Files.Count() - before;
+    FileCount = Files.Count() - before + folded;
     // The same order for any number of threads.
     std::sort(Unreadable.begin(), Unreadable.end());
 }

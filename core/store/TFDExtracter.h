@@ -14,6 +14,7 @@
 #include "store/TFDList.h"
 #include "store/TFDListBuilder.h"
 #include "store/TFlashStore.h"
+#include "store/TSiteFold.h"
 
 class TFDExtracter {
 public:
@@ -32,6 +33,12 @@ public:
     // Counts the files as the walk meets them, for a progress display (none when null);
     // read from any thread while the walk runs.
     std::atomic<int32_t>* Found = nullptr;
+    // Set before Scan, the walk keeps no records of what lies in site folders: each site's
+    // records go to Fold as soon as the site is walked (on the thread that walked it) and
+    // are dropped, and at the end the walk's own records and the sites go to it in walk
+    // order (see TSiteFold). Files and Folders then hold only the walk's own records, from
+    // empty lists; FileCount still counts every file.
+    TSiteFold* Fold = nullptr;
 
     // Set before Scan, the walk deletes as it goes, through a remover confined to the
     // stores (one for each thread): every file of a domain that Keeps does not hold is

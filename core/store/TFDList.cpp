@@ -191,6 +191,20 @@ void TFDList::MakeSharing(TFDList& first, TFDList& second) {
     second.FRecords.clear();
 }
 
+void TFDList::ClearSharing(TFDList& first, TFDList& second) {
+    first.FRecords.clear();
+    second.FRecords.clear();
+    Pool& pool = first.Shared();
+    second.FPool = first.FPool;
+    // Emptied, not freed: the next site's names, folders and domains fill the same room.
+    if (pool.Arenas.size() > 1) pool.Arenas.erase(pool.Arenas.begin(), pool.Arenas.end() - 1);
+    if (!pool.Arenas.empty()) pool.Arenas.back().clear();
+    pool.Folders.clear();
+    pool.DomainIndex.clear();
+    pool.Domains.clear();
+    pool.LastAddedFolder = NoFolder;
+}
+
 TFDList TFDList::SharingWith(const TFDList& source) {
     TFDList list;
     list.FPool = source.FPool;

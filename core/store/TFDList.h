@@ -122,6 +122,7 @@ private:
     static void MakeSharing(TFDList& first, TFDList& second);
     bool SharesTableWith(const TFDList& other) const { return FPool && FPool == other.FPool; }
     static TFDList SharingWith(const TFDList& source);
+    static void ClearSharing(TFDList& first, TFDList& second);
     void TakeFront(TFDList& source, int count);
     uint32_t AddFolder(uint32_t parent, std::string_view name);
     uint32_t AddDomain(std::string_view domain);

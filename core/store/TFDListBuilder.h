@@ -24,6 +24,11 @@ public:
     static bool SharesTable(const TFDList& list, const TFDList& other) {
         return list.SharesTableWith(other);
     }
+    // Empties two lists sharing one table, and the table, keeping the room its names,
+    // folders and domain index took for what is added next.
+    static void ClearSharing(TFDList& first, TFDList& second) {
+        TFDList::ClearSharing(first, second);
+    }
     // An empty list sharing source's table.
     static TFDList SharingWith(const TFDList& source) { return TFDList::SharingWith(source); }
     // Moves the first count records of source, which shares list's table, to list's end.

@@ -10,8 +10,8 @@ constexpr size_t WaitingSites = 8;
 
 }  // namespace
 
-TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk)
-    : FWalk(std::move(walk)), FParts(threads ? threads : 1) {
+TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold)
+    : FWalk(std::move(walk)), FFold(fold), FParts(threads ? threads : 1) {
     for (TPart& part : FParts) TFDListBuilder::MakeSharing(part.Files, part.Folders);
     // Fewer workers when the system starts no more: the caller walks what none takes.
     for (size_t i = 1; i < FParts.size(); ++i) {
@@ -48,7 +48,8 @@ size_t TSiteWalkPool::Submit(TSite site) {
     walked.FilesAt = site.FilesAt;
     walked.FoldersAt = site.FoldersAt;
     FWaiting.push_back({id, &walked, std::move(site)});
-    if (FWaiting.size() > WaitingSites) {
+    // With no other thread to take it, a site waits for nothing.
+    if (FWaiting.size() > WaitingSites || FWorkers.empty()) {
         TWaiting next;
         TakeNext(next);
         lock.unlock();
@@ -89,6 +90,7 @@ void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
         walked.PartGraft = TFDListBuilder::AddFolder(into.Files, TFDListBuilder::NoFolder, {});
         walked.Total =
             FWalk(waiting.Site, walked.PartGraft, into.Files, into.Folders, unreadable, part);
+        if (FFold) FFold->FoldSite(waiting.Id, part, into.Files, files, into.Folders, folders);
     } catch (...) {
         walked.Error = std::current_exception();
     }
@@ -96,6 +98,7 @@ void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
     walked.Part = static_cast<uint16_t>(part);
     walked.Files = into.Files.Count() - files;
     walked.Folders = into.Folders.Count() - folders;
+    if (FFold) TFDListBuilder::ClearSharing(into.Files, into.Folders);
     waiting.Site = {};
     walked.Done = true;
     if (FCallerWaits) {
@@ -119,6 +122,11 @@ void TSiteWalkPool::Work(size_t part) {
 
 void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::string>& unreadable) {
     for (size_t id = 0; id < FSites.size(); ++id) Wait(id);
+    if (FFold) {
+        JoinUnreadable(files, unreadable);
+        JoinFolded(files, folders);
+        return;
+    }
     // Each part's names, folders and domains into the walk's table, its sites' stand-ins
     // for the folders that hold them mapped to those folders.
     std::vector<std::vector<uint32_t>> grafts(FParts.size());
@@ -134,12 +142,7 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
     std::vector<TFDListBuilder::TableMap> maps;
     for (size_t i = 0; i < FParts.size(); ++i)
         maps.push_back(TFDListBuilder::TakeTable(files, FParts[i].Files, std::move(grafts[i])));
-    for (TPart& part : FParts)
-        for (const auto& [id, path] : part.Unreadable) {
-            std::string full;
-            files.AppendFolderPath(FSites[id].Graft, full);
-            unreadable.push_back(full + path);
-        }
+    JoinUnreadable(files, unreadable);
     TFDList joinedFiles = TFDListBuilder::SharingWith(files);
     TFDList joinedFolders = TFDListBuilder::SharingWith(files);
     int filesDone = 0, foldersDone = 0;
@@ -158,4 +161,32 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
     FSites.clear();
     files = std::move(joinedFiles);
     folders = std::move(joinedFolders);
+}
+
+void TSiteWalkPool::JoinUnreadable(const TFDList& files, std::vector<std::string>& unreadable) {
+    for (TPart& part : FParts) {
+        for (const auto& [id, path] : part.Unreadable) {
+            std::string full;
+            files.AppendFolderPath(FSites[id].Graft, full);
+            unreadable.push_back(full + path);
+        }
+        part.Unreadable.clear();
+    }
+}
+
+void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders) {
+    int filesDone = 0, foldersDone = 0;
+    for (size_t id = 0; id < FSites.size(); ++id) {
+        const TWalked& walked = FSites[id];
+        if (walked.FilesAt > filesDone || walked.FoldersAt > foldersDone)
+            FFold->JoinRecords(files, filesDone, walked.FilesAt, folders, foldersDone,
+                               walked.FoldersAt);
+        filesDone = walked.FilesAt;
+        foldersDone = walked.FoldersAt;
+        FFold->JoinSite(id);
+        FFoldedFiles += walked.Files;
+    }
+    if (files.Count() > filesDone || folders.Count() > foldersDone)
+        FFold->JoinRecords(files, filesDone, files.Count(), folders, foldersDone, folders.Count());
+    FSites.clear();
 }

@@ -11,6 +11,10 @@
 // come out record for record as one thread would have built them, whatever thread walked
 // which site, and each part is given back block by block as it is read. The walk waits
 // for a folder's sites (Wait) only for their sizes, which its own record adds up.
+//
+// Given a fold (TSiteFold), the pool keeps no site's records: each site is folded by the
+// thread that walked it as soon as it is walked, and its part emptied for the next one;
+// Join then hands the fold the walk's own records and the sites in walk order instead.
 #pragma once
 
 #include <atomic>
@@ -27,6 +31,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "store/TFDList.h"
+#include "store/TSiteFold.h"
 
 class TSiteWalkPool {
 public:
@@ -51,8 +56,9 @@ public:
         std::function<int64_t(TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
                               std::vector<std::string>& unreadable, size_t thread)>;
 
-    // threads in all, the caller's among them (fewer when the system starts no more).
-    TSiteWalkPool(unsigned threads, TWalkSite walk);
+    // threads in all, the caller's among them (fewer when the system starts no more); with
+    // fold, the sites' records go to it rather than being kept.
+    TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold = nullptr);
     ~TSiteWalkPool();
     TSiteWalkPool(const TSiteWalkPool&) = delete;
     TSiteWalkPool& operator=(const TSiteWalkPool&) = delete;
@@ -65,7 +71,11 @@ public:
     // Once every site was waited for: files and folders (one table, the walk's own records)
     // become the whole walk's records in walk order, and the paths of the sites' folders
     // not read to their end join unreadable.
+    // With a fold, files and folders stay the walk's own records: they and the sites go to
+    // the fold in walk order.
     void Join(TFDList& files, TFDList& folders, std::vector<std::string>& unreadable);
+    // The file records of the sites that went to the fold, once joined.
+    int32_t FoldedFiles() const { return FFoldedFiles; }
 
 private:
     struct TPart {
@@ -98,7 +108,14 @@ private:
     void Work(size_t part);
     bool TakeNext(TWaiting& next);  // FMutex held; false when none waits
 
+    // The paths of the sites' folders not read to their end, whole, into unreadable.
+    void JoinUnreadable(const TFDList& files, std::vector<std::string>& unreadable);
+    // Hands the walk's own records and the folded sites to the fold in walk order.
+    void JoinFolded(const TFDList& files, const TFDList& folders);
+
     TWalkSite FWalk;
+    TSiteFold* FFold = nullptr;
+    int32_t FFoldedFiles = 0;
     std::vector<TPart> FParts;   // by thread: the caller's first
     std::deque<TWalked> FSites;  // by number; grown by the caller under FMutex
     std::deque<TWaiting> FWaiting;

@@ -339,6 +339,9 @@ check "--stores=all: Flash Player in Wine" grep -Eq '^wine\.example .* Wine \(~/
 check "--stores=default overrides nothing" grep -qx 'Flash Cookies: 7' <<<"$("$CLI" scan --stores=default)"
 json=$("$CLI" scan --stores=all --json --records)
 check "json: each domain's stores" grep -q '"Chrome (Profile 2)"' <<<"$json"
+# Without --records the walk keeps no records: the rows and counts must be the same.
+check "json without --records: the same rows and counts" \
+  [ "$("$CLI" scan --stores=all --json)" = "${json%%,$'\n'  \"records\": \[*}"$'\n}' ]
 check "show: without the setting another store's domain is unknown" status_is 6 "$CLI" show localhost
 out=$("$CLI" show --stores=all localhost)
 check "show --stores=all: Ruffle's file, named with its store" grep -qx '  store: Ruffle' <<<"$out"

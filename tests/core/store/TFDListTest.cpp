@@ -191,3 +191,28 @@ TEST(TFDList, TablesTakenOverKeepEveryName) {
     }
     EXPECT_EQ(files.DomainId(Parts), files.DomainId(7));  // one text per domain
 }
+
+// A walk that folds each site empties its thread's table between sites: nothing of the last
+// site's names, folders or domains stays behind, and the next site's fill it afresh.
+TEST(TFDList, ClearedTableStartsAfresh) {
+    TFDList files, folders;
+    TFDListBuilder::MakeSharing(files, folders);
+    for (const std::string site : {"first.com", "second.com"}) {
+        TFDListBuilder::ClearSharing(files, folders);
+        EXPECT_EQ(files.DomainCount(), 0u);
+        EXPECT_EQ(TFDListBuilder::TableFolders(files), 0u);
+        const uint32_t folder =
+            TFDListBuilder::AddFolder(files, TFDListBuilder::NoFolder, "/s/" + site);
+        EXPECT_EQ(folder, 0u);
+        const uint32_t domain = TFDListBuilder::AddDomain(files, site);
+        EXPECT_EQ(domain, 0u);
+        EXPECT_EQ(TFDListBuilder::AddDomain(files, "first.com"), site == "first.com" ? 0u : 1u);
+        TFDListBuilder::AddRecord(files, folder, "a.sol", domain, {});
+        TFDListBuilder::AddFolderRecord(folders, folder, domain, {});
+        ASSERT_EQ(files.Count(), 1);
+        ASSERT_EQ(folders.Count(), 1);
+        EXPECT_EQ(files.FullPath(0), "/s/" + site + platform::PathSeparator + "a.sol");
+        EXPECT_EQ(files.DomainText(files.DomainId(0)), site);
+        EXPECT_EQ(folders.FullPath(0), "/s/" + site);
+    }
+}

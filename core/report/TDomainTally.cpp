@@ -1,0 +1,72 @@
+#include "report/TDomainTally.h"
+
+#include <stdexcept>
+
+namespace {
+
+int32_t FolderRecords(const TFDList& list, int from, int to) {
+    int32_t count = 0;
+    for (int i = from; i < to; ++i) count += list.IsDirectory(i) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+void TDomainTally::FoldSite(size_t site, size_t thread, const TFDList& files, int filesFrom,
+                            const TFDList& folders, int foldersFrom) {
+    TThreadRows& rows = FThreads.at(thread);
+    // The site's table holds only its own domains, so grouping it alone costs little.
+    std::vector<TDomainItem> items = TDomainReport::Group(files, filesFrom, files.Count());
+    rows.Sites.push_back({site, items.size(), files.Count() - filesFrom,
+                          FolderRecords(files, filesFrom, files.Count()) +
+                              FolderRecords(folders, foldersFrom, folders.Count())});
+    for (TDomainItem& item : items) rows.Rows.push_back(std::move(item));
+}
+
+void TDomainTally::JoinRecords(const TFDList& files, int filesFrom, int filesTo,
+                               const TFDList& folders, int foldersFrom, int foldersTo) {
+    // Few records stand outside sites; each is joined as a row of its own, in its order.
+    for (int i = filesFrom; i < filesTo; ++i) {
+        if (files.IsDirectory(i)) continue;
+        TDomainItem row;
+        row.DomainName = files.DomainText(files.DomainId(i));
+        const uint16_t store = files.Store(i);
+        row.Add(1, files.Size(i), files.Created(i), files.Accessed(i), {&store, 1});
+        Join(std::move(row));
+    }
+    FFiles += filesTo - filesFrom;
+    FFolders +=
+        FolderRecords(files, filesFrom, filesTo) + FolderRecords(folders, foldersFrom, foldersTo);
+}
+
+void TDomainTally::JoinSite(size_t site) {
+    // Each thread folded its sites in walk order: the site is at the front of one of them.
+    for (TThreadRows& rows : FThreads) {
+        if (rows.Sites.empty() || rows.Sites.front().Number != site) continue;
+        const TThreadRows::TSite folded = rows.Sites.front();
+        rows.Sites.pop_front();
+        for (size_t i = 0; i < folded.Rows; ++i) {
+            Join(std::move(rows.Rows.front()));
+            rows.Rows.pop_front();
+        }
+        FFiles += folded.Files;
+        FFolders += folded.Folders;
+        return;
+    }
+    throw std::logic_error("site " + std::to_string(site) + " was not folded");
+}
+
+void TDomainTally::Join(TDomainItem&& row) {
+    const auto [at, added] = FItemOf.emplace(TDomainReport::RowKey(row.DomainName),
+                                             static_cast<uint32_t>(FItems.size()));
+    if (added)
+        FItems.push_back(std::move(row));
+    else
+        FItems[at->second].Add(row);
+}
+
+TDomainReport TDomainTally::Report(std::vector<TFlashStore> stores) {
+    FItemOf = {};
+    for (TThreadRows& rows : FThreads) rows = {};
+    return TDomainReport(std::move(FItems), std::move(stores));
+}
