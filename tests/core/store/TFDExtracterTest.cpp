@@ -362,6 +362,21 @@ TEST_F(DeepStoreTest, WalksEveryLevel) {
     for (const TFDInfo& file : walker.Files) EXPECT_EQ(file.FileName(), "f");
 }
 
+// Deleting, each folder is removed from its parent once the walk climbs back to it, the
+// parents the walk let go of on the way down taken up again first.
+TEST_F(DeepStoreTest, ADeletingWalkTakesDownEveryLevel) {
+    TFDExtracter walker;
+    walker.Deleting = std::make_unique<TFDExtracter::TDeleting>(
+        TFDExtracter::TDeleting{[](const std::string&) { return false; }, {Root()}, {Home}});
+    walker.Scan({{Root(), 0}});
+    EXPECT_EQ(walker.DeletedFiles, Depth / 100);
+    EXPECT_EQ(walker.Files.Count(), 0);
+    ASSERT_EQ(walker.Folders.Count(), 1);
+    EXPECT_EQ(walker.Folders.Items(0).FullPath, Root());
+    EXPECT_TRUE(walker.Unreadable.empty());
+    EXPECT_FALSE(Exists(Root() + "/d"));
+}
+
 TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     MakeFolder("root");
     if (!Mount("tmpfs", Root(), "tmpfs", 0))
