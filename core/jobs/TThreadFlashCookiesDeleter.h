@@ -41,8 +41,9 @@ public:
         std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
     // The clean's form, suspended until Resume: no list to work from; the stores are walked
     // and each file of a domain not ignored is deleted as the walk meets it, judged by that
-    // same look-up (one pass, one look-up a file), then every emptied folder is removed as
-    // in the other forms. TakeList gives the records of what stayed, files then folders.
+    // same look-up (one pass, one look-up a file); each folder it empties below a root is
+    // removed as the walk finishes it, and what remains is removed as in the other forms
+    // (the roots among it). TakeList gives the records of what stayed, files then folders.
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateWalking(
         std::vector<TFlashStore> stores);
 

@@ -5,6 +5,7 @@
 // it is one entry and never entered.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,15 @@
 
 namespace platform {
 
+class StoreRemover;
+
 class DirectoryReader {
 public:
     // Opens the folder at path.
     explicit DirectoryReader(const std::string& path);
     // Opens the sub-folder name of an open reader's folder; a link there is never followed.
+    // Below a folder the store remover opened (StoreRemover::OpenFolder), neither a link
+    // anywhere on the way nor another file system is passed through either.
     DirectoryReader(const DirectoryReader& parent, const std::string& name);
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader&) = delete;
@@ -39,6 +44,15 @@ public:
     bool Resume(const DirectoryReader& child);
 
 private:
+    friend class StoreRemover;
+    // The store remover's confined form (POSIX): takes the open folder handle as its own.
+    struct Adopted {};
+    DirectoryReader(std::intptr_t handle, Adopted);
+    // Opened by the store remover, or below such a folder.
+    bool IsConfined() const;
+    // The open folder's handle, for the store remover (POSIX); -1 when not open.
+    int Handle() const;
+
     struct State;
     std::unique_ptr<State> FState;
 };

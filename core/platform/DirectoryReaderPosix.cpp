@@ -10,6 +10,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/PosixFileTimes.h"
+#include "platform/PosixMounts.h"
 
 namespace platform {
 
@@ -30,11 +31,6 @@ std::unique_ptr<char[]> TakeBuffer() {
 void GiveBack(std::unique_ptr<char[]>& buffer) {
     if (buffer && !SpareBuffer) SpareBuffer = std::move(buffer);
     buffer.reset();
-}
-
-bool IsMountRoot(const struct statx& info) {
-    return (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-           (info.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
 bool SameDevice(const struct statx& info, unsigned major, unsigned minor) {
@@ -58,7 +54,8 @@ struct DirectoryReader::State {
     bool Done = false;
     bool Suspended = false;
     bool Failed = false;
-    off_t Resume = 0;  // where the entry after the last one returned starts
+    bool Confined = false;  // opened by the store remover, or below such a folder
+    off_t Resume = 0;       // where the entry after the last one returned starts
     // Taken on the first read, on the thread that reads; given back while the folder is
     // suspended and at its end; not zeroed.
     std::unique_ptr<char[]> Buffer;
@@ -95,18 +92,29 @@ DirectoryReader::DirectoryReader(const std::string& path) : FState(std::make_uni
 DirectoryReader::DirectoryReader(const DirectoryReader& parent, const std::string& name)
     : FState(std::make_unique<State>()) {
     if (parent.FState->Fd < 0) return;
-    int fd =
-        openat(parent.FState->Fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    // Confined, a link anywhere and another mount are refused in the open itself (EXDEV).
+    const int fd = parent.FState->Confined
+                       ? OpenBelowRoot(parent.FState->Fd, name.c_str(),
+                                       makedev(parent.FState->DevMajor, parent.FState->DevMinor))
+                       : openat(parent.FState->Fd, name.c_str(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         FState->Failed = !Vanished(errno);
         return;
     }
+    FState->Confined = parent.FState->Confined;
     // Entered only when listed as a folder on the parent's device, so no look-up of its
     // own: should a mount be swapped in meanwhile, every folder in it differs from the
     // parent's device and is not entered, and the remover refuses all of it anyway.
     FState->DevMajor = parent.FState->DevMajor;
     FState->DevMinor = parent.FState->DevMinor;
     FState->Open(fd);
+}
+
+DirectoryReader::DirectoryReader(std::intptr_t handle, Adopted)
+    : FState(std::make_unique<State>()) {
+    FState->Confined = true;
+    FState->Adopt(static_cast<int>(handle), false);
 }
 
 DirectoryReader::~DirectoryReader() {
@@ -120,6 +128,14 @@ bool DirectoryReader::IsOpen() const {
 
 bool DirectoryReader::Failed() const {
     return FState->Failed;
+}
+
+bool DirectoryReader::IsConfined() const {
+    return FState->Confined;
+}
+
+int DirectoryReader::Handle() const {
+    return FState->Fd;
 }
 
 bool DirectoryReader::Next(FileEntry& entry) {

@@ -48,6 +48,15 @@ void StorePathChain::CloseAll() {
 }
 
 StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target& target) {
+    return Resolve(path, false, target);
+}
+
+StorePathChain::Outcome StorePathChain::ResolveFolder(const std::string& path, Target& target) {
+    return Resolve(path, true, target);
+}
+
+StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, bool folderItself,
+                                                Target& target) {
     if (!FFailedFolder.empty() && path.compare(0, FFailedFolder.size(), FFailedFolder) == 0)
         return FFailedOutcome;
     int index = -1;
@@ -85,7 +94,7 @@ StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target&
         if (FCalls.OpenHome(home, FHomeFolder) != Outcome::Open) return Outcome::Refused;
         FRootIndex = index;
     }
-    const size_t folders = parts.size() - 1;
+    const size_t folders = folderItself ? parts.size() : parts.size() - 1;
     size_t same = 0;
     while (same < FChain.size() && same < folders && FChain[same].Name == parts[same]) ++same;
     CloseFrom(same);
@@ -113,7 +122,10 @@ StorePathChain::Outcome StorePathChain::Resolve(const std::string& path, Target&
     }
     FFailedFolder.clear();
     target.Folder = folders == 0 ? FHomeFolder.Value : FChain[folders - 1].Opened.Value;
-    target.Leaf.assign(parts.back());
+    if (folderItself)
+        target.Leaf.clear();
+    else
+        target.Leaf.assign(parts.back());
     target.BelowRoot = parts.size() > rootParts;
     target.RootDevice = FRootDevice;
     return Outcome::Open;

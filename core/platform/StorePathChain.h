@@ -60,6 +60,9 @@ public:
     StorePathChain& operator=(const StorePathChain&) = delete;
 
     Outcome Resolve(const std::string& path, Target& target);
+    // Opens the folder at path itself (the last in the chain), resolved the same way: its
+    // handle in target.Folder, which stays the chain's, and no leaf.
+    Outcome ResolveFolder(const std::string& path, Target& target);
 
 private:
     struct Link {
@@ -67,6 +70,7 @@ private:
         Folder Opened;
     };
 
+    Outcome Resolve(const std::string& path, bool folderItself, Target& target);
     void CloseFrom(size_t keep);
     void CloseAll();
 

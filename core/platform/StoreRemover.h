@@ -5,12 +5,21 @@
 // below a root (StorePathChain). A path outside the roots, with an empty, "." or ".." component, is
 // refused, and so is a root below a link. Consecutive paths in the same folder reuse the folders
 // already opened, so a deletion in walk order opens each folder once.
+//
+// A walk that deletes as it goes starts at a folder opened here (OpenFolder): reached the same
+// way, and each folder below it opened by DirectoryReader relative to the one above, never
+// through a link nor onto another file system. It deletes the entries it lists, and removes
+// the folders it emptied, in the folders it holds open, without resolving a path again (on
+// Windows by their paths, as above).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/DirectoryReader.h"
+#include "platform/FileEntry.h"
 
 namespace platform {
 
@@ -45,6 +54,19 @@ public:
     // Removes one empty folder; a link or a mount point is not one. True when it was
     // removed or was already gone.
     bool RemoveDirectory(const std::string& path);
+
+    // Opens the folder at path (a root or a folder below one), reached as above, for a walk
+    // that deletes as it goes. Null when it is not reached (outside the roots, below a link,
+    // gone, no access).
+    std::unique_ptr<DirectoryReader> OpenFolder(const std::string& path);
+    // DeleteListed for entry, just listed by folder, at folderPath. With folder opened by
+    // OpenFolder (or below such a folder), the entry goes from that very folder; otherwise
+    // its path is resolved as above.
+    bool DeleteListed(const DirectoryReader& folder, const std::string& folderPath,
+                      const FileEntry& entry, std::string& reason);
+    // RemoveDirectory for the sub-folder name of parent, at parentPath, in the same way.
+    bool RemoveDirectory(const DirectoryReader& parent, const std::string& parentPath,
+                         const std::string& name);
 
 private:
     struct State;

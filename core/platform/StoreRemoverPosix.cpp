@@ -1,17 +1,16 @@
 // POSIX deletion confined to the store roots: every folder below the home is opened with
-// O_NOFOLLOW relative to the one above, and the entry itself is removed with unlinkat.
+// O_NOFOLLOW relative to the one above, and the entry itself is removed with unlinkat. A
+// walk that deletes as it goes reads folders opened the same way (OpenFolder, then
+// DirectoryReader's own confined opening below) and deletes in them without a path.
 #include <errno.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <atomic>
-
+#include "platform/DirectoryReader.h"
 #include "platform/FileEntry.h"
 #include "platform/KnownFolders.h"
+#include "platform/PathText.h"
 #include "platform/PosixMounts.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
@@ -36,30 +35,14 @@ Outcome OpenHome(const std::string& home, StorePathChain::Folder& folder) {
     return Outcome::Open;
 }
 
-// Below the store root, openat2 refuses a folder on another mount (a bind mount too) and
-// any link in one call; where the kernel has no openat2, the folder is looked up after
-// opening it, as above the root.
-Outcome OpenBelowRoot(const StorePathChain::Folder& parent, const std::string& name,
-                      StorePathChain::Folder& folder) {
-    open_how how{};
-    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    const long fd =
-        syscall(SYS_openat2, static_cast<int>(parent.Value), name.c_str(), &how, sizeof how);
-    if (fd < 0) return errno == EXDEV ? Outcome::Refused : Failure(errno);
-    folder = {static_cast<StorePathChain::Handle>(fd), parent.Device, false};
-    return Outcome::Open;
-}
-
-std::atomic<bool> HaveOpenat2{true};
-
-Outcome OpenFolder(const StorePathChain::Folder& parent, const std::string& name, std::string_view,
-                   bool belowRoot, StorePathChain::Folder& folder) {
-    if (belowRoot && HaveOpenat2) {
-        const Outcome opened = OpenBelowRoot(parent, name, folder);
-        if (opened == Outcome::Open || (errno != ENOSYS && errno != EPERM)) return opened;
-        // A kernel (or a sandbox) without openat2.
-        HaveOpenat2 = false;
+Outcome OpenChainFolder(const StorePathChain::Folder& parent, const std::string& name,
+                        std::string_view, bool belowRoot, StorePathChain::Folder& folder) {
+    if (belowRoot) {
+        // Below the store root, a link and another mount are refused at once.
+        const int fd = OpenBelowRoot(static_cast<int>(parent.Value), name.c_str(), parent.Device);
+        if (fd < 0) return errno == EXDEV ? Outcome::Refused : Failure(errno);
+        folder = {fd, parent.Device, false};
+        return Outcome::Open;
     }
     int fd = openat(static_cast<int>(parent.Value), name.c_str(),
                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -83,7 +66,7 @@ struct StoreRemover::State {
     StorePathChain Chain;
 
     State(std::vector<std::string> roots, std::vector<std::string> homes)
-        : Chain(std::move(roots), std::move(homes), {OpenHome, OpenFolder, Close}) {}
+        : Chain(std::move(roots), std::move(homes), {OpenHome, OpenChainFolder, Close}) {}
 
     // Resolves path and looks its entry up. Gone when it or its folder no longer exists.
     Outcome Find(const std::string& path, StorePathChain::Target& target, struct statx& info) {
@@ -109,12 +92,26 @@ StoreRemover::~StoreRemover() = default;
 
 namespace {
 
-// Removes the target's leaf from its open folder; a leaf already gone counts as removed.
-bool UnlinkLeaf(const StorePathChain::Target& target, std::string& reason) {
-    if (unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), 0) == 0 || errno == ENOENT)
-        return true;
+// Removes the entry name from the open folder; an entry already gone counts as removed.
+bool UnlinkIn(int folder, const std::string& name, std::string& reason) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
     reason = SystemErrorText(static_cast<unsigned long>(errno));
     return false;
+}
+
+// Why an entry listed with attributes stays, judged by the listing alone; null when it goes.
+const char* ListedReason(uint32_t attributes) {
+    // Listed as one entry rather than entered: a mount point.
+    if (attributes & AttrDirectory)
+        return (attributes & AttrReparsePoint) ? UnreachedReason : FolderReason;
+    if (attributes & AttrReadOnly) return ReadOnlyReason;
+    return nullptr;
+}
+
+std::string PathIn(const std::string& folderPath, const std::string& name) {
+    std::string path = folderPath;
+    path.push_back(PathSeparator);
+    return path.append(name);
 }
 
 }  // namespace
@@ -140,7 +137,7 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
         reason = ReadOnlyReason;
         return false;
     }
-    return UnlinkLeaf(target, reason);
+    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason);
 }
 
 bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, std::string& reason) {
@@ -150,17 +147,12 @@ bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, st
         if (outcome != Outcome::Gone) reason = UnreachedReason;
         return outcome == Outcome::Gone;
     }
-    if (attributes & AttrDirectory) {
-        // Listed as one entry rather than entered: a mount point.
-        reason = (attributes & AttrReparsePoint) ? UnreachedReason : FolderReason;
-        return false;
-    }
-    if (attributes & AttrReadOnly) {
-        reason = ReadOnlyReason;
+    if (const char* stays = ListedReason(attributes)) {
+        reason = stays;
         return false;
     }
     // A link goes itself; a file bound over another (a mount point) is refused (EBUSY).
-    return UnlinkLeaf(target, reason);
+    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason);
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {
@@ -171,6 +163,32 @@ bool StoreRemover::RemoveDirectory(const std::string& path) {
     // included), a folder that is not empty, and a mount point (EBUSY).
     return unlinkat(static_cast<int>(target.Folder), target.Leaf.c_str(), AT_REMOVEDIR) == 0 ||
            errno == ENOENT;
+}
+
+std::unique_ptr<DirectoryReader> StoreRemover::OpenFolder(const std::string& path) {
+    StorePathChain::Target target;
+    if (FState->Chain.ResolveFolder(path, target) != Outcome::Open) return nullptr;
+    const int fd = fcntl(static_cast<int>(target.Folder), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<DirectoryReader>(new DirectoryReader(fd, DirectoryReader::Adopted{}));
+}
+
+bool StoreRemover::DeleteListed(const DirectoryReader& folder, const std::string& folderPath,
+                                const FileEntry& entry, std::string& reason) {
+    if (!folder.IsConfined())
+        return DeleteListed(PathIn(folderPath, entry.Name), entry.Attributes, reason);
+    if (const char* stays = ListedReason(entry.Attributes)) {
+        reason = stays;
+        return false;
+    }
+    return UnlinkIn(folder.Handle(), entry.Name, reason);
+}
+
+bool StoreRemover::RemoveDirectory(const DirectoryReader& parent, const std::string& parentPath,
+                                   const std::string& name) {
+    if (!parent.IsConfined()) return RemoveDirectory(PathIn(parentPath, name));
+    if (!parent.IsOpen()) return false;
+    return unlinkat(parent.Handle(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 }  // namespace platform

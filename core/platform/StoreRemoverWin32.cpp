@@ -10,6 +10,7 @@
 // StoreRemover.h comes before <windows.h>, whose DeleteFile and RemoveDirectory macros
 // are undone below so that the member functions keep their names.
 #include "platform/KnownFolders.h"
+#include "platform/PathText.h"
 #include "platform/StorePathChain.h"
 #include "platform/StoreRemover.h"
 #include "platform/SystemErrorText.h"
@@ -43,8 +44,8 @@ Outcome OpenHome(const std::string&, StorePathChain::Folder& folder) {
     return Outcome::Open;
 }
 
-Outcome OpenFolder(const StorePathChain::Folder&, const std::string&, std::string_view path, bool,
-                   StorePathChain::Folder& folder) {
+Outcome OpenChainFolder(const StorePathChain::Folder&, const std::string&, std::string_view path,
+                        bool, StorePathChain::Folder& folder) {
     BY_HANDLE_FILE_INFORMATION info{};
     HANDLE handle = win32::OpenFolderNoLink(path, info);
     if (handle == INVALID_HANDLE_VALUE)
@@ -69,8 +70,8 @@ struct StoreRemover::State {
     StorePathChain Chain;
 
     State(std::vector<std::string> roots, std::vector<std::string> homes)
-        : Chain(FullyQualified(std::move(roots)), std::move(homes), {OpenHome, OpenFolder, Close}) {
-    }
+        : Chain(FullyQualified(std::move(roots)), std::move(homes),
+                {OpenHome, OpenChainFolder, Close}) {}
 
     // Resolves path to its Win32 form and the entry's own attributes (a link's own).
     Outcome Find(const std::string& path, std::wstring& full, DWORD& attributes) {
@@ -151,6 +152,21 @@ bool StoreRemover::RemoveDirectory(const std::string& path) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return false;
     return RemoveDirectoryW(full.c_str()) != 0 || IsGoneError(GetLastError());
+}
+
+// Windows reads and deletes by path: the walk's folders are reached as any path here is.
+std::unique_ptr<DirectoryReader> StoreRemover::OpenFolder(const std::string& path) {
+    return std::make_unique<DirectoryReader>(path);
+}
+
+bool StoreRemover::DeleteListed(const DirectoryReader&, const std::string& folderPath,
+                                const FileEntry& entry, std::string& reason) {
+    return DeleteListed(folderPath + PathSeparator + entry.Name, entry.Attributes, reason);
+}
+
+bool StoreRemover::RemoveDirectory(const DirectoryReader&, const std::string& parentPath,
+                                   const std::string& name) {
+    return RemoveDirectory(parentPath + PathSeparator + name);
 }
 
 }  // namespace platform

@@ -76,19 +76,32 @@ struct Frame {
     // Set when a folder left out of the walk lies beneath it: its path below the root.
     bool OnWay = false;
     std::string Below;
+    // Something in it stays (a file, a folder, an entry the walk leaves alone): a walk that
+    // deletes does not try to remove it.
+    bool Stays = false;
 };
 
 // The deletion as the walk goes, on one thread: its own remover, and the files it could not
-// delete.
+// delete. Files go from the folder the walk holds open, and emptied folders from the one
+// holding them (on Windows, by their paths).
 class Deletion {
 public:
     explicit Deletion(const TFDExtracter::TDeleting& how)
         : FHow(how), FRemover(how.Roots, how.Homes) {}
 
-    // Deletes the file entry of folder (in files' table, beneath graftPath) unless its
-    // domain is kept; true when it is gone.
+    // The store root at root, opened by the remover so that the walk below it is confined as
+    // the remover is; where the remover does not reach it, opened as in a plain walk (and
+    // each deletion then fails as the remover's by path does).
+    std::unique_ptr<platform::DirectoryReader> OpenRoot(const std::string& root) {
+        std::unique_ptr<platform::DirectoryReader> reader = FRemover.OpenFolder(root);
+        return reader ? std::move(reader) : std::make_unique<platform::DirectoryReader>(root);
+    }
+
+    // Deletes the file entry, just listed by reader, of folder (in files' table, beneath
+    // graftPath) unless its domain is kept; true when it is gone.
     bool Deletes(const TFDList& files, uint32_t folder, uint32_t domain,
-                 const platform::FileEntry& entry, const std::string& graftPath) {
+                 const platform::FileEntry& entry, const std::string& graftPath,
+                 const platform::DirectoryReader& reader) {
         // Asked once per run of files of one domain.
         if (&files != FDomainList || domain != FDomain) {
             FDomainList = &files;
@@ -96,15 +109,9 @@ public:
             FKeep = FHow.Keeps(files.DomainText(domain));
         }
         if (FKeep) return false;
-        if (&files != FFolderList || folder != FFolder) {
-            FFolderList = &files;
-            FFolder = folder;
-            FFolderPath = FolderPath(files, folder, graftPath);
-            FFolderPath.push_back(platform::PathSeparator);
-        }
-        std::string path = FFolderPath + entry.Name;
+        const std::string& folderPath = PathOf(files, folder, graftPath);
         std::string reason;
-        if (FRemover.DeleteListed(path, entry.Attributes, reason)) {
+        if (FRemover.DeleteListed(reader, folderPath, entry, reason)) {
             ++DeletedFiles;
             DeletedBytes = AddSizes(DeletedBytes, entry.Size);
             if (FDeletedDomainList != &files || FDeletedDomain != domain) {
@@ -115,8 +122,20 @@ public:
             if (FHow.Deleted) FHow.Deleted->fetch_add(1, std::memory_order_relaxed);
             return true;
         }
-        NotDeleted.emplace_back(std::move(path), std::move(reason));
+        NotDeleted.emplace_back(folderPath + platform::PathSeparator + entry.Name,
+                                std::move(reason));
         return false;
+    }
+    // Removes the sub-folder name of folder (in files' table, beneath graftPath), read to its
+    // end and let go of, from parent, folder's open reader; true when it is gone.
+    bool Removes(const TFDList& files, uint32_t folder, const std::string& graftPath,
+                 const platform::DirectoryReader& parent, const std::string& name) {
+        return FRemover.RemoveDirectory(parent, PathOf(files, folder, graftPath), name);
+    }
+    // Removes a site folder walked on a thread of its own, whose parent the walk holds on
+    // another thread, by its path; true when it is gone.
+    bool RemovesSite(const TFDList& files, uint32_t folder, const std::string& graftPath) {
+        return FRemover.RemoveDirectory(FolderPath(files, folder, graftPath));
     }
     // The path of folder (in files' table, beneath graftPath).
     static std::string FolderPath(const TFDList& files, uint32_t folder,
@@ -132,6 +151,16 @@ public:
     std::set<std::string> DeletedDomains;
 
 private:
+    // FolderPath, kept for the next call about the same folder.
+    const std::string& PathOf(const TFDList& files, uint32_t folder, const std::string& graftPath) {
+        if (&files != FFolderList || folder != FFolder) {
+            FFolderList = &files;
+            FFolder = folder;
+            FFolderPath = FolderPath(files, folder, graftPath);
+        }
+        return FFolderPath;
+    }
+
     const TFDExtracter::TDeleting& FHow;
     platform::StoreRemover FRemover;
     const TFDList* FDomainList = nullptr;
@@ -148,11 +177,13 @@ private:
 // at siteDepth is a site folder: handed to sites when there are any. The paths of folders
 // that could not be read to their end go to unreadable. The folders at the paths leftOut
 // (below the root) are not the store's: neither entered nor recorded. With deletion, the files
-// it deletes get no record; the folder paths of files start with graftPath.
-void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, TSiteWalkPool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
-               Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found);
+// it deletes get no record, nor do the folders below the root it empties and removes as it
+// finishes them; the folder paths of files start with graftPath. Returns the size of the
+// frame's tree.
+int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth,
+                  uint16_t store, TFDList& files, TFDList& folders, TSiteWalkPool* sites,
+                  std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+                  Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found);
 
 // One site folder, on whichever thread the pool runs it, beneath graft.
 int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
@@ -172,9 +203,8 @@ int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFD
                      {},
                      site.OnWay,
                      std::move(site.Below)});
-    WalkStack(stack, {}, NoSiteDepth, site.Store, files, folders, nullptr, unreadable,
-              *site.LeftOut, deletion, site.GraftPath, found);
-    return folders.Size(folders.Count() - 1);
+    return WalkStack(stack, {}, NoSiteDepth, site.Store, files, folders, nullptr, unreadable,
+                     *site.LeftOut, deletion, site.GraftPath, found);
 }
 
 // Whether the folder at below (a path below the root) is left out, and, when it is not,
@@ -188,16 +218,20 @@ bool LeftOutFolder(const std::string& below, const std::vector<std::string>& lef
     return false;
 }
 
-void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth, uint16_t store,
-               TFDList& files, TFDList& folders, TSiteWalkPool* sites,
-               std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
-               Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found) {
+int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDepth,
+                  uint16_t store, TFDList& files, TFDList& folders, TSiteWalkPool* sites,
+                  std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
+                  Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
-    while (!stack.empty()) {
+    for (;;) {
         Frame& top = stack.back();
         if (top.Reader->Next(entry)) {
-            if (entry.Name == "." || entry.Name == ".." || IsDesktopIni(entry.Name)) continue;
+            if (entry.Name == "." || entry.Name == "..") continue;
+            if (IsDesktopIni(entry.Name)) {
+                top.Stays = true;
+                continue;
+            }
             if (IsFolder(entry)) {
                 bool onWay = false;
                 std::string below;
@@ -205,7 +239,10 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                     below = top.Below.empty() ? entry.Name
                                               : top.Below + platform::PathSeparator + entry.Name;
                     // Another store, or the program's own data: none of this store's.
-                    if (LeftOutFolder(below, leftOut, onWay)) continue;
+                    if (LeftOutFolder(below, leftOut, onWay)) {
+                        top.Stays = true;
+                        continue;
+                    }
                     if (!onWay) below.clear();
                 }
                 const bool site = stack.size() - 1 == siteDepth;
@@ -253,40 +290,58 @@ void WalkStack(std::vector<Frame>& stack, const std::string& root, size_t siteDe
                                             ? top.Domain
                                             : TFDListBuilder::AddDomain(files, entry.Name);
                 if (found) found->fetch_add(1, std::memory_order_relaxed);
-                if (deletion && deletion->Deletes(files, top.Folder, domain, entry, graftPath))
+                if (deletion &&
+                    deletion->Deletes(files, top.Folder, domain, entry, graftPath, *top.Reader))
                     continue;
                 TFDListBuilder::Fields fields = FieldsOf(entry, false, store);
                 fields.Size = entry.Size;
                 TFDListBuilder::AddRecord(files, top.Folder, entry.Name, domain, fields);
+                top.Stays = true;
             }
             continue;
         }
         // Everything beneath the folder is recorded, its sites too: now the folder itself.
         for (size_t site : top.Sites) top.Total = AddSizes(top.Total, sites->Wait(site));
-        TFDListBuilder::Fields fields = FieldsOf(top.Self, true, store);
-        fields.Size = top.Total;
-        const uint32_t domain =
-            top.RecordDomain != NoDomain
-                ? top.RecordDomain
-                : TFDListBuilder::AddDomain(
-                      files, platform::NamePart(top.WholePath ? root : top.Self.Name));
-        TFDListBuilder::AddFolderRecord(folders, top.Folder, domain, fields);
         if (top.Reader->Failed()) {
             std::string path;
             files.AppendFolderPath(top.Folder, path);
             unreadable.push_back(std::move(path));
         }
-        const int64_t total = top.Total;
-        std::unique_ptr<platform::DirectoryReader> done = std::move(top.Reader);
+        Frame done = std::move(top);
         stack.pop_back();
-        if (stack.empty()) break;
-        Frame& parent = stack.back();
-        if (stack.size() - 1 < firstOpen) {
-            // Should it fail, the folder counts as unreadable when its turn comes.
-            parent.Reader->Resume(*done);
-            firstOpen = stack.size() - 1;
+        // Deleting, a folder below the root that holds nothing known to stay is removed
+        // once its reader let go of it: from its parent's folder, or, for a site walked on
+        // a thread of its own, by its path. One that stays keeps its record.
+        const bool removable = deletion && !done.WholePath && !done.Stays;
+        bool removed = false;
+        if (!stack.empty()) {
+            Frame& parent = stack.back();
+            if (stack.size() - 1 < firstOpen) {
+                // Should it fail, the folder counts as unreadable when its turn comes.
+                parent.Reader->Resume(*done.Reader);
+                firstOpen = stack.size() - 1;
+            }
+            done.Reader.reset();
+            if (removable && parent.Reader->IsOpen())
+                removed = deletion->Removes(files, parent.Folder, graftPath, *parent.Reader,
+                                            done.Self.Name);
+            parent.Total = AddSizes(parent.Total, done.Total);
+            if (!removed) parent.Stays = true;
+        } else if (removable) {
+            done.Reader.reset();
+            removed = deletion->RemovesSite(files, done.Folder, graftPath);
         }
-        parent.Total = AddSizes(parent.Total, total);
+        if (!removed) {
+            TFDListBuilder::Fields fields = FieldsOf(done.Self, true, store);
+            fields.Size = done.Total;
+            const uint32_t domain =
+                done.RecordDomain != NoDomain
+                    ? done.RecordDomain
+                    : TFDListBuilder::AddDomain(
+                          files, platform::NamePart(done.WholePath ? root : done.Self.Name));
+            TFDListBuilder::AddFolderRecord(folders, done.Folder, domain, fields);
+        }
+        if (stack.empty()) return done.Total;
     }
 }
 
@@ -307,16 +362,17 @@ void WalkRoot(const std::string& root, int domainLevel, const std::string& rootD
     // A store of one row gives every record beneath it, and its root, that row's domain.
     const uint32_t domain =
         rootDomain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, rootDomain);
-    stack.push_back({std::make_unique<platform::DirectoryReader>(root),
-                     std::move(self),
-                     folder,
-                     domain,
-                     domain,
-                     true,
-                     0,
-                     {},
-                     !leftOut.empty(),
-                     {}});
+    stack.push_back(
+        {deletion ? deletion->OpenRoot(root) : std::make_unique<platform::DirectoryReader>(root),
+         std::move(self),
+         folder,
+         domain,
+         domain,
+         true,
+         0,
+         {},
+         !leftOut.empty(),
+         {}});
     const size_t siteDepth = domainLevel < 0 ? NoSiteDepth : static_cast<size_t>(domainLevel);
     WalkStack(stack, root, siteDepth, store, files, folders, sites, unreadable, leftOut, deletion,
               {}, found);

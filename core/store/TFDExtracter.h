@@ -44,8 +44,11 @@ public:
     // stores (one for each thread): every file of a domain that Keeps does not hold is
     // deleted as the walk meets it, judged by the attributes of that same look-up (a
     // read-only file stays), and gets no record. Every file that stays is recorded as in a
-    // plain walk; those whose deletion failed are in NotDeleted too. Folders are only
-    // walked, never removed.
+    // plain walk; those whose deletion failed are in NotDeleted too. The walk reads the
+    // stores through folders the remover opens (no link, no other file system on the way)
+    // and deletes in them; each folder below a root that it empties is removed as the walk
+    // finishes it and gets no record. Roots stay, and so does every folder that still
+    // holds something or could not be removed (not empty, a mount point, no access).
     struct TDeleting {
         std::function<bool(const std::string& domain)> Keeps;  // called from every thread
         std::vector<std::string> Roots;  // the remover's roots, each reached from its home

@@ -140,3 +140,39 @@ TEST_F(StoreRemoverTest, ListedFilesAreJudgedByTheirListingAndNothingSwappedInIs
     EXPECT_EQ(ReadFile(target), "precious");
     SetReadOnly(folder + Native("/ro.sol"), false);
 }
+
+// Windows reads and deletes by path.
+#ifndef _WIN32
+// A walk that deletes as it goes works in the folders it holds open: the root reached from
+// the home, each folder below entered never through a link, and an entry it listed goes
+// from the folder it listed it in, even once that folder's path leads elsewhere.
+TEST_F(StoreRemoverTest, AWalkDeletesInTheFoldersItHoldsNeverWhereTheirPathsNowLead) {
+    const std::string root = Home + "/store";
+    WriteFile("store/site/a.sol", "a");
+    WriteFile("outside/a.sol", "precious");
+    ASSERT_TRUE(LinkMade(Home + "/outside", root + "/linked"));
+    platform::StoreRemover remover({root});
+    std::unique_ptr<platform::DirectoryReader> top = remover.OpenFolder(root);
+    ASSERT_TRUE(top && top->IsOpen());
+    const platform::DirectoryReader linked(*top, "linked");
+    EXPECT_FALSE(linked.IsOpen());
+    EXPECT_FALSE(linked.Failed());
+    platform::DirectoryReader site(*top, "site");
+    platform::FileEntry entry;
+    ASSERT_TRUE(site.Next(entry));
+    // The folder moves away while it is read, and a link to the outside takes its name.
+    std::filesystem::rename(root + "/site", root + "/moved");
+    ASSERT_TRUE(LinkMade(Home + "/outside", root + "/site"));
+    std::string reason;
+    EXPECT_TRUE(remover.DeleteListed(site, root + "/site", entry, reason)) << reason;
+    EXPECT_FALSE(Exists(root + "/moved/a.sol"));
+    EXPECT_EQ(ReadFile(Home + "/outside/a.sol"), "precious");
+    EXPECT_FALSE(remover.RemoveDirectory(*top, root, "site"));  // a link is no folder
+    EXPECT_TRUE(remover.RemoveDirectory(*top, root, "moved"));
+    EXPECT_TRUE(remover.RemoveDirectory(*top, root, "moved"));  // already gone
+    EXPECT_TRUE(Exists(Home + "/outside/a.sol"));
+    // Nothing is opened outside the roots, nor through a link in the home.
+    EXPECT_EQ(remover.OpenFolder(Home + "/outside"), nullptr);
+    EXPECT_EQ(platform::StoreRemover({root + "/linked"}).OpenFolder(root + "/linked"), nullptr);
+}
+#endif

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/DirectoryReader.h"
 #ifndef _WIN32
@@ -361,6 +362,21 @@ TEST_F(DeepStoreTest, WalksEveryLevel) {
     for (const TFDInfo& file : walker.Files) EXPECT_EQ(file.FileName(), "f");
 }
 
+// Deleting, each folder is removed from its parent once the walk climbs back to it, the
+// parents the walk let go of on the way down taken up again first.
+TEST_F(DeepStoreTest, ADeletingWalkTakesDownEveryLevel) {
+    TFDExtracter walker;
+    walker.Deleting = std::make_unique<TFDExtracter::TDeleting>(
+        TFDExtracter::TDeleting{[](const std::string&) { return false; }, {Root()}, {Home}});
+    walker.Scan({{Root(), 0}});
+    EXPECT_EQ(walker.DeletedFiles, Depth / 100);
+    EXPECT_EQ(walker.Files.Count(), 0);
+    ASSERT_EQ(walker.Folders.Count(), 1);
+    EXPECT_EQ(walker.Folders.Items(0).FullPath, Root());
+    EXPECT_TRUE(walker.Unreadable.empty());
+    EXPECT_FALSE(Exists(Root() + "/d"));
+}
+
 TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     MakeFolder("root");
     if (!Mount("tmpfs", Root(), "tmpfs", 0))
@@ -392,6 +408,29 @@ TEST_F(MountTest, MountPointsAreOneEntryNeverEnteredNorRemoved) {
     EXPECT_FALSE(remover.DeleteFile(Root() + "/site/mnt/keep.sol"));  // never passed through
     EXPECT_TRUE(Exists(Home + "/outside/keep.sol"));
     EXPECT_TRUE(remover.DeleteFile(Root() + "/site/big1.sol"));
+}
+
+// A bind mount inside a store is one entry to a walk that deletes: it stays, with why, and
+// nothing behind it is touched.
+TEST_F(MountTest, ADeletingWalkLeavesAMountPointAndWhatLiesBehindIt) {
+    WriteFile("outside/keep.sol", "precious");
+    WriteFile("root/site.com/a.sol", "a");
+    MakeFolder("root/site.com/mnt");
+    if (!Mount((Home + "/outside").c_str(), Root() + "/site.com/mnt", nullptr, MS_BIND))
+        GTEST_SKIP() << "mounting needs root and the right to mount";
+    TFDExtracter walker;
+    walker.Deleting = std::make_unique<TFDExtracter::TDeleting>(
+        TFDExtracter::TDeleting{[](const std::string&) { return false; }, {Root()}, {Home}});
+    walker.Scan({{Root(), 0}});
+    ASSERT_EQ(walker.NotDeleted.size(), 1u);
+    EXPECT_EQ(walker.NotDeleted[0].Path, Root() + "/site.com/mnt");
+    EXPECT_EQ(walker.NotDeleted[0].Reason, platform::UnreachedReason);
+    EXPECT_EQ(walker.DeletedFiles, 1);
+    EXPECT_EQ(ReadFile(Home + "/outside/keep.sol"), "precious");
+    EXPECT_FALSE(Exists(Root() + "/site.com/a.sol"));
+    auto folders = ByName(walker.Folders);
+    EXPECT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders.count("site.com"), 1u);
 }
 #endif
 
@@ -465,5 +504,66 @@ TEST_F(TFDExtracterTest, ThreadsGiveTheRecordsOfOneThread) {
                 EXPECT_EQ(x.Complete, y.Complete) << x.FullPath;
             }
         }
+    }
+}
+
+// A walk that deletes as it goes removes each folder below the root that it empties, and
+// leaves every folder that still holds something (a kept domain's file, a read-only one)
+// with its record; a link goes itself, never what it leads to. Any number of threads
+// leaves the same, record for record.
+TEST_F(TFDExtracterTest, ADeletingWalkRemovesWhatItEmptiesAndNothingElse) {
+    const std::string outside = Home + Native("/outside");
+    const std::string readOnly = Root() + Native("/x1/ro.com/r.sol");
+    const std::string kept = Root() + Native("/x1/keep.com/p/k.sol");
+    std::vector<std::string> first;
+    for (unsigned threads : {1u, 3u}) {
+        WriteFile("outside/keep.sol", "precious");
+        WriteFile("outside/folder/inner.sol", "precious");
+        for (int site = 0; site < 30; ++site)
+            WriteFile("root/x1/site" + std::to_string(site) + ".com/p" + std::to_string(site % 3) +
+                          "/q/f.sol",
+                      "g");
+        WriteFile("root/x1/keep.com/p/k.sol", "k");
+        WriteFile("root/x1/ro.com/r.sol", "r");
+        SetReadOnly(readOnly, true);
+        MakeFolder("root/x1/links.com");
+        // Where the system makes no link (Wine), the rest still holds.
+        const int links =
+            LinkMade(outside + Native("/keep.sol"), Root() + Native("/x1/links.com/l.sol")) +
+            LinkMade(outside + Native("/folder"), Root() + Native("/x1/links.com/dir"));
+
+        TFDExtracter walker;
+        walker.Threads = threads;
+        walker.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
+            [](const std::string& domain) { return domain == "keep.com"; }, {Root()}, {Home}});
+        walker.Scan({{Root(), 1}});
+
+        EXPECT_EQ(walker.DeletedFiles, 30 + links) << threads;
+        ASSERT_EQ(walker.NotDeleted.size(), 1u) << threads;
+        EXPECT_EQ(walker.NotDeleted[0].Path, readOnly);
+        EXPECT_EQ(walker.NotDeleted[0].Reason, platform::ReadOnlyReason);
+        EXPECT_EQ(ReadFile(outside + Native("/keep.sol")), "precious");
+        EXPECT_EQ(ReadFile(outside + Native("/folder/inner.sol")), "precious");
+        EXPECT_FALSE(Exists(Root() + Native("/x1/links.com")));
+        EXPECT_FALSE(Exists(Root() + Native("/x1/site0.com")));
+        std::vector<std::string> records;
+        std::set<std::string> files, folders;
+        for (const TFDList* list : {&walker.Files, &walker.Folders})
+            for (const TFDInfo& info : *list) {
+                records.push_back(info.FullPath + " " + std::to_string(info.Size));
+                (info.IsDirectory() ? folders : files).insert(info.FullPath);
+                EXPECT_TRUE(Exists(info.FullPath)) << info.FullPath;
+            }
+        EXPECT_EQ(files, (std::set<std::string>{kept, readOnly})) << threads;
+        EXPECT_EQ(folders, (std::set<std::string>{
+                               Root() + Native("/x1/keep.com/p"), Root() + Native("/x1/keep.com"),
+                               Root() + Native("/x1/ro.com"), Root() + Native("/x1"), Root()}))
+            << threads;
+        if (first.empty())
+            first = records;
+        else
+            EXPECT_EQ(records, first) << threads;
+        SetReadOnly(readOnly, false);
+        std::filesystem::remove_all(Root());
     }
 }
