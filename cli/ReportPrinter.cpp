@@ -82,6 +82,24 @@ std::vector<const TDomainItem*> ByDomain(const TDomainReport& report) {
     return items;
 }
 
+// A string as a dump writes it: quoted, escaped, bytes that are not UTF-8 replaced.
+std::string JsonString(const std::string& text) {
+    return nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// A time as TimeValue gives it, written as a dump writes it.
+void AppendTime(std::string& out, TDateTime value) {
+    const std::string text = value == 0 ? std::string() : FormatIsoUtc(value);
+    if (text.empty()) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    out += text;  // digits and ASCII marks only: nothing to escape
+    out += '"';
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -174,27 +192,43 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     out << ",\n  \"domains\": [";
     std::unique_ptr<TDomainReport> grouped;
     const TDomainReport& report = Rows(grouped);
+    // Rows written straight in the layout a dump with indent 2 gives; only the names go
+    // through the JSON library, for their escapes. The stores' names are escaped once.
+    std::vector<std::string> storeTexts;
+    for (const TFlashStore& store : report.Stores()) storeTexts.push_back(JsonString(store.Name));
+    std::string text;
+    std::vector<uint16_t> named;
     bool first = true;
-    // One object whose values change from row to row: its keys are made once.
-    nlohmann::ordered_json row = {{"domain", ""},
-                                  {"cookies", 0},
-                                  {"size", 0},
-                                  {"first_created", nullptr},
-                                  {"last_accessed", nullptr},
-                                  {"ignored", false},
-                                  {"stores", nullptr}};
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
-        out << (first ? "\n    " : ",\n    ");
+        text.assign(first ? "\n    " : ",\n    ");
         first = false;
-        row["domain"] = item.DomainName;
-        row["cookies"] = item.CookieCount;
-        row["size"] = item.TotalSize;
-        row["first_created"] = TimeValue(item.FirstCreated);
-        row["last_accessed"] = TimeValue(item.LastAccessed);
-        row["ignored"] = item.Ignored;
-        row["stores"] = report.StoreNames(item);
-        WriteJson(out, row, 2);
+        text += "{\n      \"domain\": ";
+        text += JsonString(item.DomainName);
+        text += ",\n      \"cookies\": ";
+        text += std::to_string(item.CookieCount);
+        text += ",\n      \"size\": ";
+        text += std::to_string(item.TotalSize);
+        text += ",\n      \"first_created\": ";
+        AppendTime(text, item.FirstCreated);
+        text += ",\n      \"last_accessed\": ";
+        AppendTime(text, item.LastAccessed);
+        text += item.Ignored ? ",\n      \"ignored\": true" : ",\n      \"ignored\": false";
+        text += ",\n      \"stores\": [";
+        // Each name once, as TDomainReport::StoreNames gives them.
+        named.clear();
+        for (const uint16_t store : item.Stores) {
+            if (store >= storeTexts.size()) continue;
+            const std::string& name = report.Stores()[store].Name;
+            if (std::any_of(named.begin(), named.end(),
+                            [&](uint16_t other) { return report.Stores()[other].Name == name; }))
+                continue;
+            text += named.empty() ? "\n        " : ",\n        ";
+            text += storeTexts[store];
+            named.push_back(store);
+        }
+        text += named.empty() ? "]\n    }" : "\n      ]\n    }";
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     out << (first ? "]" : "\n  ]");
     if (withRecords && FList) {

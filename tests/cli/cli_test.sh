@@ -175,6 +175,15 @@ make_store
 mkdir -p "$SO/bad$(printf '\xff')site/m.swf"; printf q > "$SO/bad$(printf '\xff')site/m.swf/q.sol"
 check "odd name shown with a replacement character" grep -q $'^bad\xef\xbf\xbdsite ' <<<"$("$CLI" scan)"
 check "odd name in valid JSON text" grep -q $'"bad\xef\xbf\xbdsite"' <<<"$("$CLI" scan --json)"
+# A name with the characters JSON escapes: written as the JSON library writes it, in the
+# row layout of a dump with indent 2 (the times left out).
+odd="$SO/q\"b\\c$(printf '\001')d$(printf '\t')e$(printf '\377')f$(printf '\037')"
+mkdir -p "$odd/m.swf"; printf q > "$odd/m.swf/q.sol"
+row=$("$CLI" scan --json | sed 's/"[0-9-]*T[0-9:.]*Z"/"T"/g' | grep -B1 -A9 -F '"domain": "q\"b')
+check "escaped name, row as a dump writes it" [ "$row" = "$(printf '%s\n' '    {' \
+  '      "domain": "q\"b\\c\u0001d\te'$'\xef\xbf\xbd''f\u001f",' '      "cookies": 1,' \
+  '      "size": 1,' '      "first_created": "T",' '      "last_accessed": "T",' \
+  '      "ignored": false,' '      "stores": [' '        "Flash Player"' '      ]' '    },')" ]
 "$CLI" clean >/dev/null
 check "odd name deleted" [ ! -e "$SO/bad$(printf '\xff')site" ]
 
