@@ -173,6 +173,29 @@ private:
     uint32_t FDeletedDomain = NoDomain;
 };
 
+// The files a walk meets, added to the shared count a batch at a time (and the rest when it
+// ends), so that the threads of a walk do not pass its line of memory to and fro for each
+// file; whoever shows the count reads it a few times a second.
+class FoundCount {
+public:
+    explicit FoundCount(std::atomic<int32_t>* found) : FFound(found) {}
+    ~FoundCount() { Flush(); }
+    FoundCount(const FoundCount&) = delete;
+    FoundCount& operator=(const FoundCount&) = delete;
+    void Add() {
+        if (++FUnsaid == Batch) Flush();
+    }
+
+private:
+    static constexpr int32_t Batch = 256;
+    void Flush() {
+        if (FFound && FUnsaid) FFound->fetch_add(FUnsaid, std::memory_order_relaxed);
+        FUnsaid = 0;
+    }
+    std::atomic<int32_t>* FFound;
+    int32_t FUnsaid = 0;
+};
+
 // Walks down from the frame on the stack to the end of its tree. A folder met in the frame
 // at siteDepth is a site folder: handed to sites when there are any. The paths of folders
 // that could not be read to their end go to unreadable. The folders at the paths leftOut
@@ -224,6 +247,7 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                   Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found) {
     size_t firstOpen = 0;  // the frames above it are suspended
     platform::FileEntry entry;
+    FoundCount counted(found);
     for (;;) {
         Frame& top = stack.back();
         if (top.Reader->Next(entry)) {
@@ -289,7 +313,7 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                 const uint32_t domain = top.Domain != NoDomain
                                             ? top.Domain
                                             : TFDListBuilder::AddDomain(files, entry.Name);
-                if (found) found->fetch_add(1, std::memory_order_relaxed);
+                counted.Add();
                 if (deletion &&
                     deletion->Deletes(files, top.Folder, domain, entry, graftPath, *top.Reader))
                     continue;
