@@ -79,6 +79,11 @@ struct Frame {
     // Something in it stays (a file, a folder, an entry the walk leaves alone): a walk that
     // deletes does not try to remove it.
     bool Stays = false;
+    // The domain of the site folder met last, not yet in the walk's table: taken in only
+    // when a file beside the site folders needs it, as a fold keeps no table of the walk's
+    // for the sites themselves.
+    std::string SiteDomain = {};
+    bool SiteDomainPending = false;
 };
 
 // The deletion as the walk goes, on one thread: its own remover, and the files it could not
@@ -270,7 +275,10 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                     if (!onWay) below.clear();
                 }
                 const bool site = stack.size() - 1 == siteDepth;
-                if (site) {
+                if (site && sites && sites->Folds()) {
+                    top.SiteDomain = DomainOfFolderName(entry.Name);
+                    top.SiteDomainPending = true;
+                } else if (site) {
                     const std::string domain = DomainOfFolderName(entry.Name);
                     top.Domain =
                         domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, domain);
@@ -280,7 +288,10 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                     TSiteWalkPool::TSite walk;
                     walk.Reader = std::move(child);
                     walk.Self = std::move(entry);
-                    if (top.Domain != NoDomain) walk.Domain = files.DomainText(top.Domain);
+                    if (top.SiteDomainPending)
+                        walk.Domain = top.SiteDomain;
+                    else if (top.Domain != NoDomain)
+                        walk.Domain = files.DomainText(top.Domain);
                     walk.Store = store;
                     walk.LeftOut = &leftOut;
                     walk.OnWay = onWay;
@@ -310,6 +321,12 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                     stack[firstOpen++].Reader->Suspend();
             } else {
                 top.Total = AddSizes(top.Total, entry.Size);
+                if (top.SiteDomainPending) {
+                    top.SiteDomainPending = false;
+                    top.Domain = top.SiteDomain.empty()
+                                     ? NoDomain
+                                     : TFDListBuilder::AddDomain(files, top.SiteDomain);
+                }
                 const uint32_t domain = top.Domain != NoDomain
                                             ? top.Domain
                                             : TFDListBuilder::AddDomain(files, entry.Name);

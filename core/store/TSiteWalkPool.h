@@ -74,6 +74,8 @@ public:
     // With a fold, files and folders stay the walk's own records: they and the sites go to
     // the fold in walk order.
     void Join(TFDList& files, TFDList& folders, std::vector<std::string>& unreadable);
+    // Whether the sites' records go to a fold rather than being kept.
+    bool Folds() const { return FFold != nullptr; }
     // The file records of the sites that went to the fold, once joined.
     int32_t FoldedFiles() const { return FFoldedFiles; }
 

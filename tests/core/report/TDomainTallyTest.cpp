@@ -107,6 +107,8 @@ TEST_F(TDomainTallyTest, FoldedRowsAreTheReportOfTheWholeList) {
         EXPECT_EQ(folding.Unreadable, whole.Unreadable);
         // Only the records outside the sites stay with the walk.
         EXPECT_LT(folding.Files.Count(), 12);
+        // And only their domains, not those of the sites walked aside.
+        EXPECT_LT(folding.Files.DomainCount(), 20u) << threads;
     }
     // What the table shows holds what was made above.
     TFDExtracter whole;
