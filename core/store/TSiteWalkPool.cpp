@@ -7,11 +7,17 @@ namespace {
 
 // At most this many site folders wait, each open, for a thread to walk them.
 constexpr size_t WaitingSites = 8;
+// How often a thread tries for the queue's lock before it sleeps on it: the lock is held
+// only for a push or a pop, and a sleep costs a wake-up on both threads.
+constexpr int LockTries = 100;
 
 }  // namespace
 
 TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold)
-    : FWalk(std::move(walk)), FFold(fold), FParts(threads ? threads : 1) {
+    : FWalk(std::move(walk)),
+      FFold(fold),
+      FParts(threads ? threads : 1),
+      FWaiting(WaitingSites + 1) {
     for (TPart& part : FParts) TFDListBuilder::MakeSharing(part.Files, part.Folders);
     // Fewer workers when the system starts no more: the caller walks what none takes.
     for (size_t i = 1; i < FParts.size(); ++i) {
@@ -34,22 +40,30 @@ TSiteWalkPool::~TSiteWalkPool() {
 }
 
 bool TSiteWalkPool::TakeNext(TWaiting& next) {
-    if (FWaiting.empty()) return false;
-    next = std::move(FWaiting.front());
-    FWaiting.pop_front();
+    if (FQueued == 0) return false;
+    next = std::move(FWaiting[FFirst]);
+    FFirst = (FFirst + 1) % FWaiting.size();
+    --FQueued;
     return true;
 }
 
+std::unique_lock<std::mutex> TSiteWalkPool::Lock() {
+    for (int i = 0; i < LockTries; ++i)
+        if (FMutex.try_lock()) return std::unique_lock<std::mutex>(FMutex, std::adopt_lock);
+    return std::unique_lock<std::mutex>(FMutex);
+}
+
 size_t TSiteWalkPool::Submit(TSite site) {
-    std::unique_lock<std::mutex> lock(FMutex);
+    std::unique_lock<std::mutex> lock = Lock();
     const size_t id = FSites.size();
     TWalked& walked = FSites.emplace_back();
     walked.Graft = site.Graft;
     walked.FilesAt = site.FilesAt;
     walked.FoldersAt = site.FoldersAt;
-    FWaiting.push_back({id, &walked, std::move(site)});
+    FWaiting[(FFirst + FQueued) % FWaiting.size()] = {id, &walked, std::move(site)};
+    const size_t count = ++FQueued;
     // With no other thread to take it, a site waits for nothing.
-    if (FWaiting.size() > WaitingSites || FWorkers.empty()) {
+    if (count > WaitingSites || FWorkers.empty()) {
         TWaiting next;
         TakeNext(next);
         lock.unlock();
@@ -65,7 +79,7 @@ int64_t TSiteWalkPool::Wait(size_t id) {
     TWalked& walked = FSites[id];
     TWaiting next;
     while (!walked.Done) {
-        std::unique_lock<std::mutex> lock(FMutex);
+        std::unique_lock<std::mutex> lock = Lock();
         if (TakeNext(next)) {
             lock.unlock();
             Run(next, 0);
@@ -108,7 +122,7 @@ void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
 }
 
 void TSiteWalkPool::Work(size_t part) {
-    std::unique_lock<std::mutex> lock(FMutex);
+    std::unique_lock<std::mutex> lock = Lock();
     TWaiting next;
     for (;;) {
         bool taken = false;
@@ -116,7 +130,7 @@ void TSiteWalkPool::Work(size_t part) {
         if (!taken) return;
         lock.unlock();
         Run(next, part);
-        lock.lock();
+        lock = Lock();
     }
 }
 

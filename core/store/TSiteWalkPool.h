@@ -108,7 +108,8 @@ private:
 
     void Run(TWaiting& waiting, size_t part);
     void Work(size_t part);
-    bool TakeNext(TWaiting& next);  // FMutex held; false when none waits
+    bool TakeNext(TWaiting& next);        // FMutex held; false when none waits
+    std::unique_lock<std::mutex> Lock();  // FMutex, tried for a while before sleeping on it
 
     // The paths of the sites' folders not read to their end, whole, into unreadable.
     void JoinUnreadable(const TFDList& files, std::vector<std::string>& unreadable);
@@ -120,7 +121,11 @@ private:
     int32_t FFoldedFiles = 0;
     std::vector<TPart> FParts;   // by thread: the caller's first
     std::deque<TWalked> FSites;  // by number; grown by the caller under FMutex
-    std::deque<TWaiting> FWaiting;
+    // The sites waiting, from FFirst on: a ring of fixed slots, so that handing a site over
+    // takes and frees no memory while the lock is held.
+    std::vector<TWaiting> FWaiting;
+    size_t FFirst = 0;
+    size_t FQueued = 0;  // how many wait
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;
