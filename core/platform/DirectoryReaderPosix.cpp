@@ -18,18 +18,21 @@ namespace {
 
 constexpr size_t BufferSize = 32768;
 
-// The buffer a folder read last on this thread let go of, for the next folder read here:
-// a walk reads tens of thousands of folders, and a buffer taken on one thread and given
-// back on another costs both threads the allocator's lock.
-thread_local std::unique_ptr<char[]> SpareBuffer;
+// The buffers folder reads on this thread let go of last, for the next folder reads here:
+// a walk reads tens of thousands of folders, each while the folders above it hold theirs,
+// and a buffer taken on one thread and given back on another costs both threads the
+// allocator's lock. As many as a walk's usual depth below a site folder are kept.
+constexpr size_t SpareBuffers = 4;
+thread_local std::unique_ptr<char[]> Spare[SpareBuffers];
+thread_local size_t SpareCount = 0;
 
 std::unique_ptr<char[]> TakeBuffer() {
-    if (SpareBuffer) return std::move(SpareBuffer);
+    if (SpareCount > 0) return std::move(Spare[--SpareCount]);
     return std::unique_ptr<char[]>(new char[BufferSize]);
 }
 
 void GiveBack(std::unique_ptr<char[]>& buffer) {
-    if (buffer && !SpareBuffer) SpareBuffer = std::move(buffer);
+    if (buffer && SpareCount < SpareBuffers) Spare[SpareCount++] = std::move(buffer);
     buffer.reset();
 }
 
