@@ -1,6 +1,7 @@
 #include "ReportPrinter.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/Utf8.h"
 #include "report/SizeText.h"
@@ -193,11 +194,9 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     std::unique_ptr<TDomainReport> grouped;
     const TDomainReport& report = Rows(grouped);
     // Rows written straight in the layout a dump with indent 2 gives; only the names go
-    // through the JSON library, for their escapes. The stores' names are escaped once.
-    std::vector<std::string> storeTexts;
-    for (const TFlashStore& store : report.Stores()) storeTexts.push_back(JsonString(store.Name));
+    // through the JSON library, for their escapes. Each store's name is escaped once.
+    std::unordered_map<std::string, std::string> storeTexts;
     std::string text;
-    std::vector<uint16_t> named;
     bool first = true;
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
@@ -215,19 +214,14 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
         AppendTime(text, item.LastAccessed);
         text += item.Ignored ? ",\n      \"ignored\": true" : ",\n      \"ignored\": false";
         text += ",\n      \"stores\": [";
-        // Each name once, as TDomainReport::StoreNames gives them.
-        named.clear();
-        for (const uint16_t store : item.Stores) {
-            if (store >= storeTexts.size()) continue;
-            const std::string& name = report.Stores()[store].Name;
-            if (std::any_of(named.begin(), named.end(),
-                            [&](uint16_t other) { return report.Stores()[other].Name == name; }))
-                continue;
-            text += named.empty() ? "\n        " : ",\n        ";
-            text += storeTexts[store];
-            named.push_back(store);
+        const std::vector<std::string> names = report.StoreNames(item);
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto [escaped, added] = storeTexts.try_emplace(names[i]);
+            if (added) escaped->second = JsonString(names[i]);
+            text += i == 0 ? "\n        " : ",\n        ";
+            text += escaped->second;
         }
-        text += named.empty() ? "]\n    }" : "\n      ]\n    }";
+        text += names.empty() ? "]\n    }" : "\n      ]\n    }";
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     out << (first ? "]" : "\n  ]");
