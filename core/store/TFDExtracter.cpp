@@ -217,7 +217,10 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
 int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
                  std::vector<std::string>& unreadable, Deletion* deletion,
                  std::atomic<int32_t>* found) {
-    std::vector<Frame> stack;
+    // The thread's own stack, kept for its next site: a walk takes tens of thousands of
+    // sites, each a few folders deep. (A site never walks another on its thread.)
+    thread_local std::vector<Frame> stack;
+    stack.clear();  // what a walk that failed left
     const uint32_t folder = TFDListBuilder::AddFolder(files, graft, site.Self.Name);
     const uint32_t domain =
         site.Domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, site.Domain);
