@@ -18,24 +18,26 @@ namespace {
 // For each domain id of list, the id that stands for its row: itself, or the first id whose
 // text is the same domain by the letter-case rule. The walk lower-cases ASCII letters
 // itself, so only names with other letters are folded here.
+// How many domains' room Group keeps between calls.
+constexpr size_t KeptDomains = 4096;
+
 bool IsAscii(const std::string& text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 
-std::vector<uint32_t> RowDomainIds(const TFDList& list) {
-    std::vector<uint32_t> rowOf(list.DomainCount());
+void RowDomainIds(const TFDList& list, std::vector<uint32_t>& rowOf) {
+    rowOf.resize(list.DomainCount());
     bool others = false;
     for (uint32_t id = 0; id < rowOf.size(); ++id) {
         rowOf[id] = id;
         others = others || !IsAscii(list.DomainText(id));
     }
-    if (!others) return rowOf;
+    if (!others) return;
     std::unordered_map<std::string, uint32_t> first;
     for (uint32_t id = 0; id < rowOf.size(); ++id)
         rowOf[id] = first.emplace(TDomainReport::RowKey(list.DomainText(id)), id).first->second;
-    return rowOf;
 }
 
 }  // namespace
@@ -53,11 +55,20 @@ std::string TDomainReport::RowKey(const std::string& domain) {
     return IsAscii(domain) ? domain : FoldDomainCase(domain);
 }
 
+std::string_view TDomainReport::RowKey(const std::string& domain, std::string& folded) {
+    if (IsAscii(domain)) return domain;
+    folded = FoldDomainCase(domain);
+    return folded;
+}
+
 std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int to) {
     // The list keeps each domain text once, so a record finds its item by the domain's id
     // (the id of its row's domain, where two spellings are one domain).
-    const std::vector<uint32_t> rowOf = RowDomainIds(list);
-    std::vector<uint32_t> itemOf(list.DomainCount(), UINT32_MAX);
+    // Kept by the thread for its next call: a scan that folds groups each of tens of
+    // thousands of site folders alone, each with a table of a few domains.
+    thread_local std::vector<uint32_t> rowOf, itemOf;
+    RowDomainIds(list, rowOf);
+    itemOf.assign(list.DomainCount(), UINT32_MAX);
     // Counted first, so that the items are made in place: a growing vector would hold
     // its old and new room at once, a third more than the items at many domains.
     size_t domains = 0;
@@ -81,6 +92,11 @@ std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int
         }
         const uint16_t store = list.Store(i);
         items[at].Add(1, list.Size(i), list.Created(i), list.Accessed(i), {&store, 1});
+    }
+    // The room of a whole list's table is not kept.
+    if (rowOf.capacity() > KeptDomains) {
+        rowOf = {};
+        itemOf = {};
     }
     return items;
 }

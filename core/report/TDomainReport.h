@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/TDomainItem.h"
@@ -38,6 +39,8 @@ public:
     // What tells a domain's item: the domain itself, or, for a name with letters beyond
     // ASCII (which the walk does not lower-case), its letter-case folded form.
     static std::string RowKey(const std::string& domain);
+    // The same key, as domain itself when that is its key (no copy), else as folded, filled.
+    static std::string_view RowKey(const std::string& domain, std::string& folded);
 
 private:
     std::vector<TDomainItem> FItems;

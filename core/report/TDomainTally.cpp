@@ -39,30 +39,30 @@ void TDomainTally::JoinRecords(const TFDList& files, int filesFrom, int filesTo,
         FolderRecords(files, filesFrom, filesTo) + FolderRecords(folders, foldersFrom, foldersTo);
 }
 
-void TDomainTally::JoinSite(size_t site) {
-    // Each thread folded its sites in walk order: the site is at the front of one of them.
-    for (TThreadRows& rows : FThreads) {
-        if (rows.Sites.empty() || rows.Sites.front().Number != site) continue;
-        const TThreadRows::TSite folded = rows.Sites.front();
-        rows.Sites.pop_front();
-        for (size_t i = 0; i < folded.Rows; ++i) {
-            Join(std::move(rows.Rows.front()));
-            rows.Rows.pop_front();
-        }
-        FFiles += folded.Files;
-        FFolders += folded.Folders;
-        return;
+void TDomainTally::JoinSite(size_t site, size_t thread) {
+    // Each thread folded its sites in walk order: the site is at the front of its thread's.
+    TThreadRows& rows = FThreads.at(thread);
+    if (rows.Sites.empty() || rows.Sites.front().Number != site)
+        throw std::logic_error("site " + std::to_string(site) + " was not folded");
+    const TThreadRows::TSite folded = rows.Sites.front();
+    rows.Sites.pop_front();
+    for (size_t i = 0; i < folded.Rows; ++i) {
+        Join(std::move(rows.Rows.front()));
+        rows.Rows.pop_front();
     }
-    throw std::logic_error("site " + std::to_string(site) + " was not folded");
+    FFiles += folded.Files;
+    FFolders += folded.Folders;
 }
 
 void TDomainTally::Join(TDomainItem&& row) {
-    const auto [at, added] = FItemOf.emplace(TDomainReport::RowKey(row.DomainName),
-                                             static_cast<uint32_t>(FItems.size()));
-    if (added)
-        FItems.push_back(std::move(row));
-    else
+    std::string folded;
+    const std::string_view key = TDomainReport::RowKey(row.DomainName, folded);
+    if (const auto at = FItemOf.find(key); at != FItemOf.end()) {
         FItems[at->second].Add(row);
+        return;
+    }
+    FItemOf.emplace(std::string(key), static_cast<uint32_t>(FItems.size()));
+    FItems.push_back(std::move(row));
 }
 
 TDomainReport TDomainTally::Report(std::vector<TFlashStore> stores) {

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,7 +32,7 @@ public:
     void JoinRecords(const TFDList& files, int filesFrom, int filesTo, const TFDList& folders,
                      int foldersFrom, int foldersTo) override;
     // A site's rows joined, in their order.
-    void JoinSite(size_t site) override;
+    void JoinSite(size_t site, size_t thread) override;
 
     // The items joined, each asked now whether it is ignored, with the stores the walk was
     // given: what TDomainReport(list, stores) gives for the list the walk would have kept.
@@ -57,8 +59,14 @@ private:
     void Join(TDomainItem&& row);
 
     std::array<TThreadRows, TFDExtracter::MaxThreads> FThreads;
-    std::vector<TDomainItem> FItems;                    // in the order of first occurrence
-    std::unordered_map<std::string, uint32_t> FItemOf;  // by TDomainReport::RowKey
+    std::vector<TDomainItem> FItems;  // in the order of first occurrence
+    // Looked up by a view of the key, so that a row of a domain met before costs no copy.
+    struct TKeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, uint32_t, TKeyHash, std::equal_to<>>
+        FItemOf;  // by TDomainReport::RowKey
     int32_t FFiles = 0;
     int32_t FFolders = 0;
 };

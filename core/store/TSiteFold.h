@@ -25,6 +25,6 @@ public:
     // that stand before the next site (or at the end) in walk order.
     virtual void JoinRecords(const TFDList& files, int filesFrom, int filesTo,
                              const TFDList& folders, int foldersFrom, int foldersTo) = 0;
-    // Site number site, folded before, next in walk order.
-    virtual void JoinSite(size_t site) = 0;
+    // Site number site, folded before on thread number thread, next in walk order.
+    virtual void JoinSite(size_t site, size_t thread) = 0;
 };

@@ -197,7 +197,7 @@ void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders) {
                                walked.FoldersAt);
         filesDone = walked.FilesAt;
         foldersDone = walked.FoldersAt;
-        FFold->JoinSite(id);
+        FFold->JoinSite(id, walked.Part);
         FFoldedFiles += walked.Files;
     }
     if (files.Count() > filesDone || folders.Count() > foldersDone)
