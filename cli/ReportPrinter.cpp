@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string_view>
 
 #include "platform/Utf8.h"
 #include "report/SizeText.h"
@@ -213,6 +214,7 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     out << ",\n  \"domains\": [";
     std::unique_ptr<TDomainReport> grouped;
     const TDomainReport& report = Rows(grouped);
+    using namespace std::string_view_literals;  // the pieces' lengths known when compiled
     // Rows written straight in the layout a dump with indent 2 gives; only names that need
     // escapes go through the JSON library. The stores of a row are written once for each
     // set of stores the rows hold, and the rows go to the stream in large pieces.
@@ -223,19 +225,18 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     bool first = true;
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
-        text += first ? "\n    " : ",\n    ";
+        text += first ? "\n    {\n      \"domain\": "sv : ",\n    {\n      \"domain\": "sv;
         first = false;
-        text += "{\n      \"domain\": ";
         AppendJsonString(text, item.DomainName);
-        text += ",\n      \"cookies\": ";
+        text += ",\n      \"cookies\": "sv;
         AppendNumber(text, item.CookieCount);
-        text += ",\n      \"size\": ";
+        text += ",\n      \"size\": "sv;
         AppendNumber(text, item.TotalSize);
-        text += ",\n      \"first_created\": ";
+        text += ",\n      \"first_created\": "sv;
         AppendTime(text, item.FirstCreated);
-        text += ",\n      \"last_accessed\": ";
+        text += ",\n      \"last_accessed\": "sv;
         AppendTime(text, item.LastAccessed);
-        text += item.Ignored ? ",\n      \"ignored\": true" : ",\n      \"ignored\": false";
+        text += item.Ignored ? ",\n      \"ignored\": true"sv : ",\n      \"ignored\": false"sv;
         auto [storesOfRow, added] = storeTexts.try_emplace(item.Stores);
         if (added) {
             std::string& storesText = storesOfRow->second;

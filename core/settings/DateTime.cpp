@@ -90,17 +90,20 @@ bool AppendIsoUtc(std::string& out, TDateTime value) {
     }
     // Digits written by hand: this runs for every time of a listing.
     char text[] = "0000-00-00T00:00:00.000Z";
-    const auto put = [&text](size_t end, unsigned number, size_t digits) {
-        for (size_t i = 0; i < digits; ++i, number /= 10)
-            text[end - i - 1] = static_cast<char>('0' + number % 10);
+    // Two digits of a number below 100 from position at.
+    const auto put = [&text](size_t at, unsigned number) {
+        text[at] = static_cast<char>('0' + number / 10);
+        text[at + 1] = static_cast<char>('0' + number % 10);
     };
-    put(4, static_cast<unsigned>(year), 4);
-    put(7, month, 2);
-    put(10, day, 2);
-    put(13, hour, 2);
-    put(16, minute, 2);
-    put(19, second, 2);
-    put(23, milli, 3);
+    put(0, static_cast<unsigned>(year) / 100);
+    put(2, static_cast<unsigned>(year) % 100);
+    put(5, month);
+    put(8, day);
+    put(11, hour);
+    put(14, minute);
+    put(17, second);
+    text[20] = static_cast<char>('0' + milli / 100);
+    put(21, milli % 100);
     out.append(text, sizeof text - 1);
     return true;
 }
