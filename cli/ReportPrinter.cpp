@@ -1,7 +1,9 @@
 #include "ReportPrinter.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <charconv>
+#include <map>
+#include <string_view>
 
 #include "platform/Utf8.h"
 #include "report/SizeText.h"
@@ -83,22 +85,41 @@ std::vector<const TDomainItem*> ByDomain(const TDomainReport& report) {
     return items;
 }
 
-// A string as a dump writes it: quoted, escaped, bytes that are not UTF-8 replaced.
-std::string JsonString(const std::string& text) {
-    return nlohmann::ordered_json(text).dump(-1, ' ', false,
-                                             nlohmann::ordered_json::error_handler_t::replace);
-}
-
-// A time as TimeValue gives it, written as a dump writes it.
-void AppendTime(std::string& out, TDateTime value) {
-    const std::string text = value == 0 ? std::string() : FormatIsoUtc(value);
-    if (text.empty()) {
-        out += "null";
+// A string as a dump writes it, appended to out: quoted, escaped, bytes that are not UTF-8
+// replaced. Printable ASCII without a quote or a backslash is written as it stands, which
+// is what the dump writes for it; anything else goes through the JSON library.
+void AppendJsonString(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                                 nlohmann::ordered_json::error_handler_t::replace);
         return;
     }
     out += '"';
-    out += text;  // digits and ASCII marks only: nothing to escape
+    out += text;
     out += '"';
+}
+
+// A whole number as a dump writes it, appended to out.
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// A time as TimeValue gives it, written as a dump writes it: its text holds digits and
+// ASCII marks only, nothing to escape.
+void AppendTime(std::string& out, TDateTime value) {
+    const size_t start = out.size();
+    out += '"';
+    if (value != 0 && AppendIsoUtc(out, value)) {
+        out += '"';
+        return;
+    }
+    out.resize(start);
+    out += "null";
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -193,37 +214,47 @@ void ReportPrinter::PrintJson(std::ostream& out, bool withRecords) const {
     out << ",\n  \"domains\": [";
     std::unique_ptr<TDomainReport> grouped;
     const TDomainReport& report = Rows(grouped);
-    // Rows written straight in the layout a dump with indent 2 gives; only the names go
-    // through the JSON library, for their escapes. Each store's name is escaped once.
-    std::unordered_map<std::string, std::string> storeTexts;
+    using namespace std::string_view_literals;  // the pieces' lengths known when compiled
+    // Rows written straight in the layout a dump with indent 2 gives; only names that need
+    // escapes go through the JSON library. The stores of a row are written once for each
+    // set of stores the rows hold, and the rows go to the stream in large pieces.
+    std::map<std::vector<uint16_t>, std::string> storeTexts;
+    constexpr size_t Piece = 64 * 1024;
     std::string text;
+    text.reserve(Piece + 4096);
     bool first = true;
     for (const TDomainItem* each : ByDomain(report)) {
         const TDomainItem& item = *each;
-        text.assign(first ? "\n    " : ",\n    ");
+        text += first ? "\n    {\n      \"domain\": "sv : ",\n    {\n      \"domain\": "sv;
         first = false;
-        text += "{\n      \"domain\": ";
-        text += JsonString(item.DomainName);
-        text += ",\n      \"cookies\": ";
-        text += std::to_string(item.CookieCount);
-        text += ",\n      \"size\": ";
-        text += std::to_string(item.TotalSize);
-        text += ",\n      \"first_created\": ";
+        AppendJsonString(text, item.DomainName);
+        text += ",\n      \"cookies\": "sv;
+        AppendNumber(text, item.CookieCount);
+        text += ",\n      \"size\": "sv;
+        AppendNumber(text, item.TotalSize);
+        text += ",\n      \"first_created\": "sv;
         AppendTime(text, item.FirstCreated);
-        text += ",\n      \"last_accessed\": ";
+        text += ",\n      \"last_accessed\": "sv;
         AppendTime(text, item.LastAccessed);
-        text += item.Ignored ? ",\n      \"ignored\": true" : ",\n      \"ignored\": false";
-        text += ",\n      \"stores\": [";
-        const std::vector<std::string> names = report.StoreNames(item);
-        for (size_t i = 0; i < names.size(); ++i) {
-            auto [escaped, added] = storeTexts.try_emplace(names[i]);
-            if (added) escaped->second = JsonString(names[i]);
-            text += i == 0 ? "\n        " : ",\n        ";
-            text += escaped->second;
+        text += item.Ignored ? ",\n      \"ignored\": true"sv : ",\n      \"ignored\": false"sv;
+        auto [storesOfRow, added] = storeTexts.try_emplace(item.Stores);
+        if (added) {
+            std::string& storesText = storesOfRow->second;
+            storesText = ",\n      \"stores\": [";
+            const std::vector<std::string> names = report.StoreNames(item);
+            for (size_t i = 0; i < names.size(); ++i) {
+                storesText += i == 0 ? "\n        " : ",\n        ";
+                AppendJsonString(storesText, names[i]);
+            }
+            storesText += names.empty() ? "]\n    }" : "\n      ]\n    }";
         }
-        text += names.empty() ? "]\n    }" : "\n      ]\n    }";
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text += storesOfRow->second;
+        if (text.size() >= Piece) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
     }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out << (first ? "]" : "\n  ]");
     if (withRecords && FList) {
         out << ",\n  \"records\": [";

@@ -60,11 +60,11 @@ bool IncMonth(TDateTime value, TDateTime& result) {
     return true;
 }
 
-std::string FormatIsoUtc(TDateTime value) {
-    if (!std::isfinite(value)) return {};
+bool AppendIsoUtc(std::string& out, TDateTime value) {
+    if (!std::isfinite(value)) return false;
     // Whole milliseconds since 1970, rounded to the nearest.
     const double ms = std::round((value - DaysFrom1899To1970) * 86400000.0);
-    if (std::fabs(ms) > 9.0e18) return {};
+    if (std::fabs(ms) > 9.0e18) return false;
     const int64_t total = static_cast<int64_t>(ms);
     int64_t days = total / 86400000;
     int64_t rest = total % 86400000;
@@ -75,11 +75,42 @@ std::string FormatIsoUtc(TDateTime value) {
     int64_t year;
     unsigned month, day;
     CivilFromDays(days, year, month, day);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02d:%02d:%02d.%03dZ",
-                  static_cast<long long>(year), month, day, static_cast<int>(rest / 3600000),
-                  static_cast<int>(rest / 60000 % 60), static_cast<int>(rest / 1000 % 60),
-                  static_cast<int>(rest % 1000));
+    const unsigned hour = static_cast<unsigned>(rest / 3600000);
+    const unsigned minute = static_cast<unsigned>(rest / 60000 % 60);
+    const unsigned second = static_cast<unsigned>(rest / 1000 % 60);
+    const unsigned milli = static_cast<unsigned>(rest % 1000);
+    if (year < 0 || year > 9999) {
+        // A sign or a fifth digit: rare enough for the general formatter.
+        char text[64];
+        const int length =
+            std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02u:%02u:%02u.%03uZ",
+                          static_cast<long long>(year), month, day, hour, minute, second, milli);
+        out.append(text, static_cast<size_t>(length));
+        return true;
+    }
+    // Digits written by hand: this runs for every time of a listing.
+    char text[] = "0000-00-00T00:00:00.000Z";
+    // Two digits of a number below 100 from position at.
+    const auto put = [&text](size_t at, unsigned number) {
+        text[at] = static_cast<char>('0' + number / 10);
+        text[at + 1] = static_cast<char>('0' + number % 10);
+    };
+    put(0, static_cast<unsigned>(year) / 100);
+    put(2, static_cast<unsigned>(year) % 100);
+    put(5, month);
+    put(8, day);
+    put(11, hour);
+    put(14, minute);
+    put(17, second);
+    text[20] = static_cast<char>('0' + milli / 100);
+    put(21, milli % 100);
+    out.append(text, sizeof text - 1);
+    return true;
+}
+
+std::string FormatIsoUtc(TDateTime value) {
+    std::string text;
+    AppendIsoUtc(text, value);
     return text;
 }
 

@@ -19,4 +19,7 @@ void CivilFromDays(int64_t days, int64_t& year, unsigned& month, unsigned& day);
 bool IncMonth(TDateTime value, TDateTime& result);
 
 // A UTC day count as ISO 8601 with milliseconds and "Z", e.g. 2011-06-01T12:00:00.000Z.
+// Empty when the value is not finite or lies beyond the range of a 64-bit millisecond count.
 std::string FormatIsoUtc(TDateTime value);
+// The same text appended to out; false, and nothing appended, when there is none.
+bool AppendIsoUtc(std::string& out, TDateTime value);
