@@ -13,7 +13,7 @@ namespace platform {
 bool LookUpEntry(const std::string& path, FileEntry& entry) {
     struct statx info {};
     if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &info) != 0) return false;
-    FillEntry(info, std::string(NamePart(path)), entry);
+    FillEntry(info, NamePart(path), entry);
     return true;
 }
 

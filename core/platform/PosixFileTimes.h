@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/FileEntry.h"
 
@@ -24,14 +25,15 @@ inline int64_t TicksOf(const struct statx_timestamp& stamp) {
     return ticks;
 }
 
-inline void FillEntry(const struct statx& info, std::string name, FileEntry& entry) {
+// The name is copied into the entry's own, whose room a walk reuses entry after entry.
+inline void FillEntry(const struct statx& info, std::string_view name, FileEntry& entry) {
     uint32_t attributes = 0;
     if (S_ISDIR(info.stx_mode)) attributes |= AttrDirectory;
     if (S_ISLNK(info.stx_mode)) attributes |= AttrReparsePoint;
     if (!S_ISLNK(info.stx_mode) && !(info.stx_mode & S_IWUSR)) attributes |= AttrReadOnly;
     if (!name.empty() && name.front() == '.') attributes |= AttrHidden;
     if (attributes == 0) attributes = AttrNormal;
-    entry.Name = std::move(name);
+    entry.Name.assign(name);
     entry.Attributes = attributes;
     // A link is one entry of its own; like a folder it has no size of contents.
     entry.Size = S_ISREG(info.stx_mode) ? static_cast<int64_t>(info.stx_size) : 0;
