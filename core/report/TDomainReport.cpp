@@ -18,9 +18,6 @@ namespace {
 // For each domain id of list, the id that stands for its row: itself, or the first id whose
 // text is the same domain by the letter-case rule. The walk lower-cases ASCII letters
 // itself, so only names with other letters are folded here.
-// How many domains' room Group keeps between calls.
-constexpr size_t KeptDomains = 4096;
-
 bool IsAscii(const std::string& text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -62,11 +59,16 @@ std::string_view TDomainReport::RowKey(const std::string& domain, std::string& f
 }
 
 std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int to) {
+    TGroupRoom room;
+    return Group(list, from, to, room);
+}
+
+std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int to,
+                                              TGroupRoom& room) {
     // The list keeps each domain text once, so a record finds its item by the domain's id
     // (the id of its row's domain, where two spellings are one domain).
-    // Kept by the thread for its next call: a scan that folds groups each of tens of
-    // thousands of site folders alone, each with a table of a few domains.
-    thread_local std::vector<uint32_t> rowOf, itemOf;
+    std::vector<uint32_t>& rowOf = room.RowOf;
+    std::vector<uint32_t>& itemOf = room.ItemOf;
     RowDomainIds(list, rowOf);
     itemOf.assign(list.DomainCount(), UINT32_MAX);
     // Counted first, so that the items are made in place: a growing vector would hold
@@ -92,11 +94,6 @@ std::vector<TDomainItem> TDomainReport::Group(const TFDList& list, int from, int
         }
         const uint16_t store = list.Store(i);
         items[at].Add(1, list.Size(i), list.Created(i), list.Accessed(i), {&store, 1});
-    }
-    // The room of a whole list's table is not kept.
-    if (rowOf.capacity() > KeptDomains) {
-        rowOf = {};
-        itemOf = {};
     }
     return items;
 }

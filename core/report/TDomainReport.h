@@ -36,6 +36,13 @@ public:
     // first occurrence, not yet asked whether they are ignored. Takes time for every domain
     // text of list's table, so a part of a list is grouped alone only when its table is small.
     static std::vector<TDomainItem> Group(const TFDList& list, int from, int to);
+    // The room Group works in, kept by a caller that groups many small lists in turn (a
+    // scan that folds groups each of tens of thousands of site folders alone).
+    struct TGroupRoom {
+        std::vector<uint32_t> RowOf;
+        std::vector<uint32_t> ItemOf;
+    };
+    static std::vector<TDomainItem> Group(const TFDList& list, int from, int to, TGroupRoom& room);
     // What tells a domain's item: the domain itself, or, for a name with letters beyond
     // ASCII (which the walk does not lower-case), its letter-case folded form.
     static std::string RowKey(const std::string& domain);

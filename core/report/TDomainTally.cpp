@@ -16,7 +16,8 @@ void TDomainTally::FoldSite(size_t site, size_t thread, const TFDList& files, in
                             const TFDList& folders, int foldersFrom) {
     TThreadRows& rows = FThreads.at(thread);
     // The site's table holds only its own domains, so grouping it alone costs little.
-    std::vector<TDomainItem> items = TDomainReport::Group(files, filesFrom, files.Count());
+    std::vector<TDomainItem> items =
+        TDomainReport::Group(files, filesFrom, files.Count(), rows.Room);
     rows.Sites.push_back({site, items.size(), files.Count() - filesFrom,
                           FolderRecords(files, filesFrom, files.Count()) +
                               FolderRecords(folders, foldersFrom, folders.Count())});

@@ -54,6 +54,7 @@ private:
             int32_t Folders = 0;
         };
         std::deque<TSite> Sites;
+        TDomainReport::TGroupRoom Room;  // for grouping its next site
     };
     // Joins a row of later records: a new item, or more of an item met before.
     void Join(TDomainItem&& row);

@@ -213,13 +213,12 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                   std::vector<std::string>& unreadable, const std::vector<std::string>& leftOut,
                   Deletion* deletion, const std::string& graftPath, std::atomic<int32_t>* found);
 
-// One site folder, on whichever thread the pool runs it, beneath graft.
+// One site folder, on whichever thread the pool runs it, beneath graft, on stack: that
+// thread's own, kept for its next site (a walk takes tens of thousands of sites, each a few
+// folders deep; a site never walks another on its thread).
 int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
                  std::vector<std::string>& unreadable, Deletion* deletion,
-                 std::atomic<int32_t>* found) {
-    // The thread's own stack, kept for its next site: a walk takes tens of thousands of
-    // sites, each a few folders deep. (A site never walks another on its thread.)
-    thread_local std::vector<Frame> stack;
+                 std::atomic<int32_t>* found, std::vector<Frame>& stack) {
     stack.clear();  // what a walk that failed left
     const uint32_t folder = TFDListBuilder::AddFolder(files, graft, site.Self.Name);
     const uint32_t domain =
@@ -454,6 +453,8 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     auto deletionOn = [&](size_t thread) {
         return deletions.empty() ? nullptr : deletions[thread].get();
     };
+    // Each thread's stack of folders for the sites it walks.
+    std::vector<std::vector<Frame>> stacks(std::max(threads, 1u));
     std::unique_ptr<TSiteWalkPool> sites;
     // A fold takes the sites through the pool, on one thread too.
     if (threads > 1 || Fold)
@@ -461,7 +462,8 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
             threads,
             [&](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
                 std::vector<std::string>& unreadable, size_t thread) {
-                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread), Found);
+                return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread), Found,
+                                stacks[thread]);
             },
             Fold);
     // Each store's nested folders by their paths below its root.
