@@ -49,7 +49,8 @@ TDomainReport::TDomainReport(std::vector<TDomainItem> items, std::vector<TFlashS
 }
 
 std::string TDomainReport::RowKey(const std::string& domain) {
-    return IsAscii(domain) ? domain : FoldDomainCase(domain);
+    std::string folded;
+    return std::string(RowKey(domain, folded));
 }
 
 std::string_view TDomainReport::RowKey(const std::string& domain, std::string& folded) {
