@@ -1,5 +1,6 @@
 // Reads Flash cookies (.sol files, AMF0 or AMF3 encoded) into a tree of TSolValue, for
-// showing only: nothing is ever written. Every input, however malformed or hostile, ends
+// showing, and with how the file wrote each value, so that TSolWriter can write it back
+// as it was; the reader itself writes nothing. Every input, however malformed or hostile, ends
 // in bounded time and memory: each length and reference is checked against the bytes
 // left and the tables read so far before it is used, and the memory the values take and
 // their nesting have limits. A reference to an object already read is shown as a
