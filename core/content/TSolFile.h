@@ -45,6 +45,8 @@ public:
     TSolStatus Status = TSolStatus::Complete;
     std::string Error;               // empty when Complete
     std::vector<std::string> Notes;  // what is odd but no fault (bytes after the end)
-    size_t Memory = 0;               // the memory the values take, as the reader counts it
-    TSolCoding Coding;               // how the file wrote what the values do not keep
+    int UnresolvedReferences = 0;    // AMF0 references to an object the file does not hold
+    std::string UnknownClass;  // the externalizable class, unknown to the reader, that ended it
+    size_t Memory = 0;         // the memory the values take, as the reader counts it
+    TSolCoding Coding;         // how the file wrote what the values do not keep
 };

@@ -100,6 +100,7 @@ private:
     std::vector<const char*> FObjects3;
     std::vector<TTraits> FTraits3;
     // How the file wrote what the values do not keep, and the places in it that counts.
+    TSolFile* FFile = nullptr;
     TSolCoding* FCoding = nullptr;
     uint32_t FU29s = 0;
     uint32_t FStrings = 0;
@@ -246,6 +247,7 @@ void TParser::Register0(const char* type) {
 }
 
 void TParser::Parse(TSolFile& file) {
+    FFile = &file;
     FCoding = &file.Coding;
     if (U8("the file's first byte") != 0x00 || U8("the file's second byte") != 0xBF)
         Fail("not a Flash cookie: the file does not begin with 00 BF");
@@ -354,6 +356,7 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             // such, and the reading goes on.
             const size_t index = U16("a reference");
             value.Header = static_cast<uint32_t>(index);
+            if (index >= FObjects0.size()) ++FFile->UnresolvedReferences;
             value.Value = "#" + std::to_string(index) + " (" +
                           (index < FObjects0.size() ? FObjects0[index] : "unresolved") + ")";
             value.Type = "reference";
@@ -609,6 +612,7 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
             [&](const TExternalClass& external) { return external.Name == traits.ClassName; });
         if (known == std::end(ExternalClasses)) {
             FPos = start;
+            FFile->UnknownClass = value.Value;
             Fail("an object of class \"" + value.Value +
                  "\" writes itself (externalizable) and cannot be read without that class");
         }
@@ -669,13 +673,14 @@ std::string TSolReader::TooLargeText() {
            " MiB, the most the contents reader reads; not read";
 }
 
-TSolFile TSolReader::ReadFile(const std::string& path) {
+TSolFile TSolReader::ReadFile(const std::string& path, std::string* bytesRead) {
     TSolFile file;
     std::string bytes, reason;
     switch (platform::ReadCookieFile(path, bytes, reason, FileSizeLimit)) {
         case platform::CookieReadStatus::Ok:
             file = Read(bytes);
             file.Path = path;
+            if (bytesRead) *bytesRead = std::move(bytes);
             return file;
         case platform::CookieReadStatus::Missing:
             reason = "no such file";

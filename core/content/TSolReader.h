@@ -39,8 +39,8 @@ public:
     static TSolFile Read(std::string_view bytes, size_t memoryLimit = MemoryLimit);
     // Reads the file at path through the platform layer: a regular file only, never
     // through a link and never waiting on a FIFO or device; missing, a link, unreadable or
-    // too large is Unreadable.
-    static TSolFile ReadFile(const std::string& path);
+    // too large is Unreadable. bytesRead, when given, receives the file's bytes.
+    static TSolFile ReadFile(const std::string& path, std::string* bytesRead = nullptr);
     // The same, for a file found in a store: the store's name goes with it.
     static TSolFile ReadFile(const TSolLocation& location);
     // An amount of memory as its limits are given: "256 MiB", or in bytes below 1 MiB.
