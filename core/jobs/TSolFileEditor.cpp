@@ -59,14 +59,23 @@ TSolEditResult TSolFileEditor::Edit(const std::string& path, const std::vector<T
     std::string now;
     if (TSolReader::ReadFile(path, &now).Status == TSolStatus::Unreadable || now != bytes)
         return Refused(TSolEditRefusal::Changed, {});
+    // A build without the archive library keeps the original as a plain copy.
     const std::string folder = BackupFolder();
-    const std::string backup =
-        folder + platform::PathSeparator + FileNameOf(path) + "." + NowStamp() + ".zip";
+    const std::string backup = folder + platform::PathSeparator + FileNameOf(path) + "." +
+                               NowStamp() + (TBackup::Available() ? ".zip" : "");
     if (!platform::ForceDirectories(folder))
         return Refused(TSolEditRefusal::BackupFailed, folder + ": the folder cannot be made");
-    if (const std::string error = TBackup::WriteOne(backup, FileNameOf(path), bytes);
-        !error.empty())
-        return Refused(TSolEditRefusal::BackupFailed, error);
+    if (TBackup::Available()) {
+        if (const std::string error = TBackup::WriteOne(backup, FileNameOf(path), bytes);
+            !error.empty())
+            return Refused(TSolEditRefusal::BackupFailed, error);
+    } else {
+        try {
+            platform::ReplaceFileAtomically(backup, bytes);
+        } catch (const TDataFileError& error) {
+            return Refused(TSolEditRefusal::BackupFailed, error.Path + ": " + error.Reason);
+        }
+    }
     try {
         platform::ReplaceFileAtomically(path, result.Bytes);
     } catch (const TDataFileError& error) {

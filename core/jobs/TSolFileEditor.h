@@ -1,8 +1,8 @@
 // Changes values of one Flash cookie on disk, never leaving a broken save: the file is read
 // (a regular file only, never through a link), changed in memory and checked by TSolEditor,
-// and only then is the original kept in a zip in the program's data folder ("save-backups")
-// and the file replaced atomically (a temporary file renamed over it, its owner and
-// permissions kept). A refusal writes nothing.
+// and only then is the original kept in a zip in the program's data folder ("save-backups";
+// a plain copy in a build without backup) and the file replaced atomically (a temporary file
+// renamed over it, its owner and permissions kept). A refusal writes nothing.
 #pragma once
 
 #include <string>
