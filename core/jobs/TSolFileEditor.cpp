@@ -100,12 +100,12 @@ TSolEditResult TSolFileEditor::Edit(const std::string& path, std::string_view po
         return result;
     }
     // The value shown is the one changed: a file changed since is refused.
-    const TSolValue* value0 = nullptr;
+    const TSolValue* shown = nullptr;
     const std::vector<TSolValue>* level = &file.Values;
     for (const size_t index : edit.Where) {
-        value0 = &(*level)[index];
-        level = &value0->Children;
+        shown = &(*level)[index];
+        level = &shown->Children;
     }
-    edit.Was = value0->Value;
+    edit.Was = shown->Value;
     return Edit(path, std::vector<TSolEdit>{edit}, dryRun);
 }

@@ -12,6 +12,7 @@
 #include "content/TSolEditor.h"
 #include "content/TSolPointer.h"
 #include "content/TSolReader.h"
+#include "content/TSolValueText.h"
 #include "jobs/TOperations.h"
 #include "jobs/TSolFileEditor.h"
 #include "tests/support/TestHome.h"
@@ -41,6 +42,28 @@ TEST(TSolPointerTest, NamesWithEscapesAndWhatIsNoPointer) {
     EXPECT_EQ(TSolPointer::Text(names), "/a~1b/~0c/");
     for (const char* bad : {"", "a/b", "/a~", "/a~2"})
         EXPECT_FALSE(TSolPointer::Parse(bad, names, reason)) << bad;
+}
+
+// The texts an edit reads a number and a date from: the forms the reader shows them in,
+// and nothing else.
+TEST(TSolValueTextParse, NumbersAndDatesAsTheReaderShowsThem) {
+    double number = 0;
+    for (const char* text : {"0.1", "-0", "1e+300", "NaN", "Infinity", "-Infinity", "12"}) {
+        ASSERT_TRUE(TSolValueText::ParseNumber(text, number)) << text;
+        EXPECT_EQ(TSolValueText::Number(number), text);
+    }
+    for (const char* text : {"", "0x10", "inf", "nan", "1,5", "one", "1 "})
+        EXPECT_FALSE(TSolValueText::ParseNumber(text, number)) << text;
+    double milliseconds = 0;
+    ASSERT_TRUE(TSolValueText::ParseDate("2011-06-01T12:00:00.000Z", milliseconds));
+    EXPECT_EQ(milliseconds, 1306929600000.0);
+    ASSERT_TRUE(TSolValueText::ParseDate("1969-12-31T23:59:59Z", milliseconds));
+    EXPECT_EQ(milliseconds, -1000.0);
+    EXPECT_EQ(TSolValueText::Date(milliseconds), "1969-12-31T23:59:59.000Z");
+    for (const char* text : {"2011-06-01 12:00:00Z", "2011-06-01T12:00:00", "2011-02-29T00:00:00Z",
+                             "2011-13-01T00:00:00Z", "2011-06-01T24:00:00Z",
+                             "2011-06-01T12:00:00.5Z", "2011-06-01T12:00:00+02:00"})
+        EXPECT_FALSE(TSolValueText::ParseDate(text, milliseconds)) << text;
 }
 
 // One value changed in a save: exactly that value reads differently, and when its bytes
