@@ -136,6 +136,24 @@ const std::vector<CliCommand>& CliCommandTable() {
              restore.OverwriteNewer = options.OverwriteNewer;
              return commands.Restore(options.Archive, restore);
          }},
+        {"edit", "Change one value of a .sol file (a save); the original is kept in a zip",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("FILE", options.File, "The .sol file")->required();
+             command
+                 .add_option("POINTER", options.Pointer,
+                             "The value's JSON Pointer over show --json's names: /player/level")
+                 ->required();
+             command
+                 .add_option("VALUE", options.Value,
+                             "Its new value, as the type it has (a date in ISO 8601 UTC)")
+                 ->required();
+             command.add_flag("--dry-run", options.DryRun,
+                              "Check the change and show it; write nothing");
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             return commands.Edit(options.File, options.Pointer, options.Value, options.DryRun);
+         }},
     };
     return table;
 }

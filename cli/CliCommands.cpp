@@ -6,6 +6,7 @@
 #include "CliProgress.h"
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
+#include "content/TSolValueText.h"
 #include "ignore/DomainNameError.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
@@ -338,5 +339,118 @@ int CliCommands::Restore(const std::string& archive, const TRestoreOptions& opti
                                             })
                             : restored)
          << " of " << outcome.Items.size() << " files\n";
+    return ExitSuccess;
+}
+
+namespace {
+
+// Why an edit was refused, in a sentence after the file's name; and the exit status.
+std::string EditRefusalText(const TSolEditResult& result, const std::string& value) {
+    const std::string& d = result.Detail;
+    const std::string readInFull = "; only a file read in full is changed";
+    const std::string noType =
+        "; changing a value's type, adding or removing members is not supported";
+    switch (result.Refusal) {
+        case TSolEditRefusal::None:
+            break;
+        case TSolEditRefusal::Unreadable:
+            return "cannot be read: " + d;
+        case TSolEditRefusal::Malformed:
+            return "not read in full (" + d + ")" + readInFull;
+        case TSolEditRefusal::UnknownClass:
+            return "holds an object of class \"" + d +
+                   "\" that writes itself (externalizable) and is not known" + readInFull;
+        case TSolEditRefusal::Limited:
+            return "met a limit of the reader (" + d + ")" + readInFull;
+        case TSolEditRefusal::TrailingBytes:
+            return "has bytes after the end its header gives (" + d + ")" + readInFull;
+        case TSolEditRefusal::UnresolvedReference:
+            return "holds " + d + " reference(s) to objects that are not in it" + readInFull;
+        case TSolEditRefusal::BadPointer:
+            return "\"" + result.Pointer + "\" is not a JSON Pointer: " + d;
+        case TSolEditRefusal::NoSuchValue:
+            return "holds no value " + d;
+        case TSolEditRefusal::AmbiguousName:
+            return "holds more than one value " + d + "; a pointer cannot tell them apart";
+        case TSolEditRefusal::NotEditable:
+            return result.Pointer + " is of type " + d +
+                   "; only a number, integer, string, boolean or date is changed" + noType;
+        case TSolEditRefusal::NotOfType:
+            return "\"" + value + "\" is not " +
+                   (d == "boolean" ? std::string("true or false")
+                    : d == "date"  ? "a date in ISO 8601 UTC, like 2011-06-01T12:00:00.000Z"
+                    : d == "integer" || d == "uint"  ? "an integer"
+                    : d == "number" || d == "double" ? "a number"
+                                                     : "a " + d) +
+                   ", the type of " + result.Pointer + noType;
+        case TSolEditRefusal::OutOfRange:
+            return value + " is beyond what " + result.Pointer + " holds (" + d + ")" + noType;
+        case TSolEditRefusal::TooLong:
+            return "the text is longer than " + result.Pointer + " holds (" + d + " bytes)" +
+                   noType;
+        case TSolEditRefusal::Changed:
+            return "changed while it was being edited; read it again";
+        case TSolEditRefusal::NotVerified:
+            return "would not read back as intended (" + d + ")";
+        case TSolEditRefusal::BackupFailed:
+            return "the original could not be kept (" + d + ")";
+        case TSolEditRefusal::WriteFailed:
+            return "could not be written: " + d;
+    }
+    return {};
+}
+
+int EditRefusalStatus(TSolEditRefusal refusal) {
+    switch (refusal) {
+        case TSolEditRefusal::None:
+            return ExitSuccess;
+        case TSolEditRefusal::Malformed:
+        case TSolEditRefusal::UnknownClass:
+        case TSolEditRefusal::TrailingBytes:
+        case TSolEditRefusal::UnresolvedReference:
+            return ExitMalformed;
+        case TSolEditRefusal::Limited:
+            return ExitLimited;
+        case TSolEditRefusal::BadPointer:
+        case TSolEditRefusal::NoSuchValue:
+        case TSolEditRefusal::AmbiguousName:
+        case TSolEditRefusal::NotEditable:
+        case TSolEditRefusal::NotOfType:
+        case TSolEditRefusal::OutOfRange:
+        case TSolEditRefusal::TooLong:
+            return ExitUsage;
+        case TSolEditRefusal::NotVerified:
+            return ExitFailed;
+        case TSolEditRefusal::Unreadable:
+        case TSolEditRefusal::Changed:
+        case TSolEditRefusal::BackupFailed:
+        case TSolEditRefusal::WriteFailed:
+            break;
+    }
+    return ExitDataFile;
+}
+
+}  // namespace
+
+int CliCommands::Edit(const std::string& path, const std::string& pointer, const std::string& value,
+                      bool dryRun) {
+    const TSolEditResult result = TOperations::EditSolValue(path, pointer, value, dryRun);
+    if (result.Refusal != TSolEditRefusal::None) {
+        FErr << "lorvane-cli: edit: " << ReportPrinter::Displayable(path) << ": "
+             << ReportPrinter::Displayable(EditRefusalText(result, value)) << "; nothing written\n";
+        return EditRefusalStatus(result.Refusal);
+    }
+    const std::string where = ReportPrinter::Displayable(result.Pointer);
+    if (result.Changed == 0) {
+        FOut << where << " already holds that value; nothing written\n";
+        return ExitSuccess;
+    }
+    FOut << where << ": " << ReportPrinter::Displayable(TSolValueText::OneLine(result.Old))
+         << " -> " << ReportPrinter::Displayable(TSolValueText::OneLine(result.New)) << '\n';
+    if (dryRun)
+        FOut << "Dry run: the new file reads back as intended; nothing written\n";
+    else
+        FOut << "Changed " << ReportPrinter::Displayable(path) << "; the original is kept in "
+             << ReportPrinter::Displayable(result.Backup) << '\n';
     return ExitSuccess;
 }

@@ -41,6 +41,10 @@ public:
     int BackUp(const std::vector<std::string>& domains, const std::string& archive,
                std::optional<bool> includeOtherStores = std::nullopt);
     int Restore(const std::string& archive, const TRestoreOptions& options);
+    // Changes the value pointer names in the .sol file at path to value, as the type it has;
+    // with dryRun shows the change and writes nothing.
+    int Edit(const std::string& path, const std::string& pointer, const std::string& value,
+             bool dryRun);
 
 private:
     // The exit status after a file shown, given the status so far: unreadable before

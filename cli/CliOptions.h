@@ -24,6 +24,9 @@ struct CliOptions {
     bool OverwriteNewer = false;
     // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
     std::string Frequency;
+    // edit: the value's JSON Pointer and its new value (the file in File).
+    std::string Pointer;
+    std::string Value;
 
     // What --stores asks for; nothing when the setting decides.
     std::optional<bool> IncludeOtherStores() const {

@@ -29,6 +29,10 @@ TBackupOutcome TBackup::Write(const std::string&, const TFDList&, const std::vec
     return outcome;
 }
 
+std::string TBackup::WriteOne(const std::string&, const std::string&, std::string_view) {
+    return "backup is not available in this build";
+}
+
 #else
 
 namespace {
@@ -144,6 +148,19 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
     }
     outcome.Files = std::move(manifest.Files);
     return outcome;
+}
+
+std::string TBackup::WriteOne(const std::string& zipPath, const std::string& name,
+                              std::string_view bytes) {
+    TBackupWriter writer;
+    const int64_t now = NowTicks();
+    if (!writer.Add(name, bytes, now, now) || !writer.Finish()) return writer.Error();
+    try {
+        platform::ReplaceFileAtomically(zipPath, writer.Bytes());
+    } catch (const TDataFileError& error) {
+        return error.Path + ": " + error.Reason;
+    }
+    return {};
 }
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backup/TBackupManifest.h"
@@ -37,4 +38,8 @@ public:
     // limits a restore keeps; a file that cannot be read is left out and named.
     static TBackupOutcome Write(const std::string& zipPath, const TFDList& list,
                                 const std::vector<TFlashStore>& stores, const TDomainList& domains);
+    // Keeps one file's bytes in a zip at zipPath under name, the time now its times (for a
+    // file about to be changed). Empty, or why nothing was written.
+    static std::string WriteOne(const std::string& zipPath, const std::string& name,
+                                std::string_view bytes);
 };

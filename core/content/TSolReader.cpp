@@ -1,6 +1,7 @@
 #include "content/TSolReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -40,12 +41,9 @@ struct TTraits {
     bool Externalizable = false;
 };
 
-std::string DateText(double milliseconds) {
-    // Milliseconds since 1970-01-01 UTC, as a day count since 1899-12-30.
-    std::string text;
-    if (std::isfinite(milliseconds)) text = FormatIsoUtc(milliseconds / 86400000.0 + 25569.0);
-    return text.empty() ? "not a date (" + TSolValueText::Number(milliseconds) + ")" : text;
-}
+static_assert(sizeof(TSolValue) ==
+                  3 * sizeof(std::string) + sizeof(std::vector<TSolValue>) + sizeof(uint64_t),
+              "how a value was written fits in the room its other members leave");
 
 class TParser {
 public:
@@ -70,6 +68,10 @@ private:
     double Double(const char* what);
     uint32_t U29(const char* what);
     std::string_view Bytes(uint64_t count, const char* what);
+    std::string NumberText(const char* what);
+    std::string DateText(const char* what);
+    template <typename T>
+    void Keep(std::vector<T>& list, T item);
 
     TSolValue& AddValue(std::vector<TSolValue>& values);
     void Enter(TSolValue& value, int depth, const char* type);
@@ -80,7 +82,7 @@ private:
     void ReadValue0(TSolValue& value, int depth);
     void ReadValue0Parts(TSolValue& value, int depth);
     void ReadMembers0(TSolValue& value, int depth);
-    std::string_view ReadString3();
+    std::string_view ReadString3(uint32_t* header = nullptr);
     void Register3(const char* type);
     bool ReadReference3(TSolValue& value, uint32_t header);
     void ReadValue3(TSolValue& value, int depth);
@@ -97,6 +99,12 @@ private:
     std::vector<std::string_view> FStrings3;
     std::vector<const char*> FObjects3;
     std::vector<TTraits> FTraits3;
+    // How the file wrote what the values do not keep, and the places in it that counts.
+    TSolFile* FFile = nullptr;
+    TSolCoding* FCoding = nullptr;
+    uint32_t FU29s = 0;
+    uint32_t FStrings = 0;
+    uint32_t FDoubles = 0;
 };
 
 void TParser::Need(uint64_t count, const char* what) const {
@@ -138,13 +146,51 @@ double TParser::Double(const char* what) {
 
 uint32_t TParser::U29(const char* what) {
     // Up to three bytes of seven bits with a continuation bit, then a fourth of eight.
+    const uint32_t place = FU29s++;
     uint32_t value = 0;
-    for (int i = 0; i < 3; ++i) {
+    uint8_t length = 4;
+    for (uint8_t i = 0; i < 3 && length == 4; ++i) {
         const uint8_t byte = U8(what);
         value = value << 7 | (byte & 0x7F);
-        if (!(byte & 0x80)) return value;
+        if (!(byte & 0x80)) length = i + 1;
     }
-    return value << 8 | U8(what);
+    if (length == 4) value = value << 8 | U8(what);
+    const uint8_t needed = value < 0x80 ? 1 : value < 0x4000 ? 2 : value < 0x200000 ? 3 : 4;
+    if (length != needed) Keep(FCoding->LongU29s, {place, length});
+    return value;
+}
+
+// A number's text; its bits kept when the text does not give them back.
+std::string TParser::NumberText(const char* what) {
+    const uint32_t place = FDoubles++;
+    const double value = Double(what);
+    std::string text = TSolValueText::Number(value);
+    double back;
+    if (!TSolValueText::ParseNumber(text, back) || std::memcmp(&back, &value, sizeof value) != 0)
+        Keep(FCoding->Doubles, {place, std::bit_cast<uint64_t>(value)});
+    return text;
+}
+
+// A date's text; its bits kept when the text does not give them back.
+std::string TParser::DateText(const char* what) {
+    const uint32_t place = FDoubles++;
+    const double value = Double(what);
+    std::string text = TSolValueText::Date(value);
+    double back;
+    if (!TSolValueText::ParseDate(text, back) || std::memcmp(&back, &value, sizeof value) != 0)
+        Keep(FCoding->Doubles, {place, std::bit_cast<uint64_t>(value)});
+    return text;
+}
+
+// Adds to one of the lists of how the file was written, its memory charged.
+template <typename T>
+void TParser::Keep(std::vector<T>& list, T item) {
+    if (list.size() == list.capacity()) {
+        const size_t wanted = std::max<size_t>(4, list.capacity() * 2);
+        Charge((wanted - list.capacity()) * sizeof(T));
+        list.reserve(wanted);
+    }
+    list.push_back(item);
 }
 
 std::string_view TParser::Bytes(uint64_t count, const char* what) {
@@ -201,15 +247,17 @@ void TParser::Register0(const char* type) {
 }
 
 void TParser::Parse(TSolFile& file) {
+    FFile = &file;
+    FCoding = &file.Coding;
     if (U8("the file's first byte") != 0x00 || U8("the file's second byte") != 0xBF)
         Fail("not a Flash cookie: the file does not begin with 00 BF");
     const uint64_t declared = U32("the file's length");
     FEnd = static_cast<size_t>(std::min<uint64_t>(FBytes.size(), FPos + declared));
     if (Bytes(4, "the signature") != "TCSO") Fail("not a Flash cookie: no TCSO signature");
-    Bytes(6, "the header");
+    file.Coding.HeaderBytes = std::string(Bytes(6, "the header"));
     const uint16_t nameLength = U16("the length of the object's name");
     file.Name = std::string(Bytes(nameLength, "the object's name"));
-    Bytes(3, "the header");
+    file.Coding.HeaderBytes += Bytes(3, "the header");
     const uint8_t encoding = U8("the encoding");
     if (encoding != 0 && encoding != 3) {
         --FPos;
@@ -266,13 +314,15 @@ void TParser::ReadValue0(TSolValue& value, int depth) {
 void TParser::ReadValue0Parts(TSolValue& value, int depth) {
     const size_t start = FPos;
     const uint8_t marker = U8("a type marker");
+    value.Marker = marker;
     switch (marker) {
         case 0x00:
-            value.Value = TSolValueText::Number(Double("a number"));
+            value.Value = NumberText("a number");
             value.Type = "number";
             return;
         case 0x01:
-            value.Value = U8("a boolean") ? "true" : "false";
+            value.Flag = U8("a boolean");
+            value.Value = value.Flag ? "true" : "false";
             value.Type = "boolean";
             return;
         case 0x02:
@@ -288,7 +338,7 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
                                : marker == 0x08 ? "ecma-array"
                                                 : "typed-object";
             Enter(value, depth, type);
-            if (marker == 0x08) U32("an array's count");
+            if (marker == 0x08) value.Header = U32("an array's count");
             if (marker == 0x10)
                 value.Value = std::string(Bytes(U16("a class name's length"), "a class name"));
             Register0(type);
@@ -305,6 +355,8 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             // Two bytes whatever they say: a reference to an object not read is shown as
             // such, and the reading goes on.
             const size_t index = U16("a reference");
+            value.Header = static_cast<uint32_t>(index);
+            if (index >= FObjects0.size()) ++FFile->UnresolvedReferences;
             value.Value = "#" + std::to_string(index) + " (" +
                           (index < FObjects0.size() ? FObjects0[index] : "unresolved") + ")";
             value.Type = "reference";
@@ -324,8 +376,8 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
             return;
         }
         case 0x0B:
-            value.Value = DateText(Double("a date"));
-            U16("a date's time zone");  // always 0: dates are UTC
+            value.Value = DateText("a date");
+            value.Header = U16("a date's time zone");  // 0 as Flash writes it: dates are UTC
             value.Type = "date";
             return;
         case 0x0C:
@@ -343,13 +395,16 @@ void TParser::ReadValue0Parts(TSolValue& value, int depth) {
     }
 }
 
-std::string_view TParser::ReadString3() {
+std::string_view TParser::ReadString3(uint32_t* headerRead) {
+    const uint32_t place = FStrings++;
     const uint32_t header = U29("a string's length");
+    if (headerRead) *headerRead = header;
     if (!(header & 1)) {
         const size_t index = header >> 1;
         if (index >= FStrings3.size())
             Fail("reference to string #" + std::to_string(index) + ", but only " +
                  std::to_string(FStrings3.size()) + " were read");
+        Keep(FCoding->StringReferences, {place, static_cast<uint32_t>(index)});
         return FStrings3[index];
     }
     const std::string_view text = Bytes(header >> 1, "a string");
@@ -364,6 +419,7 @@ void TParser::Register3(const char* type) {
 }
 
 bool TParser::ReadReference3(TSolValue& value, uint32_t header) {
+    value.Header = header;
     if (header & 1) return false;
     Reference(value, header >> 1, FObjects3);
     return true;
@@ -379,6 +435,8 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
                                               "vector-object"};
     const size_t start = FPos;
     const uint8_t marker = U8("a type marker");
+    value.Marker = marker;
+    value.Amf3 = true;
     switch (marker) {
         case 0x00:
             value.Type = "undefined";
@@ -401,11 +459,11 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             return;
         }
         case 0x05:
-            value.Value = TSolValueText::Number(Double("a double"));
+            value.Value = NumberText("a double");
             value.Type = "double";
             return;
         case 0x06:
-            value.Value = std::string(ReadString3());
+            value.Value = std::string(ReadString3(&value.Header));
             value.Type = "string";
             return;
         case 0x07:
@@ -427,7 +485,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
         case 0x08: {
             if (ReadReference3(value, U29("a date's header"))) return;
             Register3("date");
-            value.Value = DateText(Double("a date"));
+            value.Value = DateText("a date");
             value.Type = "date";
             return;
         }
@@ -465,7 +523,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             Enter(value, depth, type);
             Register3(type);
             const uint32_t count = header >> 1;
-            U8("a vector's fixed-length flag");
+            value.Flag = U8("a vector's fixed-length flag");
             if (marker == 0x10) {
                 value.Value = std::string(ReadString3());
                 Reserve(value.Children, count, 1);
@@ -485,7 +543,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
                 element.Name = std::to_string(i);
                 if (marker == 0x0F) {
                     element.Type = "double";
-                    element.Value = TSolValueText::Number(Double("a double"));
+                    element.Value = NumberText("a double");
                 } else {
                     const uint32_t bits = U32("an integer");
                     element.Type = marker == 0x0D ? "integer" : "uint";
@@ -501,7 +559,7 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             if (ReadReference3(value, header)) return;
             Enter(value, depth, "dictionary");
             Register3("dictionary");
-            U8("a dictionary's weak-keys flag");
+            value.Flag = U8("a dictionary's weak-keys flag");
             const uint32_t count = header >> 1;
             Reserve(value.Children, count, 2);
             for (uint32_t i = 0; i < count; ++i) {
@@ -554,6 +612,7 @@ void TParser::ReadObject3(TSolValue& value, int depth) {
             [&](const TExternalClass& external) { return external.Name == traits.ClassName; });
         if (known == std::end(ExternalClasses)) {
             FPos = start;
+            FFile->UnknownClass = value.Value;
             Fail("an object of class \"" + value.Value +
                  "\" writes itself (externalizable) and cannot be read without that class");
         }
@@ -614,13 +673,14 @@ std::string TSolReader::TooLargeText() {
            " MiB, the most the contents reader reads; not read";
 }
 
-TSolFile TSolReader::ReadFile(const std::string& path) {
+TSolFile TSolReader::ReadFile(const std::string& path, std::string* bytesRead) {
     TSolFile file;
     std::string bytes, reason;
     switch (platform::ReadCookieFile(path, bytes, reason, FileSizeLimit)) {
         case platform::CookieReadStatus::Ok:
             file = Read(bytes);
             file.Path = path;
+            if (bytesRead) *bytesRead = std::move(bytes);
             return file;
         case platform::CookieReadStatus::Missing:
             reason = "no such file";

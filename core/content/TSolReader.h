@@ -1,5 +1,6 @@
 // Reads Flash cookies (.sol files, AMF0 or AMF3 encoded) into a tree of TSolValue, for
-// showing only: nothing is ever written. Every input, however malformed or hostile, ends
+// showing, and with how the file wrote each value, so that TSolWriter can write it back
+// as it was; the reader itself writes nothing. Every input, however malformed or hostile, ends
 // in bounded time and memory: each length and reference is checked against the bytes
 // left and the tables read so far before it is used, and the memory the values take and
 // their nesting have limits. A reference to an object already read is shown as a
@@ -38,8 +39,8 @@ public:
     static TSolFile Read(std::string_view bytes, size_t memoryLimit = MemoryLimit);
     // Reads the file at path through the platform layer: a regular file only, never
     // through a link and never waiting on a FIFO or device; missing, a link, unreadable or
-    // too large is Unreadable.
-    static TSolFile ReadFile(const std::string& path);
+    // too large is Unreadable. bytesRead, when given, receives the file's bytes.
+    static TSolFile ReadFile(const std::string& path, std::string* bytesRead = nullptr);
     // The same, for a file found in a store: the store's name goes with it.
     static TSolFile ReadFile(const TSolLocation& location);
     // An amount of memory as its limits are given: "256 MiB", or in bytes below 1 MiB.

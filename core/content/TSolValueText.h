@@ -18,6 +18,15 @@ public:
 
     // The shortest text that reads back as value; "NaN", "Infinity", "-Infinity".
     static std::string Number(double value);
+    // A number's text as Number gives it (or any decimal or exponent form) read back; false
+    // for anything else.
+    static bool ParseNumber(std::string_view text, double& value);
+    // A date (milliseconds since 1970-01-01 UTC) as ISO 8601 UTC to the millisecond,
+    // 2011-06-01T12:00:00.000Z; "not a date (NaN)" for one that has none.
+    static std::string Date(double milliseconds);
+    // An ISO 8601 UTC date and time, YYYY-MM-DDTHH:MM:SS with optional milliseconds and a
+    // final "Z", read back as milliseconds since 1970; false for anything else.
+    static bool ParseDate(std::string_view text, double& milliseconds);
     // "01 ff … (20 bytes)": the first PreviewBytes bytes in hexadecimal, then the length.
     static std::string HexPreview(std::string_view bytes);
     // The same bytes as ASCII, a dot for each byte that is not a printable ASCII character.

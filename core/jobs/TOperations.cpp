@@ -4,6 +4,7 @@
 
 #include "content/TSolReader.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TSolFileEditor.h"
 #include "platform/DataFileError.h"
 #include "platform/LocalClock.h"
 #include "platform/PathLookup.h"
@@ -364,6 +365,21 @@ std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& doma
 
 TSolFile TOperations::ReadCookieContents(const TSolLocation& location) {
     return TSolReader::ReadFile(location);
+}
+
+TSolEditResult TOperations::EditSolFile(const std::string& path, const std::vector<TSolEdit>& edits,
+                                        bool dryRun) {
+    return TSolFileEditor::Edit(path, edits, dryRun);
+}
+
+TSolEditResult TOperations::EditSolValue(const std::string& path, const std::string& pointer,
+                                         const std::string& value, bool dryRun) {
+    return TSolFileEditor::Edit(path, pointer, value, dryRun);
+}
+
+TSolEditRefusal TOperations::CheckSolValue(const TSolValue& value, const std::string& text,
+                                           std::string& converted, std::string& detail) {
+    return TSolEditor::Convert(value, text, converted, detail);
 }
 
 std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(

@@ -12,6 +12,7 @@
 
 #include "backup/TBackup.h"
 #include "backup/TRestore.h"
+#include "content/TSolEditor.h"
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
@@ -271,6 +272,19 @@ public:
                                          bool deleteDefaultFile);
     // Automatic cleaning as the settings hold it, with when it is next due.
     static TAutoCleanState AutoCleanState();
+
+    // Fixing a save: values of one .sol file changed as the types they have, the file
+    // written only when it was read in full and the new one reads back as intended, the
+    // original kept in a zip first (see jobs/TSolFileEditor.h); with dryRun nothing is
+    // written. The values by their way from the top, or one value by a JSON Pointer.
+    static TSolEditResult EditSolFile(const std::string& path, const std::vector<TSolEdit>& edits,
+                                      bool dryRun);
+    static TSolEditResult EditSolValue(const std::string& path, const std::string& pointer,
+                                       const std::string& value, bool dryRun);
+    // The text a value would get from text, or why it cannot, without reading any file (for
+    // checking an edit as it is typed).
+    static TSolEditRefusal CheckSolValue(const TSolValue& value, const std::string& text,
+                                         std::string& converted, std::string& detail);
 
 private:
     // The one road to a deleter, for the window's deletion and for every clean: fci.lvn is

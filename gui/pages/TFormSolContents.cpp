@@ -1,7 +1,9 @@
 #include "pages/TFormSolContents.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "common/TTahomaFont.h"
@@ -24,7 +26,19 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
     TreeContents->setModel(FContents);
     TreeContents->setFont(TTahomaFont::Make(12));
     TreeContents->setUniformRowHeights(true);
+    // Whichever column is clicked, the value is what changes.
     TreeContents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(TreeContents, &QTreeView::doubleClicked, this, &TFormSolContents::EditValue);
+    auto* edit = new QShortcut(QKeySequence(Qt::Key_F2), TreeContents);
+    edit->setContext(Qt::WidgetShortcut);
+    connect(edit, &QShortcut::activated, this, [this] { EditValue(TreeContents->currentIndex()); });
+    BtnSave = new QPushButton(tr("Save changes"), this);
+    BtnSave->setEnabled(false);
+    connect(BtnSave, &QPushButton::clicked, this, &TFormSolContents::SaveChanges);
+    connect(FContents, &TSolContentsModel::EditRefused, this,
+            [this](const QString& reason) { LbStatus->setText(reason); });
+    connect(FContents, &TSolContentsModel::dataChanged, this,
+            [this] { BtnSave->setEnabled(FContents->ChangeCount() > 0); });
     TreeContents->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeContents->setTextElideMode(Qt::ElideMiddle);
     TreeContents->header()->resizeSection(TSolContentsModel::NameColumn, 220);
@@ -35,6 +49,10 @@ TFormSolContents::TFormSolContents(const std::string& domain, QWidget* owner)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(LbStatus);
     layout->addWidget(TreeContents);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnSave);
+    layout->addLayout(buttons);
 
     FReader = TOperations::StartContentsReading(
         domain,
@@ -92,4 +110,15 @@ void TFormSolContents::ShowProgress() {
         text += QLatin1Char(' ') + tr("%n could not be read to the end (shown in red).", nullptr,
                                       FContents->FaultCount());
     LbStatus->setText(text);
+}
+
+void TFormSolContents::EditValue(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const QModelIndex value = index.siblingAtColumn(TSolContentsModel::ValueColumn);
+    if (FContents->flags(value) & Qt::ItemIsEditable) TreeContents->edit(value);
+}
+
+void TFormSolContents::SaveChanges() {
+    LbStatus->setText(FContents->SaveChanges().join(QLatin1Char('\n')));
+    BtnSave->setEnabled(FContents->ChangeCount() > 0);
 }

@@ -1,11 +1,14 @@
 // The window that shows what one domain's Flash cookies hold: a list of the domain's
 // files, each expandable into its values, and a line saying how far the reading is. It
 // opens at once; the files are found and read on a worker thread that the window owns,
-// so it stays responsive however many files there are. It only reads, never changes.
+// so it stays responsive however many files there are. A double click (or F2) on a number,
+// integer, string, boolean or date changes it, and "Save changes" saves the changes through
+// the engine's edit, which never writes a broken save and keeps the original.
 // Escape and Ctrl+W close it; it never keeps the program running once the main window is closed.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 #include <memory>
@@ -28,6 +31,11 @@ public:
 
     QLabel* LbStatus;
     QTreeView* TreeContents;
+    QPushButton* BtnSave;
+    // Starts changing the value of the row index is on.
+    void EditValue(const QModelIndex& index);
+    // "Save changes".
+    void SaveChanges();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,10 @@
 #include "pages/TSolContentsModel.h"
 
 #include <QColor>
+#include <QFont>
 
 #include "content/TSolValueText.h"
+#include "jobs/TOperations.h"
 
 TSolContentsModel::TSolContentsModel(QObject* parent) : QAbstractItemModel(parent) {}
 
@@ -23,7 +25,7 @@ void TSolContentsModel::SetFiles(const std::vector<TSolLocation>& files) {
     for (size_t i = 0; i < files.size(); ++i) {
         auto row = std::make_unique<Node>();
         row->Row = static_cast<int>(i);
-        FFiles.push_back({files[i], nullptr, std::move(row)});
+        FFiles.push_back({files[i], nullptr, std::move(row), {}});
     }
     FReadCount = FFaultCount = 0;
     endResetModel();
@@ -106,6 +108,16 @@ QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const Node* node = static_cast<const Node*>(index.internalPointer());
     if (const TSolValue* value = node->Value) {
+        const TSolEdit* change = ChangeOf(*node);
+        if (index.column() == ValueColumn && role == Qt::EditRole)
+            return Utf8(change ? change->Value : value->Value);
+        if (index.column() == ValueColumn && role == Qt::FontRole && change) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        if (index.column() == ValueColumn && role == Qt::DisplayRole && change)
+            return Utf8(TSolValueText::OneLine(TSolValueText::Short(change->Value)));
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
         const bool bytes = value->Type == "byte-array";
         switch (index.column()) {
@@ -168,4 +180,148 @@ QVariant TSolContentsModel::headerData(int section, Qt::Orientation orientation,
         default:
             return tr("ASCII");
     }
+}
+
+Qt::ItemFlags TSolContentsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    if (!index.isValid() || index.column() != ValueColumn) return flags;
+    const Node* node = static_cast<const Node*>(index.internalPointer());
+    if (!node->Value) return flags;
+    const Node* top = node;
+    while (top->Parent) top = top->Parent;
+    const TSolFile* contents = Contents(top->Row);
+    // The engine says which types are changed; a file not read to its end is not.
+    std::string converted, detail;
+    if (contents && contents->Status == TSolStatus::Complete &&
+        TOperations::CheckSolValue(*node->Value, node->Value->Value, converted, detail) !=
+            TSolEditRefusal::NotEditable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+TSolContentsModel::File& TSolContentsModel::FileOf(const Node& node) {
+    const Node* top = &node;
+    while (top->Parent) top = top->Parent;
+    return FFiles[static_cast<size_t>(top->Row)];
+}
+
+const TSolEdit* TSolContentsModel::ChangeOf(const Node& node) const {
+    const Node* top = &node;
+    while (top->Parent) top = top->Parent;
+    for (const auto& [changed, edit] : FFiles[static_cast<size_t>(top->Row)].Changes)
+        if (changed == &node) return &edit;
+    return nullptr;
+}
+
+bool TSolContentsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const Node* node = static_cast<const Node*>(index.internalPointer());
+    const QByteArray text = value.toString().toUtf8();
+    TSolEditResult check;
+    std::string converted;
+    check.Refusal = TOperations::CheckSolValue(
+        *node->Value, std::string(text.constData(), static_cast<size_t>(text.size())), converted,
+        check.Detail);
+    if (check.Refusal != TSolEditRefusal::None) {
+        emit EditRefused(RefusalText(check, value.toString()));
+        return false;
+    }
+    auto& changes = FileOf(*node).Changes;
+    std::erase_if(changes, [node](const auto& change) { return change.first == node; });
+    if (converted != node->Value->Value) {
+        TSolEdit edit;
+        for (const Node* at = node; at->Parent; at = at->Parent)
+            edit.Where.insert(edit.Where.begin(), static_cast<size_t>(at->Row));
+        edit.Value = converted;
+        edit.Was = node->Value->Value;
+        changes.emplace_back(node, std::move(edit));
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+int TSolContentsModel::ChangeCount() const {
+    int count = 0;
+    for (const File& file : FFiles) count += static_cast<int>(file.Changes.size());
+    return count;
+}
+
+QStringList TSolContentsModel::SaveChanges() {
+    QStringList lines;
+    beginResetModel();
+    for (File& file : FFiles) {
+        if (file.Changes.empty()) continue;
+        std::vector<TSolEdit> edits;
+        for (const auto& change : file.Changes) edits.push_back(change.second);
+        const QString path = Utf8(file.Location.Path);
+        TSolEditResult result = TOperations::EditSolFile(file.Location.Path, edits, false);
+        if (result.Refusal != TSolEditRefusal::None) {
+            lines << RefusalText(result, path);
+            continue;
+        }
+        if (result.Changed > 0)
+            lines << tr("Saved %1; the original is kept in %2.").arg(path, Utf8(result.Backup));
+        // What the file now holds, as it was read back.
+        result.File.Path = file.Location.Path;
+        result.File.Store = file.Location.Store;
+        file.Contents = std::make_unique<TSolFile>(std::move(result.File));
+        const int row = file.Row->Row;
+        file.Row = std::make_unique<Node>();
+        file.Row->Row = row;
+        file.Changes.clear();
+    }
+    endResetModel();
+    return lines;
+}
+
+// Why a change was not taken or not saved; file names the file, or for a value refused as
+// it was typed, the text typed.
+QString TSolContentsModel::RefusalText(const TSolEditResult& result, const QString& file) {
+    const QString detail = Utf8(result.Detail);
+    const QString type = detail;
+    switch (result.Refusal) {
+        case TSolEditRefusal::None:
+            break;
+        case TSolEditRefusal::Unreadable:
+        case TSolEditRefusal::Malformed:
+        case TSolEditRefusal::Limited:
+        case TSolEditRefusal::TrailingBytes:
+            return tr("Not saved: %1 was not read in full (%2); only a file read in full is "
+                      "changed.")
+                .arg(file, detail);
+        case TSolEditRefusal::UnknownClass:
+            return tr("Not saved: %1 holds an object of class \"%2\" that writes itself and is "
+                      "not known; only a file read in full is changed.")
+                .arg(file, detail);
+        case TSolEditRefusal::UnresolvedReference:
+            return tr("Not saved: %1 holds references to objects that are not in it; only a file "
+                      "read in full is changed.")
+                .arg(file);
+        case TSolEditRefusal::NotOfType:
+        case TSolEditRefusal::NotEditable:
+            return tr("\"%1\" is not a value of type %2: changing a value's type is not "
+                      "supported.")
+                .arg(file, type);
+        case TSolEditRefusal::OutOfRange:
+            return tr("%1 is beyond what this value holds (%2): changing a value's type is not "
+                      "supported.")
+                .arg(file, detail);
+        case TSolEditRefusal::TooLong:
+            return tr("The text is longer than this value holds (%1 bytes): changing a value's "
+                      "type is not supported.")
+                .arg(detail);
+        case TSolEditRefusal::BadPointer:
+        case TSolEditRefusal::NoSuchValue:
+        case TSolEditRefusal::AmbiguousName:
+        case TSolEditRefusal::Changed:
+            return tr("Not saved: %1 changed since it was read; open this window again.").arg(file);
+        case TSolEditRefusal::NotVerified:
+            return tr("Not saved: the new %1 would not read back as intended (%2).")
+                .arg(file, detail);
+        case TSolEditRefusal::BackupFailed:
+            return tr("Not saved: the original of %1 could not be kept (%2).").arg(file, detail);
+        case TSolEditRefusal::WriteFailed:
+            return tr("Not saved: %1 could not be written (%2).").arg(file, detail);
+    }
+    return {};
 }

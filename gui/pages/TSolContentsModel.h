@@ -1,7 +1,9 @@
 // The rows of the contents window: one row per Flash cookie file of a domain, each
 // expandable into the values read from it (name, type, value, and a byte array's bytes as
 // ASCII). A file's row names its store and path and shows its shared object's name, or
-// why the file could not be read to its end. Read-only.
+// why the file could not be read to its end. A number, integer, string, boolean or date
+// of a file read to its end can be changed in the value column: each change is checked by
+// the engine as it is made and held until SaveChanges writes it through the engine's edit.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TSolEditor.h"
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 
@@ -39,6 +42,19 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A value's new text: checked as the type it has, refused (EditRefused) or held.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Values changed and not yet saved.
+    int ChangeCount() const;
+    // Saves the changes of each file through the engine; the files saved show what they now
+    // hold. One line per file saved or refused, in the order of the files.
+    QStringList SaveChanges();
+
+signals:
+    // A text typed was not taken, with why.
+    void EditRefused(const QString& reason);
 
 private:
     // A row of the tree; the rows below it are made when first asked for.
@@ -53,7 +69,11 @@ private:
         TSolLocation Location;
         std::unique_ptr<TSolFile> Contents;  // null until read
         std::unique_ptr<Node> Row;
+        std::vector<std::pair<const Node*, TSolEdit>> Changes;  // not saved yet
     };
+    static QString RefusalText(const TSolEditResult& result, const QString& file);
+    const TSolEdit* ChangeOf(const Node& node) const;
+    File& FileOf(const Node& node);
     const std::vector<TSolValue>* ValuesBelow(const Node& node) const;
     void Build(Node& node) const;
 

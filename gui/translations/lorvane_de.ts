@@ -190,6 +190,10 @@
             <numerusform>%n konnten nicht vollständig gelesen werden (rot markiert).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -661,6 +665,50 @@ Das Befehlszeilenprogramm ist lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 gespeichert; das Original liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Nicht gespeichert: %1 wurde nicht vollständig gelesen (%2); nur eine vollständig gelesene Datei wird geändert.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Nicht gespeichert: %1 enthält ein Objekt der Klasse „%2“, das sich selbst schreibt und unbekannt ist; nur eine vollständig gelesene Datei wird geändert.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Nicht gespeichert: %1 enthält Verweise auf Objekte, die nicht darin sind; nur eine vollständig gelesene Datei wird geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>„%1“ ist kein Wert des Typs %2: den Typ eines Werts zu ändern wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 liegt außerhalb dessen, was dieser Wert fasst (%2): den Typ eines Werts zu ändern wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>Der Text ist länger, als dieser Wert fasst (%1 Bytes): den Typ eines Werts zu ändern wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Nicht gespeichert: %1 hat sich seit dem Lesen geändert; öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Nicht gespeichert: die neue Datei %1 ließe sich nicht wie beabsichtigt zurücklesen (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Nicht gespeichert: das Original von %1 konnte nicht aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@
             <numerusform>%n no se pudieron leer hasta el final (en rojo).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -661,6 +665,50 @@ El programa de línea de comandos es lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 guardado; el original se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>No guardado: %1 no se leyó completo (%2); solo se modifica un archivo leído completo.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>No guardado: %1 contiene un objeto de la clase «%2» que se escribe a sí mismo y no se conoce; solo se modifica un archivo leído completo.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>No guardado: %1 contiene referencias a objetos que no están en él; solo se modifica un archivo leído completo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>«%1» no es un valor de tipo %2: no se puede cambiar el tipo de un valor.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 supera lo que admite este valor (%2): no se puede cambiar el tipo de un valor.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>El texto es más largo de lo que admite este valor (%1 bytes): no se puede cambiar el tipo de un valor.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>No guardado: %1 cambió desde que se leyó; vuelva a abrir esta ventana.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>No guardado: el nuevo %1 no se leería como se pretende (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>No guardado: no se pudo conservar el original de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>No guardado: no se pudo escribir %1 (%2).</translation>
     </message>
 </context>
 <context>

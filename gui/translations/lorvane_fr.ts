@@ -190,6 +190,10 @@
             <numerusform>%n n’ont pas pu être lus jusqu’au bout (en rouge).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -661,6 +665,50 @@ Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 enregistré ; l’original est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Non enregistré : %1 n’a pas été lu en entier (%2) ; seul un fichier lu en entier est modifié.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Non enregistré : %1 contient un objet de la classe « %2 » qui s’écrit lui-même et n’est pas connu ; seul un fichier lu en entier est modifié.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Non enregistré : %1 contient des références à des objets qui n’y sont pas ; seul un fichier lu en entier est modifié.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>« %1 » n’est pas une valeur de type %2 : changer le type d’une valeur n’est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 dépasse ce que cette valeur contient (%2) : changer le type d’une valeur n’est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>Le texte est plus long que ce que cette valeur contient (%1 octets) : changer le type d’une valeur n’est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Non enregistré : %1 a changé depuis sa lecture ; rouvrez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Non enregistré : le nouveau %1 ne se relirait pas comme prévu (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Non enregistré : l’original de %1 n’a pas pu être conservé (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Non enregistré : %1 n’a pas pu être écrit (%2).</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@
             <numerusform>%n non sono stati letti per intero (in rosso).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Salva modifiche</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -661,6 +665,50 @@ Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 salvato; l’originale è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Non salvato: %1 non è stato letto per intero (%2); si modifica solo un file letto per intero.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Non salvato: %1 contiene un oggetto della classe «%2» che si scrive da sé e non è noto; si modifica solo un file letto per intero.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Non salvato: %1 contiene riferimenti a oggetti che non vi si trovano; si modifica solo un file letto per intero.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>«%1» non è un valore di tipo %2: cambiare il tipo di un valore non è supportato.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 supera ciò che questo valore contiene (%2): cambiare il tipo di un valore non è supportato.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>Il testo è più lungo di quanto questo valore contenga (%1 byte): cambiare il tipo di un valore non è supportato.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Non salvato: %1 è cambiato da quando è stato letto; riaprire questa finestra.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Non salvato: il nuovo %1 non si rileggerebbe come previsto (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Non salvato: non è stato possibile conservare l’originale di %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Non salvato: non è stato possibile scrivere %1 (%2).</translation>
     </message>
 </context>
 <context>

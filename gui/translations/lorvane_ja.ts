@@ -180,6 +180,10 @@
             <numerusform>%n 個は最後まで読み込めませんでした (赤で表示)。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>変更を保存</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -648,6 +652,50 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 を保存しました。元のファイルは %2 に保管されています。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>保存されていません: %1 は最後まで読み取れませんでした (%2)。最後まで読み取れたファイルだけが変更されます。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>保存されていません: %1 には、自身を書き出す未知のクラス「%2」のオブジェクトがあります。最後まで読み取れたファイルだけが変更されます。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>保存されていません: %1 には、ファイル内にないオブジェクトへの参照があります。最後まで読み取れたファイルだけが変更されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>「%1」は %2 型の値ではありません: 値の型の変更はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 はこの値の範囲 (%2) を超えています: 値の型の変更はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>テキストがこの値に収まる長さ (%1 バイト) を超えています: 値の型の変更はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>保存されていません: %1 は読み取り後に変更されました。このウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>保存されていません: 新しい %1 は意図どおりに読み戻せません (%2)。</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>保存されていません: %1 の元のファイルを保管できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>保存されていません: %1 を書き込めませんでした (%2)。</translation>
     </message>
 </context>
 <context>

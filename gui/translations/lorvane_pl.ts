@@ -200,6 +200,10 @@
             <numerusform>Nie udało się odczytać do końca %n plików (na czerwono).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Zapisz zmiany</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -674,6 +678,50 @@ Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>Zapisano %1; oryginał jest przechowywany w %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Nie zapisano: %1 nie został odczytany w całości (%2); zmieniany jest tylko plik odczytany w całości.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Nie zapisano: %1 zawiera obiekt klasy „%2”, który sam się zapisuje i jest nieznany; zmieniany jest tylko plik odczytany w całości.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Nie zapisano: %1 zawiera odwołania do obiektów, których w nim nie ma; zmieniany jest tylko plik odczytany w całości.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>„%1” nie jest wartością typu %2: zmiana typu wartości nie jest obsługiwana.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 wykracza poza zakres tej wartości (%2): zmiana typu wartości nie jest obsługiwana.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>Tekst jest dłuższy, niż mieści ta wartość (%1 bajtów): zmiana typu wartości nie jest obsługiwana.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Nie zapisano: %1 zmienił się od odczytu; otwórz to okno ponownie.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Nie zapisano: nowy %1 nie dałby się odczytać zgodnie z zamiarem (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Nie zapisano: nie udało się zachować oryginału %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Nie zapisano: nie udało się zapisać %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@
             <numerusform>%n não puderam ser lidos até o fim (em vermelho).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Salvar alterações</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -661,6 +665,50 @@ O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 salvo; o original está guardado em %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Não salvo: %1 não foi lido por inteiro (%2); só um arquivo lido por inteiro é alterado.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Não salvo: %1 contém um objeto da classe “%2” que se grava sozinho e não é conhecido; só um arquivo lido por inteiro é alterado.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Não salvo: %1 contém referências a objetos que não estão nele; só um arquivo lido por inteiro é alterado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>“%1” não é um valor do tipo %2: mudar o tipo de um valor não é suportado.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 excede o que este valor comporta (%2): mudar o tipo de um valor não é suportado.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>O texto é mais longo do que este valor comporta (%1 bytes): mudar o tipo de um valor não é suportado.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Não salvo: %1 mudou desde que foi lido; abra esta janela de novo.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Não salvo: o novo %1 não seria lido de volta como pretendido (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Não salvo: não foi possível guardar o original de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Não salvo: não foi possível gravar %1 (%2).</translation>
     </message>
 </context>
 <context>

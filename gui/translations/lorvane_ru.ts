@@ -200,6 +200,10 @@
             <numerusform>Не удалось прочитать до конца: %n (выделены красным).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
 </context>
 <context>
     <name>TFrameCookieCleaner</name>
@@ -674,6 +678,50 @@ The command-line program is lorvane-cli (lorvane-cli --help).
     <message>
         <source>ASCII</source>
         <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is kept in %2.</source>
+        <translation>%1 сохранён; оригинал хранится в %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was not read in full (%2); only a file read in full is changed.</source>
+        <translation>Не сохранено: %1 прочитан не полностью (%2); изменяется только полностью прочитанный файл.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds an object of class &quot;%2&quot; that writes itself and is not known; only a file read in full is changed.</source>
+        <translation>Не сохранено: %1 содержит объект класса «%2», который записывает себя сам и неизвестен; изменяется только полностью прочитанный файл.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 holds references to objects that are not in it; only a file read in full is changed.</source>
+        <translation>Не сохранено: %1 содержит ссылки на объекты, которых в нём нет; изменяется только полностью прочитанный файл.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value of type %2: changing a value&apos;s type is not supported.</source>
+        <translation>«%1» не является значением типа %2: изменение типа значения не поддерживается.</translation>
+    </message>
+    <message>
+        <source>%1 is beyond what this value holds (%2): changing a value&apos;s type is not supported.</source>
+        <translation>%1 выходит за пределы этого значения (%2): изменение типа значения не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The text is longer than this value holds (%1 bytes): changing a value&apos;s type is not supported.</source>
+        <translation>Текст длиннее, чем вмещает это значение (%1 байт): изменение типа значения не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 changed since it was read; open this window again.</source>
+        <translation>Не сохранено: %1 изменился после чтения; откройте это окно заново.</translation>
+    </message>
+    <message>
+        <source>Not saved: the new %1 would not read back as intended (%2).</source>
+        <translation>Не сохранено: новый %1 не прочитался бы так, как задумано (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: the original of %1 could not be kept (%2).</source>
+        <translation>Не сохранено: не удалось сохранить оригинал %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written (%2).</source>
+        <translation>Не сохранено: не удалось записать %1 (%2).</translation>
     </message>
 </context>
 <context>

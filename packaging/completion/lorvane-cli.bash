@@ -29,7 +29,7 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto schedule stores show backup restore"
+            offers="scan clean ignore auto schedule stores show backup restore edit"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
@@ -55,6 +55,14 @@ _lorvane_cli() {
                 return
             fi
             offers="--dry-run --overwrite --overwrite-newer --help"
+            ;;
+        edit)
+            # The file first; the pointer and the value are the user's to type.
+            if [[ $cur != -* ]]; then
+                [[ ${#path[@]} -eq 1 ]] && _filedir sol
+                return
+            fi
+            offers="--dry-run --help"
             ;;
         show)
             # Domain names are the user's to type.

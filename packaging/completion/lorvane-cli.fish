@@ -6,7 +6,7 @@ function __lorvane_cli_ignored
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto schedule stores show backup restore
+set -l commands scan clean ignore auto schedule stores show backup restore edit
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -38,3 +38,6 @@ complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and __fish_seen_
 complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and not __fish_seen_subcommand_from on off" -a on -d 'Clean at log-on when the interval has passed'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and not __fish_seen_subcommand_from on off" -a off -d 'No clean at log-on'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from schedule; and __fish_seen_subcommand_from on; and not __fish_seen_subcommand_from daily weekly monthly" -a 'daily weekly monthly' -d 'Interval'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a edit -d 'Change one value of a .sol file (a save), keeping the original'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from edit" -F -d 'Save file (.sol)'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from edit" -l dry-run -d 'Check the change and show it; write nothing'

@@ -24,6 +24,7 @@ _lorvane-cli() {
                 'show:print what the Flash cookies of a domain (or one .sol file) hold'
                 'backup:write the Flash cookies of domains into one zip file'
                 'restore:put the cookies of a backup zip back into the stores'
+                'edit:change one value of a .sol file (a save), keeping the original'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -69,6 +70,13 @@ _lorvane-cli() {
                         '--overwrite[replace existing files not newer than the backup'"'"'s]' \
                         '--overwrite-newer[replace existing files even when newer]' \
                         '1:backup zip:_files -g "*.zip"'
+                    ;;
+                edit)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--dry-run[check the change and show it; write nothing]' \
+                        '1:save file:_files -g "*.sol"' \
+                        '2:JSON Pointer of the value: ' \
+                        '3:new value: '
                     ;;
                 ignore) _lorvane-cli-ignore ;;
             esac

@@ -444,4 +444,30 @@ printf 'not a zip' > "$T/junk.zip"
 check "not a zip: status 8" status_is 8 "$CLI" restore "$T/junk.zip"
 check "missing archive: status 8" status_is 8 "$CLI" restore "$T/missing.zip"
 
+# edit: one value of a save changed, the original kept; a refusal writes nothing.
+SAVES=$(dirname "${BASH_SOURCE[0]}")/../fuzz/corpus/fuzz_sol_reader
+cp "$SAVES/amf0-game-save" "$T/game.sol" && chmod 640 "$T/game.sol"
+out=$("$CLI" edit --dry-run "$T/game.sol" /hero/name Bob)
+check "edit --dry-run shows the change" grep -qx '/hero/name: Ann -> Bob' <<<"$out"
+check "edit --dry-run writes nothing" cmp -s "$SAVES/amf0-game-save" "$T/game.sol"
+out=$("$CLI" edit "$T/game.sol" /hero/name Bob)
+check "edit exits 0" [ $? -eq 0 ]
+check "edit says where the original is" grep -q "the original is kept in $DATA/save-backups/game.sol\..*\.zip$" <<<"$out"
+check "edit changes the value" grep -q '"value": "Bob"' <<<"$("$CLI" show --json --file "$T/game.sol")"
+check "edit changes only the value's bytes" [ "$(cmp -l "$SAVES/amf0-game-save" "$T/game.sol" | wc -l)" -eq 3 ]
+check "edit keeps the mode" [ "$(stat -c %a "$T/game.sol")" = 640 ]
+cp "$T/game.sol" "$T/game.before"
+"$CLI" edit "$T/game.sol" /level twelve >/dev/null 2>"$T/err"
+check "edit: a value not of its type is status 2" [ $? -eq 2 ]
+check "edit: the message says why" grep -q '"twelve" is not a number' "$T/err"
+check "edit: the type stays, the message says so" grep -q "changing a value's type" "$T/err"
+check "edit: an object is not changed" status_is 2 "$CLI" edit "$T/game.sol" /hero 1
+check "edit: a pointer naming nothing is status 2" status_is 2 "$CLI" edit "$T/game.sol" /nothing 1
+cp "$SAVES/amf3-every-type" "$T/ext.sol"
+"$CLI" edit "$T/ext.sol" /i 1 >/dev/null 2>"$T/err"
+check "edit: a file not read in full is status 4" [ $? -eq 4 ]
+check "edit: names the unknown class" grep -q 'class "flex.ArrayCollection"' "$T/err"
+check "edit: refusals write nothing" cmp -s "$T/game.before" "$T/game.sol"
+check "edit: refusals write nothing (not read in full)" cmp -s "$SAVES/amf3-every-type" "$T/ext.sol"
+
 summary

@@ -44,7 +44,7 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto backup clean ignore restore scan schedule show stores
+lorvane-cli |auto backup clean edit ignore restore scan schedule show stores
 lorvane-cli c|clean
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
@@ -73,6 +73,7 @@ lorvane-cli backup |
 lorvane-cli backup a.example -|--help --stores --to
 lorvane-cli backup a.example --stores=|all default
 lorvane-cli restore -|--dry-run --help --overwrite --overwrite-newer
+lorvane-cli edit -|--dry-run --help
 CASES
 
 echo "$passes passed, $failures failed"

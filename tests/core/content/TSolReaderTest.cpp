@@ -15,6 +15,7 @@
 
 #include "content/TSolReader.h"
 #include "content/TSolValueText.h"
+#include "content/TSolWriter.h"
 #include "jobs/TOperations.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
@@ -103,12 +104,17 @@ class TSolReaderTypes : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TSolReaderTypes, ReadsTheValue) {
     const TypeCase& c = GetParam();
-    const TSolFile file =
-        TSolReader::Read(Sol("so", c.Encoding, c.Encoding == 0 ? Pair0(c.Value) : Pair3(c.Value)));
+    const std::string bytes =
+        Sol("so", c.Encoding, c.Encoding == 0 ? Pair0(c.Value) : Pair3(c.Value));
+    const TSolFile file = TSolReader::Read(bytes);
     EXPECT_EQ(file.Status, TSolStatus::Complete) << file.Error;
     EXPECT_EQ(file.Name, "so");
     EXPECT_EQ(file.Encoding, c.Encoding);
     EXPECT_EQ(Tree(file.Values), c.Expected);
+    // And the writer gives the same bytes back.
+    std::string written, reason;
+    EXPECT_TRUE(TSolWriter::Write(file, written, reason)) << reason;
+    EXPECT_EQ(written, bytes);
 }
 
 const std::string End0 = B().S0("").U8(0x09).Bytes();

@@ -3,10 +3,13 @@
 // each file's values, a malformed file's fault on its row, and can be closed mid-way.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 #include <string>
 
+#include "content/TSolReader.h"
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -194,4 +197,85 @@ TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
               "one domain may take");
     for (int row = 0; row < 2; ++row)
         EXPECT_TRUE(model.data(model.index(row, 0), Qt::ForegroundRole).isValid());
+}
+
+// A value changed in the window (F2 or a double click, then "Save changes") passes the
+// engine's checks as it is typed and again as it is saved: a text not of the value's type
+// is refused, a file not read in full is not written, and a file saved keeps its original.
+TEST_F(SolContentsTest, ChangesAreCheckedAsTypedAndSavedThroughTheEnginesEdit) {
+    const std::string folder = SharedRoot + "/x1/games.example/g.swf";
+    WriteFile(folder + "/a.sol", Cookie);
+    WriteFile(folder + "/b.sol", Cookie + "xy");  // bytes after the end its header gives
+    TFormSolContents window("games.example");
+    window.show();
+    ProcessEventsUntil([&] { return window.Finished(); });
+    TSolContentsModel& model = window.Contents();
+    ASSERT_EQ(model.FileCount(), 2);
+    const int a = Text(model, model.index(0, 0)).endsWith("a.sol") ? 0 : 1;
+    const QModelIndex fileA = model.index(a, 0), fileB = model.index(1 - a, 0);
+    const QModelIndex number = model.index(0, TSolContentsModel::ValueColumn, fileA);
+    const QModelIndex object = model.index(1, 0, fileA);
+    EXPECT_TRUE(model.flags(number) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(1, TSolContentsModel::ValueColumn, fileA)) &
+                 Qt::ItemIsEditable);  // an object
+    EXPECT_FALSE(model.flags(model.index(0, TSolContentsModel::ValueColumn, object)) &
+                 Qt::ItemIsEditable);  // null
+    EXPECT_FALSE(window.BtnSave->isEnabled());
+
+    // F2 on the row, whichever column is current, edits its value.
+    const auto type = [&](const QString& text) {
+        window.TreeContents->expandAll();
+        window.TreeContents->setCurrentIndex(model.index(0, 0, fileA));
+        window.TreeContents->setFocus();
+        QTest::keyClick(window.TreeContents, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(window.TreeContents->indexWidget(number));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);  // the text is given after the key
+        ProcessEventsUntil([&] { return !window.TreeContents->indexWidget(number); });
+    };
+    type("one");
+    EXPECT_EQ(window.LbStatus->text(),
+              "\"one\" is not a value of type number: changing a value's type is not "
+              "supported.")
+        << window.LbStatus->text().toStdString();
+    EXPECT_EQ(model.ChangeCount(), 0);
+    type("2.50");
+    EXPECT_EQ(model.ChangeCount(), 1);
+    EXPECT_EQ(Text(model, number), "2.5");
+    EXPECT_TRUE(window.BtnSave->isEnabled());
+    // A double click on the row does the same.
+    const QModelIndex numberB = model.index(0, TSolContentsModel::ValueColumn, fileB);
+    QWidget* viewport = window.TreeContents->viewport();
+    const QPoint row = window.TreeContents->visualRect(model.index(0, 0, fileB)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, row);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, row);
+    auto* editor = qobject_cast<QLineEdit*>(window.TreeContents->indexWidget(numberB));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("3");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEventsUntil([&] { return !window.TreeContents->indexWidget(numberB); });
+    EXPECT_EQ(model.ChangeCount(), 2);
+
+    QTest::mouseClick(window.BtnSave, Qt::LeftButton);
+    const QStringList lines = window.LbStatus->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << window.LbStatus->text().toStdString();
+    const QString saved = lines[a], refused = lines[1 - a];
+    EXPECT_TRUE(saved.startsWith("Saved " + QString::fromStdString(folder + Native("/a.sol")) +
+                                 "; the original is kept in "))
+        << saved.toStdString();
+    EXPECT_TRUE(
+        refused.endsWith("b.sol was not read in full (2 bytes follow the end its header "
+                         "gives, not read); only a file read in full is changed."))
+        << refused.toStdString();
+    EXPECT_EQ(TSolReader::ReadFile(folder + "/a.sol").Values.at(0).Value, "2.5");
+    EXPECT_EQ(ReadFile(folder + "/b.sol"), Cookie + "xy");
+    EXPECT_EQ(model.ChangeCount(), 1);  // b's change waits
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, model.index(a, 0))),
+              "2.5");
+    size_t kept = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(DataFolder + Native("/save-backups")))
+        kept += entry.is_regular_file();
+    EXPECT_EQ(kept, 1u);
 }
