@@ -41,6 +41,9 @@ public:
     int BackUp(const std::vector<std::string>& domains, const std::string& archive,
                std::optional<bool> includeOtherStores = std::nullopt);
     int Restore(const std::string& archive, const TRestoreOptions& options);
+    // Copies the saves of domains to Ruffle's save folders, each named with what became of it.
+    int CopyToRuffle(const std::vector<std::string>& domains, const TRuffleCopyOptions& options,
+                     std::optional<bool> includeOtherStores = std::nullopt);
 
 private:
     // The exit status after a file shown, given the status so far: unreadable before

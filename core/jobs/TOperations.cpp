@@ -395,6 +395,20 @@ TRestoreOutcome TOperations::Restore(const std::string& zipPath, const TRestoreO
     return TRestore::Run(zipPath, options);
 }
 
+TRuffleCopyOutcome TOperations::CopyToRuffle(const std::vector<std::string>& domains,
+                                             const TRuffleCopyOptions& options,
+                                             bool includeOtherStores) {
+    TScanOutcome scan = Scan(includeOtherStores, false);
+    if (!scan.Error.empty()) {
+        TRuffleCopyOutcome outcome;
+        outcome.Error = scan.Error;
+        return outcome;
+    }
+    TDomainList wanted;
+    wanted.Assign(domains);
+    return TRuffleCopy::Run(*scan.List, scan.Stores, wanted, options);
+}
+
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
     return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);

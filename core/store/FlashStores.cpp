@@ -135,6 +135,27 @@ std::vector<TFlashStore> KnownStores() {
     return found;
 }
 
+std::string RuffleFlatpakStoreRoot() {
+    const std::string app = platform::FlatpakAppFolder(RuffleFlatpakId);
+    return app.empty() ? std::string()
+                       : app + Sep + "data" + Sep + "ruffle" + Sep + "SharedObjects";
+}
+
+std::vector<std::string> RuffleSaveFolders() {
+    std::vector<std::string> folders;
+    const std::string desktop = platform::RuffleStoreFolder();
+    if (!desktop.empty() &&
+        platform::KindOfPath(desktop.substr(0, platform::FolderPart(desktop).size() - 1)) ==
+            platform::PathKind::Folder)
+        folders.push_back(desktop);
+    const std::string flatpak = RuffleFlatpakStoreRoot();
+    if (!flatpak.empty() && platform::KindOfPath(platform::FlatpakAppFolder(RuffleFlatpakId)) ==
+                                platform::PathKind::Folder)
+        folders.push_back(flatpak);
+    if (folders.empty() && !desktop.empty()) folders.push_back(desktop);
+    return folders;
+}
+
 std::vector<TFlashStore> FlashCacheStores() {
     std::vector<TFlashStore> stores;
     const std::string folder = platform::FlashPlayerCacheFolder();

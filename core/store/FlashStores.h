@@ -33,6 +33,16 @@ std::vector<TFlashStore> DefaultStores();
 // root that is one found before by another path (a link) is left out.
 std::vector<TFlashStore> KnownStores();
 
+// The Flatpak application of Ruffle, whose store lies in its own folder.
+inline constexpr const char* RuffleFlatpakId = "rs.ruffle.Ruffle";
+// The root of the store of Ruffle's Flatpak; empty on a system without Flatpak.
+std::string RuffleFlatpakStoreRoot();
+
+// The folders Ruffle desktop keeps its saves in (its "SharedObjects"): the desktop
+// program's when its folder exists, the Flatpak's when that application's folder exists;
+// the desktop program's alone when neither does (a copy makes it).
+std::vector<std::string> RuffleSaveFolders();
+
 // The name of the one row Flash Player's caches make.
 inline constexpr const char* FlashCachesName = "Flash Player caches";
 
