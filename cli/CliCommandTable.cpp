@@ -145,8 +145,8 @@ const std::vector<CliCommand>& CliCommandTable() {
                               "Show where each save would go; write nothing");
              command.add_flag("--replace", options.Replace, "Replace saves Ruffle already has");
              command.add_option("--ruffle-folder", options.RuffleFolder,
-                                "Ruffle's save folder (its --save-directory) instead of the "
-                                "ones found");
+                                "Ruffle's save folder (SharedObjects in the save directory "
+                                "given to Ruffle) instead of the ones found");
          },
          nullptr,
          [](CliCommands& commands, const CliOptions& options) {

@@ -348,6 +348,10 @@ int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
     const TRuffleCopyOutcome outcome =
         TOperations::CopyToRuffle(domains, options, IncludeOtherStores(includeOtherStores));
     auto shown = [](const std::string& path) { return ReportPrinter::Displayable(path); };
+    if (!outcome.ScanError.empty()) {
+        FErr << "lorvane-cli: the scan failed: " << shown(outcome.ScanError) << '\n';
+        return ExitFailed;
+    }
     size_t copied = 0, going = 0, kept = 0, passed = 0;
     for (const TRuffleCopyItem& item : outcome.Items) {
         const std::string way = shown(item.Source) + " -> " + shown(item.Target);
@@ -362,7 +366,8 @@ int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
                                           : (replace ? "not replaced" : "not copied"))
                      << ": " << way;
                 if (replace)
-                    FOut << " (Ruffle's save of " << FormatIsoUtc(item.ExistingSaved) << ")";
+                    FOut << " (Ruffle's save of " << FormatIsoUtc(item.ExistingSaved)
+                         << " by this one of " << FormatIsoUtc(item.Saved) << ")";
                 FOut << '\n';
                 break;
             }

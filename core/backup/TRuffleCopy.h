@@ -51,6 +51,8 @@ struct TRuffleCopyOutcome {
     std::vector<TRuffleCopyItem> Items;      // every save of the domains, for each folder
     // The copy stopped: why. Items tell what was copied before.
     std::string Error;
+    // The scan for the saves failed: why; nothing was copied.
+    std::string ScanError;
 };
 
 class TRuffleCopy {

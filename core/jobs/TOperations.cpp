@@ -401,7 +401,7 @@ TRuffleCopyOutcome TOperations::CopyToRuffle(const std::vector<std::string>& dom
     TScanOutcome scan = Scan(includeOtherStores, false);
     if (!scan.Error.empty()) {
         TRuffleCopyOutcome outcome;
-        outcome.Error = scan.Error;
+        outcome.ScanError = scan.Error;
         return outcome;
     }
     TDomainList wanted;

@@ -24,6 +24,7 @@ _lorvane-cli() {
                 'show:print what the Flash cookies of a domain (or one .sol file) hold'
                 'backup:write the Flash cookies of domains into one zip file'
                 'restore:put the cookies of a backup zip back into the stores'
+                'copy-to-ruffle:copy the saves of domains to where Ruffle desktop finds them'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -69,6 +70,14 @@ _lorvane-cli() {
                         '--overwrite[replace existing files not newer than the backup'"'"'s]' \
                         '--overwrite-newer[replace existing files even when newer]' \
                         '1:backup zip:_files -g "*.zip"'
+                    ;;
+                copy-to-ruffle)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        "--stores=[$stores]:stores:(default all)" \
+                        '--dry-run[show where each save would go; write nothing]' \
+                        '--replace[replace saves Ruffle already has]' \
+                        '--ruffle-folder=[Ruffle'"'"'s save folder instead of the ones found]:folder:_directories' \
+                        '*:domain name: '
                     ;;
                 ignore) _lorvane-cli-ignore ;;
             esac
