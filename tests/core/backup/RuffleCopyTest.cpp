@@ -25,6 +25,8 @@ TEST(TRuffleKeyTest, MapsFlashPlayersPathToRufflesKeyOrSaysWhyNot) {
     } cases[] = {
         {{"AB12", "Game.Example", "games", "run.swf", "save.sol"},
          "game.example/games/run.swf/save"},
+        {{"K3J9QW2Z", "www.Games.example", "arcade", "My Games", "run.swf", "slot1.sol"},
+         "www.games.example/arcade/My%20Games/run.swf/slot1"},
         {{"R", "#localWithNet", "home", "ann", "g.swf", "s.sol"}, "localhost/home/ann/g.swf/s"},
         {{"R", "localhost", "C:", "Games", "g.swf", "s.sol"}, "localhost/Games/g.swf/s"},
         {{"R", "game.example", "C:", "g.swf", "s.sol"}, "game.example/C:/g.swf/s"},
