@@ -61,6 +61,23 @@ void AddBrowserStores(std::vector<TFlashStore>& stores) {
     }
 }
 
+bool FlatpakInstalled(const char* appId) {
+    const std::string app = platform::FlatpakAppFolder(appId);
+    return !app.empty() && platform::KindOfPath(app) == platform::PathKind::Folder;
+}
+
+// The stores of the Flatpaks of Ruffle and of Flash Player's projector, when they are
+// installed (the browsers' Flatpaks come with the browsers).
+void AddFlatpakStores(std::vector<TFlashStore>& stores) {
+    if (FlatpakInstalled(RuffleFlatpakId))
+        stores.emplace_back(RuffleFlatpakStoreRoot(), 0, "Ruffle Flatpak", true);
+    if (FlatpakInstalled(FlashProjectorFlatpakId))
+        AddFlashPlayerStores(stores,
+                             platform::FlatpakAppFolder(FlashProjectorFlatpakId) + Sep + "config" +
+                                 Sep + ".macromedia" + Sep + "Flash_Player",
+                             "Flash Player projector Flatpak", false);
+}
+
 void AddWineStores(std::vector<TFlashStore>& stores) {
     for (const platform::ProgramFolder& prefix : platform::WinePrefixes()) {
         const std::string users = prefix.Path + Sep + "drive_c" + Sep + "users";
@@ -119,6 +136,7 @@ std::vector<TFlashStore> KnownStores() {
     const std::string ruffle = platform::RuffleStoreFolder();
     // Ruffle's store holds one folder per host, "localhost" for files played from disk.
     if (!ruffle.empty()) stores.emplace_back(ruffle, 0, "Ruffle", true);
+    AddFlatpakStores(stores);
     AddWineStores(stores);
     // A store reached again by another path (a link to a folder already found) is one
     // store: only its first path is kept.
@@ -159,7 +177,8 @@ std::vector<std::string> RuffleSaveFolders() {
 std::vector<TFlashStore> FlashCacheStores() {
     std::vector<TFlashStore> stores;
     const std::string folder = platform::FlashPlayerCacheFolder();
-    for (const char* cache : {"AssetCache", "APSPrivateData2", "NativeCache"}) {
+    for (const char* cache :
+         {"AssetCache", "APSPrivateData2", "NativeCache", "AFCache", "Icon Cache"}) {
         std::string root = folder + Sep + cache;
         if (StoreRootUsable(root))
             stores.emplace_back(std::move(root), -1, FlashCachesName, true, FlashCachesName);
