@@ -266,6 +266,10 @@ public:
     static TRuffleCopyOutcome CopyToRuffle(const std::vector<std::string>& domains,
                                            const TRuffleCopyOptions& options,
                                            bool includeOtherStores);
+    static TRuffleCopyOutcome CopyToRuffle(const std::vector<std::string>& domains,
+                                           const TRuffleCopyOptions& options) {
+        return CopyToRuffle(domains, options, OtherStoresOn());
+    }
 
     // Turns automatic cleaning over, following the stored setting (not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off

@@ -29,6 +29,13 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbBackUp->adjustSize();
     LbBackUp->OnClick = [this] { BackUpSelected(); };
     LbBackUp->hide();
+    // Beside those, shown with them (placed when shown: "Back up…" may be missing).
+    LbCopyToRuffle = new TURLLabel(tr("Copy to Ruffle\u2026"), QString(), this);
+    LbCopyToRuffle->setFont(LbShowContents->font());
+    TColouredLabel::Paint(LbCopyToRuffle, Qt::white);
+    LbCopyToRuffle->adjustSize();
+    LbCopyToRuffle->OnClick = [this] { CopySelectedToRuffle(); };
+    LbCopyToRuffle->hide();
     // Beside the Ignore button, always there: a backup may hold any domain.
     LbRestore = new TURLLabel(tr("Restore\u2026"), QString(), this);
     LbRestore->setFont(LbShowContents->font());
@@ -100,6 +107,7 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
     SetItemIndex(-1);
     LbShowContents->hide();
     LbBackUp->hide();
+    LbCopyToRuffle->hide();
 }
 
 TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
@@ -151,6 +159,20 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
     LbBackUp->setVisible(TOperations::BackupAvailable());
+    // After the last link of the line; under the Ignore button when a language's words
+    // leave it no room there.
+    const int after = (LbBackUp->isVisible() ? LbBackUp : LbShowContents)->geometry().right() + 14;
+    if (after + LbCopyToRuffle->width() <= width() - 4)
+        LbCopyToRuffle->move(after, LbShowContents->y());
+    else
+        LbCopyToRuffle->move(LbShowContents->x(), 272);
+    LbCopyToRuffle->show();
+}
+
+void TFrameFlashCookieDetailedReport::CopySelectedToRuffle() {
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    RuffleCopy.Copy(this, Rows().Item(selected).DomainName);
 }
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {
