@@ -1,11 +1,20 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include <algorithm>
+
 #include "common/TColouredLabel.h"
 #include "common/TFittedText.h"
 #include "common/TTahomaFont.h"
 #include "ignore/TDomainList.h"
 #include "jobs/TOperations.h"
 #include "report/TDomainReport.h"
+
+namespace {
+
+// The right edge of the room inside the details' panel.
+constexpr int PanelRight = 499;
+
+}  // namespace
 
 TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
@@ -159,13 +168,16 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
     LbBackUp->setVisible(TOperations::BackupAvailable());
-    // After the last link of the line; under the Ignore button when a language's words
-    // leave it no room there.
+    // After the last link of the line; where a language's words leave it no room there,
+    // right of the Ignore button, above "Restore…", within the details' panel.
     const int after = (LbBackUp->isVisible() ? LbBackUp : LbShowContents)->geometry().right() + 14;
-    if (after + LbCopyToRuffle->width() <= width() - 4)
+    if (after + LbCopyToRuffle->width() <= PanelRight)
         LbCopyToRuffle->move(after, LbShowContents->y());
     else
-        LbCopyToRuffle->move(LbShowContents->x(), 272);
+        LbCopyToRuffle->move(
+            std::max(BtIgnoreCookie->geometry().right() + 4,
+                     std::min(LbRestore->x(), PanelRight - LbCopyToRuffle->width())),
+            LbRestore->y() - LbCopyToRuffle->height() - 1);
     LbCopyToRuffle->show();
 }
 

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Copy to Ruffle…</source>
-        <translation>Nach Ruffle kopieren…</translation>
+        <translation>In Ruffle kopieren…</translation>
     </message>
 </context>
 <context>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Copy to Ruffle…</source>
-        <translation>Copiar para o Ruffle…</translation>
+        <translation>Levar ao Ruffle…</translation>
     </message>
 </context>
 <context>

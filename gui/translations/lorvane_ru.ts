@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Copy to Ruffle…</source>
-        <translation>Копировать в Ruffle…</translation>
+        <translation>Копия в Ruffle…</translation>
     </message>
 </context>
 <context>
