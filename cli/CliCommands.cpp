@@ -263,7 +263,7 @@ int CliCommands::ShowDomain(const std::string& domain, bool json,
 }
 
 int CliCommands::ShowFile(const std::string& path, bool json) {
-    const TSolFile file = TOperations::ReadCookieContents({path, ""});
+    const TSolFile file = TOperations::ReadCookieContents({path, "", "", 0});
     if (json) {
         ContentsPrinter::PrintJson(FOut, file, 0);
         FOut << '\n';

@@ -751,6 +751,21 @@ Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(aucun jeu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>dernière sauvegarde le %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>

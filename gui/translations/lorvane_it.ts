@@ -751,6 +751,21 @@ Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(nessun gioco)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>ultimo salvataggio %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>

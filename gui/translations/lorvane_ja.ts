@@ -732,6 +732,20 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(ゲームなし)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>最終保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>

@@ -770,6 +770,22 @@ Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(brak gry)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>ostatni zapis %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>

@@ -751,6 +751,21 @@ O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(sem jogo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>salvo pela última vez em %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>

@@ -770,6 +770,22 @@ The command-line program is lorvane-cli (lorvane-cli --help).
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(без игры)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>последнее сохранение %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
