@@ -190,6 +190,16 @@ private:
             const TPlanned& planned = FPlanned[i];
             platform::FileEntry entry;
             std::string bytes, why;
+            // A save that came there since the plan (another save whose key the file system
+            // takes for the same, letters of another case on Windows) is kept as any other.
+            int64_t existing = 0;
+            if (item.Action == TRuffleCopyAction::Copy &&
+                FWriters[planned.Folder]->LookUp(planned.Names, existing, why) ==
+                    platform::StoreEntryState::File) {
+                item.Action = TRuffleCopyAction::KeepExisting;
+                item.ExistingSaved = TFDExtracter::FileTimeToDateTime(existing);
+                continue;
+            }
             // The times are taken before the read, which may move the access time.
             if (!platform::LookUpEntry(item.Source, entry) ||
                 platform::ReadCookieFile(item.Source, bytes, why, SaveSizeLimit) !=

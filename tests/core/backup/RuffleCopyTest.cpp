@@ -206,4 +206,21 @@ TEST_F(RuffleCopyTest, GoesToTheFolderNamedOrToEveryRuffleFound) {
 #endif
 }
 
+// Two saves whose keys differ only in letter case: two files where names keep their case,
+// one file (the other kept, the copy going on) where the file system takes them for one.
+TEST_F(RuffleCopyTest, KeysThatDifferOnlyInCaseNeverStopTheCopy) {
+    WriteSave(SharedRoot + "/R/game.example/Run.swf/s.sol", 1);
+    WriteSave(Chrome + "/game.example/run.swf/s.sol", 2);
+    const TRuffleCopyOutcome outcome = TOperations::CopyToRuffle({"game.example"}, {}, true);
+    ASSERT_EQ(outcome.Error, "");
+    ASSERT_EQ(outcome.Items.size(), 2u);
+    int copied = 0;
+    for (const TRuffleCopyItem& item : outcome.Items) copied += item.Copied;
+#ifdef _WIN32
+    EXPECT_EQ(copied, 1);
+#else
+    EXPECT_EQ(copied, 2);
+#endif
+}
+
 }  // namespace
