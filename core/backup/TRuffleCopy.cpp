@@ -10,6 +10,7 @@
 #include "platform/PathLookup.h"
 #include "platform/PathText.h"
 #include "platform/StoreWriter.h"
+#include "platform/TextConversion.h"
 #include "store/FlashStores.h"
 #include "store/TFDExtracter.h"
 
@@ -53,7 +54,9 @@ std::string BaseOf(const std::string& root) {
     while (true) {
         const std::string_view folder = platform::FolderPart(above);
         if (folder.empty() || folder.size() >= above.size()) return {};
-        const std::string next(folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder);
+        // The separator is left out, but for a root ("/", "C:\\"), which is named with it.
+        std::string next(folder);
+        if (next.size() > 1 && next[next.size() - 2] != ':') next.pop_back();
         if (next == above) return {};
         above = next;
         if (platform::KindOfPath(above) == platform::PathKind::Folder) return above;
@@ -93,20 +96,13 @@ public:
             for (const TFDInfo& record : list)
                 if (!record.IsDirectory() && record.Store < stores.size() &&
                     TRuffleCopy::IsSource(stores[record.Store]) &&
-                    domains.Contains(record.Domain) && IsSolFile(record.FileName()))
+                    domains.Contains(record.Domain) && platform::FoldCase(record.Kind()) == ".sol")
                     Plan(record, stores[record.Store], folder);
         if (!FOptions.DryRun) Write();
         return std::move(FOutcome);
     }
 
 private:
-    static bool IsSolFile(std::string_view name) {
-        if (name.size() < 4) return false;
-        std::string extension(name.substr(name.size() - 4));
-        for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-        return extension == ".sol";
-    }
-
     void Plan(const TFDInfo& record, const TFlashStore& store, size_t folder) {
         TRuffleCopyItem item;
         item.Source = record.FullPath;
