@@ -54,7 +54,7 @@ std::string BaseOf(const std::string& root) {
     while (true) {
         const std::string_view folder = platform::FolderPart(above);
         if (folder.empty() || folder.size() >= above.size()) return {};
-        // The separator is left out, but for a root ("/", "C:\\"), which is named with it.
+        // The separator is left out, but for a root such as / or C:\ that is named with it.
         std::string next(folder);
         if (next.size() > 1 && next[next.size() - 2] != ':') next.pop_back();
         if (next == above) return {};
