@@ -154,6 +154,26 @@ const std::vector<CliCommand>& CliCommandTable() {
          [](CliCommands& commands, const CliOptions& options) {
              return commands.Edit(options.File, options.Pointer, options.Value, options.DryRun);
          }},
+        {"copy-to-ruffle",
+         "Copy the saves of domains to where Ruffle desktop finds them (the sources stay)",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("DOMAIN", options.Domains, "Domain names")->required();
+             AddStores(command, options);
+             command.add_flag("--dry-run", options.DryRun,
+                              "Show where each save would go; write nothing");
+             command.add_flag("--replace", options.Replace, "Replace saves Ruffle already has");
+             command.add_option("--ruffle-folder", options.RuffleFolder,
+                                "Ruffle's save folder (SharedObjects in the save directory "
+                                "given to Ruffle) instead of the ones found");
+         },
+         nullptr,
+         [](CliCommands& commands, const CliOptions& options) {
+             TRuffleCopyOptions copy;
+             copy.DryRun = options.DryRun;
+             copy.Replace = options.Replace;
+             copy.RuffleFolder = options.RuffleFolder;
+             return commands.CopyToRuffle(options.Domains, copy, options.IncludeOtherStores());
+         }},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "ignore/DomainNameError.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
+#include "settings/DateTime.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -263,7 +264,7 @@ int CliCommands::ShowDomain(const std::string& domain, bool json,
 }
 
 int CliCommands::ShowFile(const std::string& path, bool json) {
-    const TSolFile file = TOperations::ReadCookieContents({path, ""});
+    const TSolFile file = TOperations::ReadCookieContents({path, "", "", 0});
     if (json) {
         ContentsPrinter::PrintJson(FOut, file, 0);
         FOut << '\n';
@@ -453,4 +454,71 @@ int CliCommands::Edit(const std::string& path, const std::string& pointer, const
         FOut << "Changed " << ReportPrinter::Displayable(path) << "; the original is kept in "
              << ReportPrinter::Displayable(result.Backup) << '\n';
     return ExitSuccess;
+}
+
+int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
+                              const TRuffleCopyOptions& options,
+                              std::optional<bool> includeOtherStores) {
+    const TRuffleCopyOutcome outcome =
+        TOperations::CopyToRuffle(domains, options, IncludeOtherStores(includeOtherStores));
+    auto shown = [](const std::string& path) { return ReportPrinter::Displayable(path); };
+    if (!outcome.ScanError.empty()) {
+        FErr << "lorvane-cli: the scan failed: " << shown(outcome.ScanError) << '\n';
+        return ExitFailed;
+    }
+    size_t copied = 0, going = 0, kept = 0, passed = 0;
+    for (const TRuffleCopyItem& item : outcome.Items) {
+        const std::string way = shown(item.Source) + " -> " + shown(item.Target);
+        switch (item.Action) {
+            case TRuffleCopyAction::Copy:
+            case TRuffleCopyAction::Replace: {
+                const bool replace = item.Action == TRuffleCopyAction::Replace;
+                ++going;
+                if (item.Copied) ++copied;
+                FOut << (item.Copied      ? (replace ? "replaced" : "copied")
+                         : options.DryRun ? (replace ? "would replace" : "would copy")
+                                          : (replace ? "not replaced" : "not copied"))
+                     << ": " << way;
+                if (replace)
+                    FOut << " (Ruffle's save of " << FormatIsoUtc(item.ExistingSaved)
+                         << " by this one of " << FormatIsoUtc(item.Saved) << ")";
+                FOut << '\n';
+                break;
+            }
+            case TRuffleCopyAction::KeepExisting:
+                ++kept;
+                FOut << "kept: " << shown(item.Target) << " (Ruffle's save of "
+                     << FormatIsoUtc(item.ExistingSaved) << " is there; " << shown(item.Source)
+                     << " of " << FormatIsoUtc(item.Saved)
+                     << " not copied; --replace replaces it)\n";
+                break;
+            case TRuffleCopyAction::SkipOlder:
+                ++passed;
+                FOut << "skipped: " << shown(item.Source) << " (older than " << shown(item.Reason)
+                     << ", which goes to " << shown(item.Target) << ")\n";
+                break;
+            case TRuffleCopyAction::Refused:
+                ++passed;
+                FOut << "refused: " << shown(item.Source) << ": " << shown(item.Reason) << '\n';
+                break;
+        }
+    }
+    if (!outcome.Error.empty()) {
+        FErr << "lorvane-cli: copy-to-ruffle: " << shown(outcome.Error) << "; " << copied
+             << (copied == 1 ? " save" : " saves") << " copied before it stopped\n";
+        return ExitArchive;
+    }
+    if (outcome.Items.empty()) {
+        FErr << "lorvane-cli: copy-to-ruffle: no save of the domains in the stores scanned\n";
+        return ExitNoSuchDomain;
+    }
+    std::string folders;
+    for (const std::string& folder : outcome.RuffleFolders)
+        folders += (folders.empty() ? "" : ", ") + shown(folder);
+    FOut << (options.DryRun ? "Would copy: " : "Copied: ") << (options.DryRun ? going : copied)
+         << " of " << outcome.Items.size() << " saves to " << folders << '\n';
+    if (kept > 0)
+        FOut << "Replaced nothing: " << kept << (kept == 1 ? " save is" : " saves are")
+             << " in Ruffle already (--replace replaces them)\n";
+    return kept + passed > 0 ? ExitNotAllDeleted : ExitSuccess;
 }

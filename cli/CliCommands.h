@@ -45,6 +45,9 @@ public:
     // with dryRun shows the change and writes nothing.
     int Edit(const std::string& path, const std::string& pointer, const std::string& value,
              bool dryRun);
+    // Copies the saves of domains to Ruffle's save folders, each named with what became of it.
+    int CopyToRuffle(const std::vector<std::string>& domains, const TRuffleCopyOptions& options,
+                     std::optional<bool> includeOtherStores = std::nullopt);
 
 private:
     // The exit status after a file shown, given the status so far: unreadable before

@@ -5,16 +5,19 @@
 enum CliExitStatus {
     ExitSuccess = 0,
     // Some files could not be deleted (not counting ignored ones), or a folder of a store
-    // could not be read.
+    // could not be read; copy-to-ruffle: some saves were skipped or refused (each named).
     ExitNotAllDeleted = 1,
     ExitUsage = 2,
     ExitDataFile = 3,   // a data file (or a cookie file to show) could not be read or written
     ExitMalformed = 4,  // a cookie file to show breaks its format; what came before is shown
     ExitLimited =
         5,  // a cookie file to show meets a limit of the reader; what came before is shown
-    ExitNoSuchDomain = 6,  // show: no cookie file of the domain in the stores scanned
-    ExitFailed = 7,        // the scan failed, or an unexpected error; nothing more was done
+    // show: no cookie file of the domain in the stores scanned; copy-to-ruffle: no save of the
+    // domains
+    ExitNoSuchDomain = 6,
+    ExitFailed = 7,  // the scan failed, or an unexpected error; nothing more was done
     // backup: the archive could not be written; restore: the archive was refused (nothing
-    // written) or the restore stopped (what was restored before is listed)
+    // written) or the restore stopped (what was restored before is listed); copy-to-ruffle:
+    // the copy failed (what was copied before is listed)
     ExitArchive = 8,
 };

@@ -22,6 +22,9 @@ struct CliOptions {
     bool DryRun = false;
     bool Overwrite = false;
     bool OverwriteNewer = false;
+    // copy-to-ruffle: replace Ruffle's saves; another folder of Ruffle's saves.
+    bool Replace = false;
+    std::string RuffleFolder;
     // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
     std::string Frequency;
     // edit: the value's JSON Pointer and its new value (the file in File).

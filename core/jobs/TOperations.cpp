@@ -1,5 +1,7 @@
 #include "jobs/TOperations.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/TSolReader.h"
@@ -345,6 +347,28 @@ TDomainList TOperations::IgnoreSnapshot() {
     return snapshot;
 }
 
+namespace {
+
+// The folders between the site's folder and the file at path in store: the game's SWF.
+std::string GameOf(const std::string& path, const TFlashStore& store) {
+    const size_t start = platform::StartBelow(path, store.Root);
+    if (start == std::string_view::npos) return {};
+    std::string_view rest = std::string_view(path).substr(start);
+    for (int level = 0; level <= store.DomainLevel; ++level) {
+        const size_t cut = rest.find(platform::PathSeparator);
+        if (cut == std::string_view::npos) return {};
+        rest.remove_prefix(cut + 1);
+    }
+    const size_t last = rest.rfind(platform::PathSeparator);
+    if (last == std::string_view::npos) return {};
+    std::string game(rest.substr(0, last));
+    for (char& c : game)
+        if (c == platform::PathSeparator) c = '/';
+    return game;
+}
+
+}  // namespace
+
 std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& domain,
                                                          std::string& scanError,
                                                          bool includeOtherStores) {
@@ -357,9 +381,22 @@ std::vector<TSolLocation> TOperations::DomainCookieFiles(const std::string& doma
     wanted.Add(domain);
     for (const TFDInfo& info : *scan.List)
         if (!info.IsDirectory() && platform::FoldCase(info.Kind()) == ".sol" &&
-            wanted.Contains(info.Domain))
-            files.push_back({info.FullPath,
-                             info.Store < scan.Stores.size() ? scan.Stores[info.Store].Name : ""});
+            wanted.Contains(info.Domain)) {
+            const TFlashStore* store =
+                info.Store < scan.Stores.size() ? &scan.Stores[info.Store] : nullptr;
+            files.push_back({info.FullPath, store ? store->Name : "",
+                             store ? GameOf(info.FullPath, *store) : "", info.Modified});
+        }
+    // By game, the game saved last first, and in each game the newest save first.
+    std::map<std::string, TDateTime> lastSaved;
+    for (const TSolLocation& file : files)
+        lastSaved[file.Game] = std::max(lastSaved[file.Game], file.Saved);
+    std::stable_sort(files.begin(), files.end(), [&](const TSolLocation& a, const TSolLocation& b) {
+        const TDateTime gameA = lastSaved[a.Game], gameB = lastSaved[b.Game];
+        if (gameA != gameB) return gameA > gameB;
+        if (a.Game != b.Game) return a.Game < b.Game;
+        return a.Saved > b.Saved;
+    });
     return files;
 }
 
@@ -409,6 +446,20 @@ bool TOperations::BackupAvailable() {
 
 TRestoreOutcome TOperations::Restore(const std::string& zipPath, const TRestoreOptions& options) {
     return TRestore::Run(zipPath, options);
+}
+
+TRuffleCopyOutcome TOperations::CopyToRuffle(const std::vector<std::string>& domains,
+                                             const TRuffleCopyOptions& options,
+                                             bool includeOtherStores) {
+    TScanOutcome scan = Scan(includeOtherStores, false);
+    if (!scan.Error.empty()) {
+        TRuffleCopyOutcome outcome;
+        outcome.ScanError = scan.Error;
+        return outcome;
+    }
+    TDomainList wanted;
+    wanted.Assign(domains);
+    return TRuffleCopy::Run(*scan.List, scan.Stores, wanted, options);
 }
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,

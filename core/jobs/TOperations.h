@@ -12,6 +12,7 @@
 
 #include "backup/TBackup.h"
 #include "backup/TRestore.h"
+#include "backup/TRuffleCopy.h"
 #include "content/TSolEditor.h"
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
@@ -260,6 +261,16 @@ public:
     static TRestoreOutcome Restore(const std::string& zipPath, const TRestoreOptions& options);
     // Whether this build has backup and restore (the Windows build has not yet).
     static bool BackupAvailable();
+    // Playing on in Ruffle: the saves of domains (letter case not significant), from a
+    // fresh scan of the stores includeOtherStores chooses, copied to Ruffle desktop's save
+    // folders (see backup/TRuffleCopy.h); a scan that fails copies nothing and says so.
+    static TRuffleCopyOutcome CopyToRuffle(const std::vector<std::string>& domains,
+                                           const TRuffleCopyOptions& options,
+                                           bool includeOtherStores);
+    static TRuffleCopyOutcome CopyToRuffle(const std::vector<std::string>& domains,
+                                           const TRuffleCopyOptions& options) {
+        return CopyToRuffle(domains, options, OtherStoresOn());
+    }
 
     // Turns automatic cleaning over, following the stored setting (not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off

@@ -27,6 +27,10 @@ std::string FlashPlayerCacheFolder();
 // The root of Ruffle's own store (the desktop Flash Player emulator).
 std::string RuffleStoreFolder();
 
+// The folder a Flatpak application of appId keeps its own data in (~/.var/app/<appId>);
+// empty on a system without Flatpak.
+std::string FlatpakAppFolder(const std::string& appId);
+
 // The user's folders from which stores are reached: the first is the home (the roaming
 // application data on Windows), the others lie outside it only when the user put them
 // there (configuration, data, a Wine prefix; the local application data on Windows).

@@ -90,6 +90,11 @@ std::string RuffleStoreFolder() {
     return data.empty() ? std::string() : data + "/ruffle/SharedObjects";
 }
 
+std::string FlatpakAppFolder(const std::string& appId) {
+    const std::string home = HomeFolder();
+    return home.empty() || appId.empty() ? std::string() : home + "/.var/app/" + appId;
+}
+
 std::vector<std::string> StoreBaseFolders() {
     std::vector<std::string> bases{GetSpecialFolderPath(CSIDL_APPDATA)};
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX"}) {

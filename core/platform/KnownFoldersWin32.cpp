@@ -47,6 +47,10 @@ std::string RuffleStoreFolder() {
     return local.empty() ? std::string() : local + "\\ruffle\\SharedObjects";
 }
 
+std::string FlatpakAppFolder(const std::string&) {
+    return {};
+}
+
 std::vector<std::string> StoreBaseFolders() {
     return {GetSpecialFolderPath(CSIDL_APPDATA), GetSpecialFolderPath(CSIDL_LOCAL_APPDATA)};
 }

@@ -1,4 +1,5 @@
 // The other programs' folders on POSIX: below the configuration folder and the home.
+#include "platform/KnownFolders.h"
 #include "platform/PathLookup.h"
 #include "platform/PathText.h"
 #include "platform/PosixHome.h"
@@ -31,6 +32,15 @@ std::vector<ProgramFolder> ChromiumUserDataFolders() {
     for (const ChromiumBrowser& browser : ChromiumBrowsers())
         if (*browser.Linux)
             folders.push_back({browser.Name, config + '/' + browser.Linux, browser.Profiles});
+    // A Flatpak keeps the browser's configuration folder in its own, whatever
+    // XDG_CONFIG_HOME says outside it.
+    for (const ChromiumBrowser& browser : ChromiumBrowsers()) {
+        if (!*browser.Flatpak || !*browser.Linux) continue;
+        const std::string app = FlatpakAppFolder(browser.Flatpak);
+        if (!app.empty() && KindOfPath(app) == PathKind::Folder)
+            folders.push_back({std::string(browser.Name) + " Flatpak",
+                               app + "/config/" + browser.Linux, browser.Profiles});
+    }
     return folders;
 }
 

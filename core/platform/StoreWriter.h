@@ -1,10 +1,11 @@
 // Writes files below one store root, and nowhere else: the restore of a backup, whose
-// archive is treated as hostile. The root is reached from the user's folder it lies in one
-// component at a time without following a link (created when it is missing); below it each
-// folder is opened relative to the one above, never through a link and never onto another
-// file system. A file is written under a temporary name beside its place and renamed onto
-// it, so a failed write never leaves a half-written file; nothing but regular files and
-// folders is ever created.
+// archive is treated as hostile, and the copy of saves to Ruffle. The root is reached from the
+// user's folder it lies in one component at a time without following a link (created when it is
+// missing); below it each folder is opened relative to the one above, never through a link and
+// never onto another file system. A file is written under a temporary name beside its place and
+// renamed onto it, so a failed write never leaves a half-written file; nothing but regular files
+// and folders is ever created. What a run as root makes in another user's folder (sudo keeping
+// HOME) goes to the owner of the folder it is made in.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // to the one above; below the root openat2 refuses links and other file systems in one call
 // (or, without openat2, the folder's device is compared with the root's); the file is made
 // with O_EXCL under a temporary name and renamed onto its place with renameat2, which
-// refuses to replace anything unless replacing was asked for.
+// refuses to replace anything unless replacing was asked for. What a run as root makes in
+// another user's folders goes to that user.
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -121,6 +122,21 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// What a run as root (sudo keeping HOME) makes in another user's folder is given to the
+// owner of the folder it is made in, so that the user's own programs can go on changing it.
+void GiveToFolderOwner(int folder, int made) {
+    if (geteuid() != 0) return;
+    struct stat owner {};
+    if (fstat(folder, &owner) == 0 && owner.st_uid != 0)
+        (void)!fchown(made, owner.st_uid, owner.st_gid);
+}
+
+// Makes the folder name inside parent when it is missing; made says whether it was.
+bool MakeFolder(int parent, const std::string& name, bool& made) {
+    made = mkdirat(parent, name.c_str(), 0777) == 0;
+    return made || errno == EEXIST;
+}
+
 }  // namespace
 
 struct StoreWriter::State {
@@ -151,7 +167,8 @@ struct StoreWriter::State {
                 reason = LinkOnTheWay;
                 return false;
             }
-            if (create && mkdirat(folder.Get(), name.c_str(), 0777) != 0 && errno != EEXIST) {
+            bool made = false;
+            if (create && !MakeFolder(folder.Get(), name, made)) {
                 reason = ErrorText(errno);
                 return false;
             }
@@ -161,6 +178,7 @@ struct StoreWriter::State {
                 reason = errno == ENOENT ? std::string("missing") : ErrorText(errno);
                 return false;
             }
+            if (made) GiveToFolderOwner(folder.Get(), next.Get());
             folder = std::move(next);
         }
         struct statx info {};
@@ -189,7 +207,8 @@ struct StoreWriter::State {
             return false;
         }
         for (size_t i = 0; i + 1 < names.size(); ++i) {
-            if (create && mkdirat(folder.Get(), names[i].c_str(), 0777) != 0 && errno != EEXIST) {
+            bool made = false;
+            if (create && !MakeFolder(folder.Get(), names[i], made)) {
                 reason = ErrorText(errno);
                 return false;
             }
@@ -198,6 +217,7 @@ struct StoreWriter::State {
                 reason = errno == ENOENT ? std::string("missing") : ErrorText(errno);
                 return false;
             }
+            if (made) GiveToFolderOwner(folder.Get(), next.Get());
             folder = std::move(next);
         }
         parent = std::move(folder);
@@ -282,6 +302,7 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
         reason = ErrorText(errno);
         return false;
     }
+    GiveToFolderOwner(parent.Get(), file.Get());
     const struct timespec times[2] = {TimeOf(lastAccessTicks), TimeOf(lastWriteTicks)};
     bool written =
         WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && futimens(file.Get(), times) == 0;

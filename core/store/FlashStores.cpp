@@ -61,6 +61,23 @@ void AddBrowserStores(std::vector<TFlashStore>& stores) {
     }
 }
 
+bool FlatpakInstalled(const char* appId) {
+    const std::string app = platform::FlatpakAppFolder(appId);
+    return !app.empty() && platform::KindOfPath(app) == platform::PathKind::Folder;
+}
+
+// The stores of the Flatpaks of Ruffle and of Flash Player's projector, when they are
+// installed (the browsers' Flatpaks come with the browsers).
+void AddFlatpakStores(std::vector<TFlashStore>& stores) {
+    if (FlatpakInstalled(RuffleFlatpakId))
+        stores.emplace_back(RuffleFlatpakStoreRoot(), 0, "Ruffle Flatpak", true);
+    if (FlatpakInstalled(FlashProjectorFlatpakId))
+        AddFlashPlayerStores(stores,
+                             platform::FlatpakAppFolder(FlashProjectorFlatpakId) + Sep + "config" +
+                                 Sep + ".macromedia" + Sep + "Flash_Player",
+                             "Flash Player projector Flatpak", false);
+}
+
 void AddWineStores(std::vector<TFlashStore>& stores) {
     for (const platform::ProgramFolder& prefix : platform::WinePrefixes()) {
         const std::string users = prefix.Path + Sep + "drive_c" + Sep + "users";
@@ -119,6 +136,7 @@ std::vector<TFlashStore> KnownStores() {
     const std::string ruffle = platform::RuffleStoreFolder();
     // Ruffle's store holds one folder per host, "localhost" for files played from disk.
     if (!ruffle.empty()) stores.emplace_back(ruffle, 0, "Ruffle", true);
+    AddFlatpakStores(stores);
     AddWineStores(stores);
     // A store reached again by another path (a link to a folder already found) is one
     // store: only its first path is kept.
@@ -135,10 +153,32 @@ std::vector<TFlashStore> KnownStores() {
     return found;
 }
 
+std::string RuffleFlatpakStoreRoot() {
+    const std::string app = platform::FlatpakAppFolder(RuffleFlatpakId);
+    return app.empty() ? std::string()
+                       : app + Sep + "data" + Sep + "ruffle" + Sep + "SharedObjects";
+}
+
+std::vector<std::string> RuffleSaveFolders() {
+    std::vector<std::string> folders;
+    const std::string desktop = platform::RuffleStoreFolder();
+    if (!desktop.empty() &&
+        platform::KindOfPath(desktop.substr(0, platform::FolderPart(desktop).size() - 1)) ==
+            platform::PathKind::Folder)
+        folders.push_back(desktop);
+    const std::string flatpak = RuffleFlatpakStoreRoot();
+    if (!flatpak.empty() && platform::KindOfPath(platform::FlatpakAppFolder(RuffleFlatpakId)) ==
+                                platform::PathKind::Folder)
+        folders.push_back(flatpak);
+    if (folders.empty() && !desktop.empty()) folders.push_back(desktop);
+    return folders;
+}
+
 std::vector<TFlashStore> FlashCacheStores() {
     std::vector<TFlashStore> stores;
     const std::string folder = platform::FlashPlayerCacheFolder();
-    for (const char* cache : {"AssetCache", "APSPrivateData2", "NativeCache"}) {
+    for (const char* cache :
+         {"AssetCache", "APSPrivateData2", "NativeCache", "AFCache", "Icon Cache"}) {
         std::string root = folder + Sep + cache;
         if (StoreRootUsable(root))
             stores.emplace_back(std::move(root), -1, FlashCachesName, true, FlashCachesName);

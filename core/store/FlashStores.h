@@ -28,15 +28,31 @@ std::vector<TFlashStore> DefaultStores();
 // Every store known on this machine, whether it exists or not: DefaultStores, then the
 // two stores of each browser profile (Default, listed for every browser of
 // platform::ChromiumBrowsers, Profile N and any folder holding "Pepper Data"; Opera's
-// user-data folder itself), Ruffle's, and the two Flash Player stores of each user of each Wine
+// user-data folder itself; the browsers' Flatpaks too), Ruffle's, those of the Flatpaks of
+// Ruffle and Flash Player's projector when installed, and the two Flash Player stores of each
+// user of each Wine
 // prefix (both spellings of the roaming folder). Folders found through a link are not looked in; a
 // root that is one found before by another path (a link) is left out.
 std::vector<TFlashStore> KnownStores();
 
+// The Flatpak application of Ruffle, whose store lies in its own folder.
+inline constexpr const char* RuffleFlatpakId = "rs.ruffle.Ruffle";
+// The root of the store of Ruffle's Flatpak; empty on a system without Flatpak.
+std::string RuffleFlatpakStoreRoot();
+// The Flatpak of Flash Player's projector on Flathub, which keeps Flash Player's two stores
+// in its own configuration folder.
+inline constexpr const char* FlashProjectorFlatpakId = "com.adobe.Flash-Player-Projector";
+
+// The folders Ruffle desktop keeps its saves in (its "SharedObjects"): the desktop
+// program's when its folder exists, the Flatpak's when that application's folder exists;
+// the desktop program's alone when neither does (a copy makes it).
+std::vector<std::string> RuffleSaveFolders();
+
 // The name of the one row Flash Player's caches make.
 inline constexpr const char* FlashCachesName = "Flash Player caches";
 
-// Flash Player's caches beside the cookies (AssetCache, APSPrivateData2, NativeCache in
+// Flash Player's caches beside the cookies (AssetCache, APSPrivateData2, NativeCache, AFCache
+// and Icon Cache in
 // platform::FlashPlayerCacheFolder) whose roots are usable: stores without site folders
 // whose records are all of the row FlashCachesName, their roots kept.
 std::vector<TFlashStore> FlashCacheStores();

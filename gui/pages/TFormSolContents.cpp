@@ -81,6 +81,9 @@ void TFormSolContents::FilesFound(const std::vector<TSolLocation>& files,
                                   const std::string& scanError) {
     FScanError = scanError;
     FContents->SetFiles(files);
+    // Each game open on its files.
+    for (int game = 0; game < FContents->GameCount(); ++game)
+        TreeContents->expand(FContents->index(game, 0));
     FFinished = files.empty();
     ShowProgress();
     if (FFinished) emit ReadingFinished();

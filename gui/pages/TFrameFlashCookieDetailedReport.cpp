@@ -1,11 +1,20 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include <algorithm>
+
 #include "common/TColouredLabel.h"
 #include "common/TFittedText.h"
 #include "common/TTahomaFont.h"
 #include "ignore/TDomainList.h"
 #include "jobs/TOperations.h"
 #include "report/TDomainReport.h"
+
+namespace {
+
+// The right edge of the room inside the details' panel.
+constexpr int PanelRight = 499;
+
+}  // namespace
 
 TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     : TFrameTarnwickIgnoreBase(owner) {
@@ -29,6 +38,13 @@ TFrameFlashCookieDetailedReport::TFrameFlashCookieDetailedReport(QWidget* owner)
     LbBackUp->adjustSize();
     LbBackUp->OnClick = [this] { BackUpSelected(); };
     LbBackUp->hide();
+    // Beside those, shown with them (placed when shown: "Back up…" may be missing).
+    LbCopyToRuffle = new TURLLabel(tr("Copy to Ruffle\u2026"), QString(), this);
+    LbCopyToRuffle->setFont(LbShowContents->font());
+    TColouredLabel::Paint(LbCopyToRuffle, Qt::white);
+    LbCopyToRuffle->adjustSize();
+    LbCopyToRuffle->OnClick = [this] { CopySelectedToRuffle(); };
+    LbCopyToRuffle->hide();
     // Beside the Ignore button, always there: a backup may hold any domain.
     LbRestore = new TURLLabel(tr("Restore\u2026"), QString(), this);
     LbRestore->setFont(LbShowContents->font());
@@ -100,6 +116,7 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
     SetItemIndex(-1);
     LbShowContents->hide();
     LbBackUp->hide();
+    LbCopyToRuffle->hide();
 }
 
 TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
@@ -151,6 +168,23 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
     BtIgnoreCookie->SetIsEnabled(!item.Ignored);
     LbShowContents->show();
     LbBackUp->setVisible(TOperations::BackupAvailable());
+    // After the last link of the line; where a language's words leave it no room there,
+    // right of the Ignore button, above "Restore…", within the details' panel.
+    const int after = (LbBackUp->isVisible() ? LbBackUp : LbShowContents)->geometry().right() + 14;
+    if (after + LbCopyToRuffle->width() <= PanelRight)
+        LbCopyToRuffle->move(after, LbShowContents->y());
+    else
+        LbCopyToRuffle->move(
+            std::max(BtIgnoreCookie->geometry().right() + 4,
+                     std::min(LbRestore->x(), PanelRight - LbCopyToRuffle->width())),
+            LbRestore->y() - LbCopyToRuffle->height() - 1);
+    LbCopyToRuffle->show();
+}
+
+void TFrameFlashCookieDetailedReport::CopySelectedToRuffle() {
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    RuffleCopy.Copy(this, Rows().Item(selected).DomainName);
 }
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {

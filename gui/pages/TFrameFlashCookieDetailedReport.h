@@ -2,7 +2,8 @@
 // domain, the Ignore button that puts the selected domain on the ignore list, and the
 // "Show contents" link (or a double click on a row) that opens a window with what the
 // domain's cookies hold; beside it "Back up…", which keeps a copy of the domain's cookies
-// in a zip, and under the details "Restore…", which puts such a copy back.
+// in a zip, and "Copy to Ruffle…", which copies the domain's game saves to where Ruffle
+// desktop finds them; under the details "Restore…", which puts a backup back.
 #pragma once
 
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "pages/TBackupRestore.h"
+#include "pages/TCopyToRuffle.h"
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameTarnwickIgnoreBase.h"
 #include "store/TFDList.h"
@@ -44,11 +46,16 @@ public:
     // backup. Both through BackupRestore's dialogs.
     void BackUpSelected();
     void RestoreBackup();
+    // Copies the selected domain's saves to Ruffle (nothing without a selection), through
+    // RuffleCopy's dialogs.
+    void CopySelectedToRuffle();
 
     TURLLabel* LbShowContents;
     TURLLabel* LbBackUp;
     TURLLabel* LbRestore;
     TBackupRestore BackupRestore;
+    TURLLabel* LbCopyToRuffle;
+    TCopyToRuffle RuffleCopy;
     // Called after a restore that wrote files, so that the page scans again.
     std::function<void()> OnRestored;
     // The stores that hold the selected domain; shown only when the last scan looked at

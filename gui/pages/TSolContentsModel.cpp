@@ -5,6 +5,7 @@
 
 #include "content/TSolValueText.h"
 #include "jobs/TOperations.h"
+#include "pages/TDateText.h"
 
 TSolContentsModel::TSolContentsModel(QObject* parent) : QAbstractItemModel(parent) {}
 
@@ -21,14 +22,31 @@ QString Utf8(const std::string& text) {
 void TSolContentsModel::SetFiles(const std::vector<TSolLocation>& files) {
     beginResetModel();
     FFiles.clear();
+    FGames.clear();
     FFiles.reserve(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
+        if (FGames.empty() || FGames.back().First.Game != files[i].Game) {
+            auto game = std::make_unique<Node>();
+            game->Row = static_cast<int>(FGames.size());
+            FGames.push_back({files[i], std::move(game), {}});
+        }
+        Node& game = *FGames.back().Row;
+        std::vector<int>& inGame = FGames.back().Files;
         auto row = std::make_unique<Node>();
-        row->Row = static_cast<int>(i);
+        row->Parent = &game;
+        row->Row = static_cast<int>(inGame.size());
+        row->File = static_cast<int>(i);
+        inGame.push_back(row->File);
         FFiles.push_back({files[i], nullptr, std::move(row), {}});
     }
     FReadCount = FFaultCount = 0;
     endResetModel();
+}
+
+QModelIndex TSolContentsModel::FileIndex(int file, int column) const {
+    if (file < 0 || file >= FileCount()) return {};
+    Node* row = FFiles[static_cast<size_t>(file)].Row.get();
+    return createIndex(row->Row, column, row);
 }
 
 void TSolContentsModel::SetContents(size_t first, std::vector<TSolFile>& files) {
@@ -36,14 +54,14 @@ void TSolContentsModel::SetContents(size_t first, std::vector<TSolFile>& files) 
         File& file = FFiles[first + i];
         if (file.Contents) continue;
         const int row = static_cast<int>(first + i);
-        const QModelIndex at = index(row, 0);
+        const QModelIndex at = FileIndex(row);
         const int count = static_cast<int>(files[i].Values.size());
         if (count > 0) beginInsertRows(at, 0, count - 1);
         file.Contents = std::make_unique<TSolFile>(std::move(files[i]));
         if (count > 0) endInsertRows();
         ++FReadCount;
         if (file.Contents->Status != TSolStatus::Complete) ++FFaultCount;
-        emit dataChanged(at, index(row, ColumnCount - 1));
+        emit dataChanged(at, FileIndex(row, ColumnCount - 1));
     }
 }
 
@@ -54,7 +72,7 @@ const TSolFile* TSolContentsModel::Contents(int row) const {
 
 const std::vector<TSolValue>* TSolContentsModel::ValuesBelow(const Node& node) const {
     if (node.Value) return &node.Value->Children;
-    const TSolFile* contents = Contents(node.Row);
+    const TSolFile* contents = Contents(node.File);
     return contents ? &contents->Values : nullptr;
 }
 
@@ -76,10 +94,16 @@ void TSolContentsModel::Build(Node& node) const {
 QModelIndex TSolContentsModel::index(int row, int column, const QModelIndex& parent) const {
     if (row < 0 || column < 0 || column >= ColumnCount) return {};
     if (!parent.isValid()) {
-        if (row >= FileCount()) return {};
-        return createIndex(row, column, FFiles[static_cast<size_t>(row)].Row.get());
+        if (row >= GameCount()) return {};
+        return createIndex(row, column, FGames[static_cast<size_t>(row)].Row.get());
     }
     auto* node = static_cast<Node*>(parent.internalPointer());
+    if (!node->Parent && !node->Value) {  // a game's row: its files
+        const std::vector<int>& files = FGames[static_cast<size_t>(node->Row)].Files;
+        return row < static_cast<int>(files.size())
+                   ? FileIndex(files[static_cast<size_t>(row)], column)
+                   : QModelIndex();
+    }
     Build(*node);
     if (row >= static_cast<int>(node->Children.size())) return {};
     return createIndex(row, column, node->Children[static_cast<size_t>(row)].get());
@@ -93,10 +117,12 @@ QModelIndex TSolContentsModel::parent(const QModelIndex& child) const {
 }
 
 int TSolContentsModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return FileCount();
+    if (!parent.isValid()) return GameCount();
     if (parent.column() != 0) return 0;
-    const std::vector<TSolValue>* values =
-        ValuesBelow(*static_cast<const Node*>(parent.internalPointer()));
+    const Node& node = *static_cast<const Node*>(parent.internalPointer());
+    if (!node.Parent && !node.Value)
+        return static_cast<int>(FGames[static_cast<size_t>(node.Row)].Files.size());
+    const std::vector<TSolValue>* values = ValuesBelow(node);
     return values ? static_cast<int>(values->size()) : 0;
 }
 
@@ -132,7 +158,22 @@ QVariant TSolContentsModel::data(const QModelIndex& index, int role) const {
                 return bytes ? Utf8(TSolValueText::AsciiPreview(value->Value)) : QString();
         }
     }
-    const File& file = FFiles[static_cast<size_t>(node->Row)];
+    if (node->File < 0) {  // a game's row
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+        const TSolLocation& newest = FGames[static_cast<size_t>(node->Row)].First;
+        switch (index.column()) {
+            case NameColumn:
+                return newest.Game.empty() ? tr("(no game)") : Utf8(newest.Game);
+            case TypeColumn:
+                return tr("%n file(s)", nullptr,
+                          static_cast<int>(FGames[static_cast<size_t>(node->Row)].Files.size()));
+            case ValueColumn:
+                return tr("last saved %1").arg(TDateText::DateAndTime(newest.Saved));
+            default:
+                return QString();
+        }
+    }
+    const File& file = FFiles[static_cast<size_t>(node->File)];
     const TSolFile* contents = file.Contents.get();
     const bool fault = contents && contents->Status != TSolStatus::Complete;
     if (role == Qt::ForegroundRole) return fault ? QVariant(QColor(190, 0, 0)) : QVariant();
@@ -187,9 +228,7 @@ Qt::ItemFlags TSolContentsModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.column() != ValueColumn) return flags;
     const Node* node = static_cast<const Node*>(index.internalPointer());
     if (!node->Value) return flags;
-    const Node* top = node;
-    while (top->Parent) top = top->Parent;
-    const TSolFile* contents = Contents(top->Row);
+    const TSolFile* contents = Contents(FileRowOf(*node).File);
     // The engine says which types are changed; a file not read to its end is not.
     std::string converted, detail;
     if (contents && contents->Status == TSolStatus::Complete &&
@@ -199,16 +238,20 @@ Qt::ItemFlags TSolContentsModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
+const TSolContentsModel::Node& TSolContentsModel::FileRowOf(const Node& node) {
+    const Node* at = &node;
+    while (at->Value) at = at->Parent;
+    return *at;
+}
+
 TSolContentsModel::File& TSolContentsModel::FileOf(const Node& node) {
-    const Node* top = &node;
-    while (top->Parent) top = top->Parent;
-    return FFiles[static_cast<size_t>(top->Row)];
+    return FFiles[static_cast<size_t>(FileRowOf(node).File)];
 }
 
 const TSolEdit* TSolContentsModel::ChangeOf(const Node& node) const {
-    const Node* top = &node;
-    while (top->Parent) top = top->Parent;
-    for (const auto& [changed, edit] : FFiles[static_cast<size_t>(top->Row)].Changes)
+    const int file = FileRowOf(node).File;
+    if (file < 0) return nullptr;
+    for (const auto& [changed, edit] : FFiles[static_cast<size_t>(file)].Changes)
         if (changed == &node) return &edit;
     return nullptr;
 }
@@ -230,7 +273,7 @@ bool TSolContentsModel::setData(const QModelIndex& index, const QVariant& value,
     std::erase_if(changes, [node](const auto& change) { return change.first == node; });
     if (converted != node->Value->Value) {
         TSolEdit edit;
-        for (const Node* at = node; at->Parent; at = at->Parent)
+        for (const Node* at = node; at->Value; at = at->Parent)
             edit.Where.insert(edit.Where.begin(), static_cast<size_t>(at->Row));
         edit.Value = converted;
         edit.Was = node->Value->Value;
@@ -265,9 +308,11 @@ QStringList TSolContentsModel::SaveChanges() {
         result.File.Path = file.Location.Path;
         result.File.Store = file.Location.Store;
         file.Contents = std::make_unique<TSolFile>(std::move(result.File));
-        const int row = file.Row->Row;
-        file.Row = std::make_unique<Node>();
-        file.Row->Row = row;
+        auto row = std::make_unique<Node>();
+        row->Parent = file.Row->Parent;
+        row->Row = file.Row->Row;
+        row->File = file.Row->File;
+        file.Row = std::move(row);
         file.Changes.clear();
     }
     endResetModel();

@@ -123,6 +123,91 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Nach Ruffle kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (übersprungen: %2 desselben Spiels ist neuer)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (nicht kopiert: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Nichts wurde kopiert: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 hat keine Spielstände zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: Ruffles Spielstand vom %2, dieser vom %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle hat dort einen Spielstand)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Keiner der Spielstände von %1 kann nach Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>%n Spielstand von %1 nach Ruffle kopieren? Die Spielstände bleiben, wo sie sind.</numerusform>
+            <numerusform>%n Spielstände von %1 nach Ruffle kopieren? Die Spielstände bleiben, wo sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Nicht kopiert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle hat %n dieser Spielstände bereits. Ersetzen?</numerusform>
+            <numerusform>Ruffle hat %n dieser Spielstände bereits. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>Das Kopieren wurde abgebrochen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>%n Spielstand wurde vorher kopiert.</numerusform>
+            <numerusform>%n Spielstände wurden vorher kopiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n Spielstand nach %1 kopiert.</numerusform>
+            <numerusform>%n Spielstände nach %1 kopiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n Spielstand von Ruffle unverändert gelassen.</numerusform>
+            <numerusform>%n Spielstände von Ruffle unverändert gelassen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -273,6 +358,10 @@
     <message>
         <source>Restore…</source>
         <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>In Ruffle kopieren…</translation>
     </message>
 </context>
 <context>
@@ -705,6 +794,21 @@ Das Befehlszeilenprogramm ist lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Nicht gespeichert: das Original von %1 konnte nicht aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(kein Spiel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>zuletzt gespeichert %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

@@ -123,6 +123,91 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Copiar a Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (omitida: %2, del mismo juego, es más reciente)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (no copiada: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>No se copió nada: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 no tiene partidas guardadas que copiar.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: la partida de Ruffle del %2, esta del %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle ya tiene una partida ahí)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Ninguna partida de %1 puede ir a Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>¿Copiar %n partida de %1 a Ruffle? Las partidas se quedan donde están.</numerusform>
+            <numerusform>¿Copiar %n partidas de %1 a Ruffle? Las partidas se quedan donde están.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>No copiadas:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle ya tiene %n de estas partidas. ¿Reemplazarla?</numerusform>
+            <numerusform>Ruffle ya tiene %n de estas partidas. ¿Reemplazarlas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>La copia se detuvo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>Se copió %n partida antes de que se detuviera.</numerusform>
+            <numerusform>Se copiaron %n partidas antes de que se detuviera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n partida copiada a %1.</numerusform>
+            <numerusform>%n partidas copiadas a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n partida de Ruffle se dejó como estaba.</numerusform>
+            <numerusform>%n partidas de Ruffle se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -273,6 +358,10 @@
     <message>
         <source>Restore…</source>
         <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Copiar a Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -705,6 +794,21 @@ El programa de línea de comandos es lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>No guardado: no se pudo conservar el original de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(sin juego)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>guardado por última vez el %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

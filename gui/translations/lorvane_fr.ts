@@ -123,6 +123,91 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Copier vers Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (ignorée : %2, du même jeu, est plus récente)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (non copiée : %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Rien n’a été copié : %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 n’a aucune sauvegarde de jeu à copier.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1 : sauvegarde de Ruffle du %2, celle-ci du %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle y a déjà une sauvegarde)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Aucune sauvegarde de %1 ne peut aller dans Ruffle :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>Copier %n sauvegarde de %1 vers Ruffle ? Les sauvegardes restent où elles sont.</numerusform>
+            <numerusform>Copier %n sauvegardes de %1 vers Ruffle ? Les sauvegardes restent où elles sont.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Non copiées :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle a déjà %n de ces sauvegardes. La remplacer ?</numerusform>
+            <numerusform>Ruffle a déjà %n de ces sauvegardes. Les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>La copie s’est arrêtée : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>%n sauvegarde a été copiée avant l’arrêt.</numerusform>
+            <numerusform>%n sauvegardes ont été copiées avant l’arrêt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n sauvegarde copiée vers %1.</numerusform>
+            <numerusform>%n sauvegardes copiées vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n sauvegarde de Ruffle laissée telle quelle.</numerusform>
+            <numerusform>%n sauvegardes de Ruffle laissées telles quelles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -273,6 +358,10 @@
     <message>
         <source>Restore…</source>
         <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Copier vers Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -705,6 +794,21 @@ Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Non enregistré : l’original de %1 n’a pas pu être conservé (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(aucun jeu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>dernière sauvegarde le %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

@@ -123,6 +123,91 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Copia in Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (saltato: %2 dello stesso gioco è più recente)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (non copiato: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Non è stato copiato nulla: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 non ha salvataggi di gioco da copiare.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: salvataggio di Ruffle del %2, questo del %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle ha già un salvataggio lì)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Nessun salvataggio di %1 può andare in Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>Copiare %n salvataggio di %1 in Ruffle? I salvataggi restano dove sono.</numerusform>
+            <numerusform>Copiare %n salvataggi di %1 in Ruffle? I salvataggi restano dove sono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Non copiati:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle ha già %n di questi salvataggi. Sostituirlo?</numerusform>
+            <numerusform>Ruffle ha già %n di questi salvataggi. Sostituirli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>La copia si è interrotta: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>%n salvataggio è stato copiato prima dell’interruzione.</numerusform>
+            <numerusform>%n salvataggi sono stati copiati prima dell’interruzione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n salvataggio copiato in %1.</numerusform>
+            <numerusform>%n salvataggi copiati in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n salvataggio di Ruffle lasciato com’era.</numerusform>
+            <numerusform>%n salvataggi di Ruffle lasciati com’erano.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -273,6 +358,10 @@
     <message>
         <source>Restore…</source>
         <translation>Ripristina…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Copia in Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -705,6 +794,21 @@ Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Non salvato: non è stato possibile conservare l’originale di %1 (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(nessun gioco)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>ultimo salvataggio %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

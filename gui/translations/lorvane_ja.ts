@@ -114,6 +114,85 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Ruffle にコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (スキップ: 同じゲームの %2 の方が新しい)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (コピーされません: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>何もコピーされませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 にはコピーするゲームのセーブデータがありません。</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: Ruffle のセーブ %2、こちら %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle のセーブがあります)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>%1 のセーブデータはどれも Ruffle にコピーできません:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>%1 のセーブデータ %n 件を Ruffle にコピーしますか? 元のデータはそのまま残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>コピーされないもの:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle にはこのうち %n 件のセーブデータがすでにあります。置き換えますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>コピーが中断されました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>中断までに %n 件のセーブデータがコピーされました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n 件のセーブデータを %1 にコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>Ruffle のセーブデータ %n 件はそのままにしました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -261,6 +340,10 @@
     <message>
         <source>Restore…</source>
         <translation>復元…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Ruffle にコピー…</translation>
     </message>
 </context>
 <context>
@@ -692,6 +775,20 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>保存されていません: %1 の元のファイルを保管できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(ゲームなし)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>最終保存 %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

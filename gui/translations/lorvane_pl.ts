@@ -132,6 +132,97 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Kopiuj do Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (pominięto: %2 tej samej gry jest nowszy)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (nie skopiowano: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Nic nie skopiowano: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 nie ma zapisów gier do skopiowania.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: zapis Ruffle z %2, ten z %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (Ruffle ma tam już zapis)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Żaden zapis %1 nie może trafić do Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>Skopiować %n zapis %1 do Ruffle? Zapisy zostają na miejscu.</numerusform>
+            <numerusform>Skopiować %n zapisy %1 do Ruffle? Zapisy zostają na miejscu.</numerusform>
+            <numerusform>Skopiować %n zapisów %1 do Ruffle? Zapisy zostają na miejscu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Nie skopiowano:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>Ruffle ma już %n z tych zapisów. Zastąpić?</numerusform>
+            <numerusform>Ruffle ma już %n z tych zapisów. Zastąpić?</numerusform>
+            <numerusform>Ruffle ma już %n z tych zapisów. Zastąpić?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>Kopiowanie przerwano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>Przed przerwaniem skopiowano %n zapis.</numerusform>
+            <numerusform>Przed przerwaniem skopiowano %n zapisy.</numerusform>
+            <numerusform>Przed przerwaniem skopiowano %n zapisów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>Skopiowano %n zapis do %1.</numerusform>
+            <numerusform>Skopiowano %n zapisy do %1.</numerusform>
+            <numerusform>Skopiowano %n zapisów do %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n zapis Ruffle pozostawiono bez zmian.</numerusform>
+            <numerusform>%n zapisy Ruffle pozostawiono bez zmian.</numerusform>
+            <numerusform>%n zapisów Ruffle pozostawiono bez zmian.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -285,6 +376,10 @@
     <message>
         <source>Restore…</source>
         <translation>Przywróć…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Kopiuj do Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -718,6 +813,22 @@ Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Nie zapisano: nie udało się zachować oryginału %1 (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(brak gry)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>ostatni zapis %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

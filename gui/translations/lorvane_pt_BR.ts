@@ -123,6 +123,91 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Copiar para o Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (ignorado: %2, do mesmo jogo, é mais recente)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (não copiado: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Nada foi copiado: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>%1 não tem jogos salvos para copiar.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: o jogo salvo do Ruffle de %2, este de %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (o Ruffle já tem um jogo salvo ali)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Nenhum jogo salvo de %1 pode ir para o Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>Copiar %n jogo salvo de %1 para o Ruffle? Os jogos salvos ficam onde estão.</numerusform>
+            <numerusform>Copiar %n jogos salvos de %1 para o Ruffle? Os jogos salvos ficam onde estão.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Não copiados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>O Ruffle já tem %n destes jogos salvos. Substituí-lo?</numerusform>
+            <numerusform>O Ruffle já tem %n destes jogos salvos. Substituí-los?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>A cópia parou: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>%n jogo salvo foi copiado antes de parar.</numerusform>
+            <numerusform>%n jogos salvos foram copiados antes de parar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n jogo salvo copiado para %1.</numerusform>
+            <numerusform>%n jogos salvos copiados para %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n jogo salvo do Ruffle mantido como estava.</numerusform>
+            <numerusform>%n jogos salvos do Ruffle mantidos como estavam.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -273,6 +358,10 @@
     <message>
         <source>Restore…</source>
         <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Levar ao Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -705,6 +794,21 @@ O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Não salvo: não foi possível guardar o original de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(sem jogo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>salvo pela última vez em %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

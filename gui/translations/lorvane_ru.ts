@@ -132,6 +132,97 @@
     </message>
 </context>
 <context>
+    <name>TCopyToRuffle</name>
+    <message>
+        <source>Copy to Ruffle</source>
+        <translation>Копировать в Ruffle</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2 of the same game is newer)</source>
+        <translation>%1 (пропущено: %2 той же игры новее)</translation>
+    </message>
+    <message>
+        <source>%1 (not copied: %2)</source>
+        <translation>%1 (не скопировано: %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1</source>
+        <translation>Ничего не скопировано: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no game saves to copy.</source>
+        <translation>У %1 нет сохранений игр для копирования.</translation>
+    </message>
+    <message>
+        <source>%1: Ruffle&apos;s save of %2, this one of %3</source>
+        <translation>%1: сохранение Ruffle от %2, это от %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (Ruffle has a save there)</source>
+        <translation>%1 → %2 (там уже есть сохранение Ruffle)</translation>
+    </message>
+    <message>
+        <source>None of the saves of %1 can go to Ruffle:</source>
+        <translation>Ни одно сохранение %1 нельзя перенести в Ruffle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n save(s) of %1 to Ruffle? The saves stay where they are.</source>
+        <translation>
+            <numerusform>Скопировать %n сохранение %1 в Ruffle? Сохранения останутся на месте.</numerusform>
+            <numerusform>Скопировать %n сохранения %1 в Ruffle? Сохранения останутся на месте.</numerusform>
+            <numerusform>Скопировать %n сохранений %1 в Ruffle? Сохранения останутся на месте.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Не скопировано:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ruffle has %n of these save(s) already. Replace them?</source>
+        <translation>
+            <numerusform>В Ruffle уже есть %n из этих сохранений. Заменить?</numerusform>
+            <numerusform>В Ruffle уже есть %n из этих сохранений. Заменить?</numerusform>
+            <numerusform>В Ruffle уже есть %n из этих сохранений. Заменить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy stopped: %1</source>
+        <translation>Копирование остановлено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) were copied before it stopped.</source>
+        <translation>
+            <numerusform>До остановки скопировано %n сохранение.</numerusform>
+            <numerusform>До остановки скопировано %n сохранения.</numerusform>
+            <numerusform>До остановки скопировано %n сохранений.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n сохранение скопировано в %1.</numerusform>
+            <numerusform>%n сохранения скопированы в %1.</numerusform>
+            <numerusform>%n сохранений скопировано в %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save(s) of Ruffle&apos;s kept as they were.</source>
+        <translation>
+            <numerusform>%n сохранение Ruffle оставлено как было.</numerusform>
+            <numerusform>%n сохранения Ruffle оставлены как были.</numerusform>
+            <numerusform>%n сохранений Ruffle оставлено как было.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -285,6 +376,10 @@
     <message>
         <source>Restore…</source>
         <translation>Восстановить…</translation>
+    </message>
+    <message>
+        <source>Copy to Ruffle…</source>
+        <translation>Копия в Ruffle…</translation>
     </message>
 </context>
 <context>
@@ -718,6 +813,22 @@ The command-line program is lorvane-cli (lorvane-cli --help).
     <message>
         <source>Not saved: the original of %1 could not be kept (%2).</source>
         <translation>Не сохранено: не удалось сохранить оригинал %1 (%2).</translation>
+    </message>
+    <message>
+        <source>(no game)</source>
+        <translation>(без игры)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last saved %1</source>
+        <translation>последнее сохранение %1</translation>
     </message>
     <message>
         <source>Not saved: %1 could not be written (%2).</source>

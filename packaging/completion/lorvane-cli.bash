@@ -18,6 +18,10 @@ _lorvane_cli() {
         _filedir zip
         return
     fi
+    if [[ $prev == --ruffle-folder ]]; then
+        _filedir -d
+        return
+    fi
 
     # The subcommand path so far: the words before the cursor that are not options.
     local -a path=()
@@ -29,7 +33,7 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto schedule stores show backup restore edit"
+            offers="scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
@@ -63,6 +67,11 @@ _lorvane_cli() {
                 return
             fi
             offers="--dry-run --help"
+            ;;
+        copy-to-ruffle)
+            # Domain names are the user's to type.
+            [[ $cur == -* ]] || return
+            offers="--stores --dry-run --replace --ruffle-folder --help"
             ;;
         show)
             # Domain names are the user's to type.

@@ -6,7 +6,7 @@ function __lorvane_cli_ignored
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto schedule stores show backup restore edit
+set -l commands scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -21,14 +21,18 @@ complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a stores
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a show -d 'Print what the Flash cookies of a domain (or one .sol file) hold'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a backup -d 'Write the Flash cookies of domains into one zip file'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d 'Put the cookies of a backup zip back into the stores'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a copy-to-ruffle -d 'Copy the saves of domains to where Ruffle desktop finds them'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from backup" -l to -r -F -d 'The zip file to write'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from copy-to-ruffle" -l dry-run -d 'Show where each save would go; write nothing'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from copy-to-ruffle" -l replace -d 'Replace saves Ruffle already has'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from copy-to-ruffle" -l ruffle-folder -x -a '(__fish_complete_directories)' -d 'Ruffle\'s save folder instead of the ones found'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from restore" -F -d 'Backup zip'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from restore" -l dry-run -d 'Check the archive and show where each file would go'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from restore" -l overwrite -d 'Replace existing files not newer than the backup\'s'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from restore" -l overwrite-newer -d 'Replace existing files even when newer'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean show" -l json -d 'Print JSON'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from show" -l file -r -F -d 'One .sol file instead of a domain\'s'
-complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean auto show backup" -l stores -x -a 'default all' -d 'Flash Player\'s stores, or all Flash players\' and browsers\''
+complete -c lorvane-cli -n "__fish_seen_subcommand_from scan clean auto show backup copy-to-ruffle" -l stores -x -a 'default all' -d 'Flash Player\'s stores, or all Flash players\' and browsers\''
 complete -c lorvane-cli -n "__fish_seen_subcommand_from scan" -l records -d 'With --json: add every record found'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a list -d 'Print the ignored domains'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from ignore; and not __fish_seen_subcommand_from $ignore_commands" -a add -d 'Add domains to the ignore list'

@@ -25,6 +25,7 @@ _lorvane-cli() {
                 'backup:write the Flash cookies of domains into one zip file'
                 'restore:put the cookies of a backup zip back into the stores'
                 'edit:change one value of a .sol file (a save), keeping the original'
+                'copy-to-ruffle:copy the saves of domains to where Ruffle desktop finds them'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -77,6 +78,14 @@ _lorvane-cli() {
                         '1:save file:_files -g "*.sol"' \
                         '2:JSON Pointer of the value: ' \
                         '3:new value: '
+                    ;;
+                copy-to-ruffle)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        "--stores=[$stores]:stores:(default all)" \
+                        '--dry-run[show where each save would go; write nothing]' \
+                        '--replace[replace saves Ruffle already has]' \
+                        '--ruffle-folder=[Ruffle'"'"'s save folder instead of the ones found]:folder:_directories' \
+                        '*:domain name: '
                     ;;
                 ignore) _lorvane-cli-ignore ;;
             esac

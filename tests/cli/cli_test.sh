@@ -469,5 +469,38 @@ check "edit: a file not read in full is status 4" [ $? -eq 4 ]
 check "edit: names the unknown class" grep -q 'class "flex.ArrayCollection"' "$T/err"
 check "edit: refusals write nothing" cmp -s "$T/game.before" "$T/game.sol"
 check "edit: refusals write nothing (not read in full)" cmp -s "$SAVES/amf3-every-type" "$T/ext.sol"
+# Copy to Ruffle: the saves land at Ruffle's keys with their times; the sources stay; a
+# second run replaces nothing and says so; a name Ruffle refuses is named.
+make_store
+rm -rf "$XDG_DATA_HOME/ruffle"
+mkdir -p "$SO/www.news.example/My Games/run.swf"
+printf 'r' > "$SO/www.news.example/My Games/run.swf/slot 1.sol"
+printf 'g' > "$SO/www.news.example/My Games/run.swf/game.sol"
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+out=$("$CLI" copy-to-ruffle www.news.example localwithnet --dry-run)
+check "copy-to-ruffle --dry-run: status 1 for the refused save" [ $? -eq 1 ]
+check "copy-to-ruffle --dry-run says where" grep -qxF "would copy: $SO/www.news.example/My Games/run.swf/game.sol -> $RUFFLE/www.news.example/My%20Games/run.swf/game.sol" <<<"$out"
+check "copy-to-ruffle --dry-run writes nothing" [ ! -e "$XDG_DATA_HOME/ruffle" ]
+out=$("$CLI" copy-to-ruffle www.news.example localwithnet)
+check "copy-to-ruffle counts" grep -qx "Copied: 4 of 5 saves to $RUFFLE" <<<"$out"
+check "copy-to-ruffle names the refused save" grep -q '^refused: .*slot 1.sol: .*holds a space' <<<"$out"
+check "copy-to-ruffle: the local game's save under localhost" [ "$(cat "$RUFFLE/localhost/app.swf/local.sol")" = x ]
+check "copy-to-ruffle: byte for byte" cmp -s "$SO/www.news.example/articles/player.swf/state.sol" "$RUFFLE/www.news.example/articles/player.swf/state.sol"
+check "copy-to-ruffle: the time kept" [ "$(stat -c %y "$RUFFLE/www.news.example/articles/player.swf/state.sol")" = "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" ]
+check "copy-to-ruffle: the sources stay" [ -f "$SO/www.news.example/articles/player.swf/state.sol" ]
+check "copy-to-ruffle: not the settings store" [ ! -e "$RUFFLE/www.news.example/settings.sol" ]
+out=$("$CLI" copy-to-ruffle www.news.example localwithnet)
+check "copy-to-ruffle again replaces nothing and says so" grep -qx 'Replaced nothing: 4 saves are in Ruffle already (--replace replaces them)' <<<"$out"
+check "copy-to-ruffle --replace" grep -qx "Copied: 4 of 5 saves to $RUFFLE" <<<"$("$CLI" copy-to-ruffle www.news.example localwithnet --replace)"
+check "copy-to-ruffle --ruffle-folder" status_is 0 "$CLI" copy-to-ruffle shop.example.org --ruffle-folder "$T/saves"
+check "copy-to-ruffle --ruffle-folder: there" [ "$(cat "$T/saves/shop.example.org/x.swf/cart.sol")" = yy ]
+check "copy-to-ruffle of an unknown domain: status 6" status_is 6 "$CLI" copy-to-ruffle nothing.example
+if [ "$(id -u)" -ne 0 ]; then  # root writes into a read-only folder all the same
+  chmod a-w "$RUFFLE/localhost/app.swf"
+  "$CLI" copy-to-ruffle localwithnet --replace >/dev/null 2>"$T/err"
+  check "copy-to-ruffle that fails: status 8" [ $? -eq 8 ]
+  check "copy-to-ruffle that fails says what was copied" grep -q 'copy-to-ruffle: .*; 0 saves copied before it stopped' "$T/err"
+  chmod u+w "$RUFFLE/localhost/app.swf"
+fi
 
 summary

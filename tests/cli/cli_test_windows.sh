@@ -123,4 +123,23 @@ check "restore keeps existing files" grep -qx 'Restored: 0 of 4 files' <<<"$(cli
 check "restore --overwrite replaces them" grep -qx 'Restored: 4 of 4 files' <<<"$(cli restore --overwrite 'C:\backup.zip')"
 rm -f "$WINEPREFIX/drive_c/backup.zip" "$ROAMING/state.before"
 
+# Copy to Ruffle: into %LOCALAPPDATA%\ruffle\SharedObjects, at Ruffle's keys, with the times;
+# a second run replaces nothing and says so.
+make_store
+RUFFLE=$LOCAL/ruffle
+rm -rf "$RUFFLE"
+mkdir -p "$SO/www.news.example/My Games/run.swf"
+printf 'g' > "$SO/www.news.example/My Games/run.swf/game.sol"
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+cli copy-to-ruffle www.news.example localwithnet --dry-run >/dev/null
+check "copy-to-ruffle --dry-run writes nothing" [ ! -e "$RUFFLE" ]
+out=$(cli copy-to-ruffle www.news.example localwithnet)
+check "copy-to-ruffle exits 0" [ $? -eq 0 ]
+check "copy-to-ruffle counts" grep -qx 'Copied: 4 of 4 saves to .*\\AppData\\Local\\ruffle\\SharedObjects' <<<"$out"
+check "copy-to-ruffle: at the key" [ "$(cat "$RUFFLE/SharedObjects/www.news.example/My%20Games/run.swf/game.sol")" = g ]
+check "copy-to-ruffle: the local game's under localhost" [ "$(cat "$RUFFLE/SharedObjects/localhost/app.swf/local.sol")" = x ]
+check "copy-to-ruffle: the time kept" [ "$(stat -c %y "$RUFFLE/SharedObjects/www.news.example/articles/player.swf/state.sol")" = "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" ]
+check "copy-to-ruffle again replaces nothing and says so" grep -q '^Replaced nothing: 4 saves' <<<"$(cli copy-to-ruffle www.news.example localwithnet)"
+rm -rf "$RUFFLE"
+
 summary

@@ -44,8 +44,9 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto backup clean edit ignore restore scan schedule show stores
-lorvane-cli c|clean
+lorvane-cli |auto backup clean copy-to-ruffle edit ignore restore scan schedule show stores
+lorvane-cli c|clean copy-to-ruffle
+lorvane-cli co|copy-to-ruffle
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
 lorvane-cli clean --|--help --json --stores
@@ -74,6 +75,9 @@ lorvane-cli backup a.example -|--help --stores --to
 lorvane-cli backup a.example --stores=|all default
 lorvane-cli restore -|--dry-run --help --overwrite --overwrite-newer
 lorvane-cli edit -|--dry-run --help
+lorvane-cli copy-to-ruffle |
+lorvane-cli copy-to-ruffle a.example -|--dry-run --help --replace --ruffle-folder --stores
+lorvane-cli copy-to-ruffle a.example --stores=|all default
 CASES
 
 echo "$passes passed, $failures failed"

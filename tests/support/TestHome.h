@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 // A path written with '/' in the system's own form ('\' on Windows).
@@ -13,6 +14,16 @@ std::string Native(std::string path);
 
 // Whether the file system lists name a before name b in folder (the order a walk meets them).
 bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b);
+
+// A file's bytes and times (file-time ticks).
+struct TimedFile {
+    std::string Bytes;
+    int64_t Modified = 0, Accessed = 0;
+    int64_t Created = 0;  // compared on Windows, where it can be set
+};
+
+// Seconds and nanoseconds since 1970 as file-time ticks.
+int64_t TicksOf(int64_t seconds, long ns);
 
 class TestHome : public ::testing::Test {
 protected:
@@ -32,6 +43,13 @@ protected:
     bool LinkMade(const std::string& target, const std::string& link) const;
     static constexpr const char* NoLinks =
         "this system cannot create symbolic links (Wine 8 reports success and makes none)";
+
+    // Sets a file's last write and last access times (and, on Windows, its creation time a
+    // day before the last write).
+    static void SetTimes(const std::string& path, int64_t modifiedSeconds, long modifiedNs,
+                         int64_t accessedSeconds, long accessedNs);
+    // The file's times, then (when read) its bytes: reading may move the access time.
+    TimedFile Timed(const std::string& path, bool read = true) const;
 
     std::string Home;          // the temporary home folder
     std::string DataFolder;    // ProgramDataFolder

@@ -684,6 +684,9 @@ TEST_F(TSolReaderFiles, DomainFilesComeFromAFreshScanAndAreReadOnTheWorker) {
         EXPECT_TRUE(file.Path.ends_with(".sol")) << file.Path;
         EXPECT_EQ(file.Path.find("other.example"), std::string::npos);
         EXPECT_EQ(file.Store, "Flash Player");
+        // The game is the SWF's folder below the site's; the settings store's file has none.
+        EXPECT_EQ(location.Game, location.Path.ends_with("settings.sol") ? "" : "g.swf");
+        EXPECT_GT(location.Saved, 0);
         malformed += file.Status == TSolStatus::Malformed;
     }
     EXPECT_EQ(malformed, 1);

@@ -414,3 +414,61 @@ TEST_F(OtherStoresTest, EveryBrowserOfTheTableIsListedAndCleaned) {
     EXPECT_EQ(outcome.FailedCount, 0);
     EXPECT_EQ(TOperations::Scan(true).FileCount, 0);
 }
+
+// The stores Flatpak installs keep in ~/.var/app/<id>: Ruffle's, the Flash Player
+// projector's two and a browser's profile, found with the setting only when the application
+// is installed, kept or removed as the same stores elsewhere, never reached through a link;
+// the projector's saves go to the Flatpak Ruffle's folder, Ruffle's own are no source.
+TEST_F(OtherStoresTest, FlatpakStoresAreFoundWhenInstalledAndFollowTheSameRules) {
+    const std::string apps = Home + "/.var/app/";
+    const std::string ruffle = apps + "rs.ruffle.Ruffle/data/ruffle/SharedObjects";
+    const std::string projector =
+        apps + "com.adobe.Flash-Player-Projector/config/.macromedia/Flash_Player";
+    const std::string chrome = apps + "com.google.Chrome/config/google-chrome/Default/" + Writable;
+    WriteFile(ruffle + "/localhost/g.swf/r.sol", "1");
+    WriteFile(projector + "/#SharedObjects/P/proj.example/g.swf/p.sol", "22");
+    WriteFile(projector + "/" + Sys + "/#proj.example/settings.sol", "3");
+    WriteFile(chrome + "/#SharedObjects/F/flat.example/f.sol", "4");
+    // A Flatpak reached through a link is not looked in.
+    WriteFile(Home + "/outside/config/chromium/Default/" + Writable +
+                  "/#SharedObjects/L/linked.example/l.sol",
+              "5");
+    ASSERT_TRUE(LinkMade(Home + "/outside", apps + "org.chromium.Chromium"));
+
+    EXPECT_EQ(TOperations::Scan(false).FileCount, 0);
+    const TScanOutcome scan = TOperations::Scan(true);
+    struct Expected {
+        std::string Name, Root;
+        int Level;
+        bool KeepsRoot;
+    } expected[] = {
+        {"Ruffle Flatpak", ruffle, 0, true},
+        {"Flash Player projector Flatpak", projector + "/#SharedObjects", 1, false},
+        {"Flash Player projector Flatpak", projector + "/" + Sys, 0, false},
+        {"Chrome Flatpak (Default)", chrome + "/#SharedObjects", 1, true},
+    };
+    for (const Expected& e : expected) {
+        const auto found = std::find_if(scan.Stores.begin(), scan.Stores.end(),
+                                        [&](const TFlashStore& s) { return s.Root == e.Root; });
+        ASSERT_NE(found, scan.Stores.end()) << e.Root;
+        EXPECT_EQ(found->Name, e.Name);
+        EXPECT_EQ(found->DomainLevel, e.Level) << e.Root;
+        EXPECT_EQ(found->KeepsRoot, e.KeepsRoot) << e.Root;
+    }
+    EXPECT_EQ(scan.FileCount, 4);
+
+    const TRuffleCopyOutcome copy =
+        TOperations::CopyToRuffle({"proj.example", "localhost"}, {}, true);
+    ASSERT_EQ(copy.Error, "");
+    EXPECT_EQ(copy.RuffleFolders, std::vector<std::string>{ruffle});
+    ASSERT_EQ(copy.Items.size(), 1u);
+    EXPECT_EQ(ReadFile(ruffle + "/proj.example/g.swf/p.sol"), "22");
+
+    EXPECT_EQ(TOperations::Clean(true).FailedCount, 0);
+    EXPECT_EQ(TOperations::Scan(true).FileCount, 0);
+    EXPECT_TRUE(Exists(ruffle));
+    EXPECT_TRUE(Exists(chrome + "/#SharedObjects"));
+    EXPECT_FALSE(Exists(projector + "/#SharedObjects"));
+    EXPECT_TRUE(Exists(Home + "/outside/config/chromium/Default/" + Writable +
+                       "/#SharedObjects/L/linked.example/l.sol"));
+}

@@ -546,7 +546,9 @@ TEST_F(ScannerDeleterTest, FlashPlayersCachesAreOneRowCleanedOnlyWithTheirSettin
     const std::string cookie = SharedRoot + Native("/x1/site.example/a.sol");
     const std::string cached[] = {caches + Native("/AssetCache/Q1/lib.swz"),
                                   caches + Native("/APSPrivateData2/site.example/data"),
-                                  caches + Native("/NativeCache/n.heu")};
+                                  caches + Native("/NativeCache/n.heu"),
+                                  caches + Native("/AFCache/a.heu"),
+                                  caches + Native("/Icon Cache/i.png")};
     const std::string beside = caches + Native("/mms.cfg");
     WriteFile(cookie, "1");
     for (const std::string& file : cached) WriteFile(file, "22");
@@ -564,13 +566,14 @@ TEST_F(ScannerDeleterTest, FlashPlayersCachesAreOneRowCleanedOnlyWithTheirSettin
     const TDomainReport report(*scan.List);
     const int row = report.IndexOf("Flash Player caches");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].CookieCount, 3);
-    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].TotalSize, 6);
+    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].CookieCount, 5);
+    EXPECT_EQ(report.Items()[static_cast<size_t>(row)].TotalSize, 10);
     EXPECT_EQ(report.Count(), 2);
     EXPECT_EQ(TOperations::Clean(false).FailedCount, 0);
     EXPECT_FALSE(Exists(cookie));
     for (const std::string& file : cached) EXPECT_FALSE(Exists(file)) << file;
-    for (const char* folder : {"/AssetCache", "/APSPrivateData2", "/NativeCache"})
+    for (const char* folder :
+         {"/AssetCache", "/APSPrivateData2", "/NativeCache", "/AFCache", "/Icon Cache"})
         EXPECT_TRUE(Exists(caches + Native(folder))) << folder;
     EXPECT_TRUE(Exists(beside));
     ProgramSettings.IncludeFlashCaches = 0;

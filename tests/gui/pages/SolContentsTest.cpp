@@ -64,9 +64,9 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
     ASSERT_EQ(model.FileCount(), 2);
     EXPECT_EQ(model.FaultCount(), 1);
     for (int row = 0; row < 2; ++row) {
-        const QModelIndex file = model.index(row, 0);
-        const QString value = Text(model, model.index(row, TSolContentsModel::ValueColumn));
-        EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)), "AMF0 file");
+        const QModelIndex file = model.FileIndex(row);
+        const QString value = Text(model, model.FileIndex(row, TSolContentsModel::ValueColumn));
+        EXPECT_EQ(Text(model, model.FileIndex(row, TSolContentsModel::TypeColumn)), "AMF0 file");
         EXPECT_TRUE(
             Text(model, file).startsWith("Flash Player: " + QString::fromStdString(SharedRoot)))
             << Text(model, file).toStdString();
@@ -81,7 +81,7 @@ TEST_F(SolContentsTest, LinkOpensTheWindowThatShowsValuesAndFaults) {
         } else {
             EXPECT_TRUE(Text(model, file).endsWith(QString::fromStdString(Native("/g.swf/b.sol"))));
             EXPECT_TRUE(value.startsWith("Malformed, at byte ")) << value.toStdString();
-            EXPECT_TRUE(model.data(model.index(row, 2), Qt::ForegroundRole).isValid());
+            EXPECT_TRUE(model.data(model.FileIndex(row, 2), Qt::ForegroundRole).isValid());
             EXPECT_EQ(model.rowCount(file), 1);  // the number before the break
         }
     }
@@ -148,7 +148,7 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
     ProcessEventsUntil([&] { return window->Finished(); });
     EXPECT_EQ(window->LbStatus->text(), "1 file read.");
     TSolContentsModel& model = window->Contents();
-    const QModelIndex file = model.index(0, 0);
+    const QModelIndex file = model.FileIndex(0);
     EXPECT_EQ(Text(model, file),
               "Flash Player: " +
                   QString::fromStdString(SharedRoot + Native("/x1/games.example/g.swf/a.sol")));
@@ -176,7 +176,7 @@ TEST_F(SolContentsTest, EnterOpensAndEscapeClosesTheWindowOfStoresPathsAndBytes)
 // unread, are rows in red that say so, told apart from a fault.
 TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
     TSolContentsModel model;
-    model.SetFiles({{"/s/a.sol", "Flash Player"}, {"/s/b.sol", "Ruffle"}});
+    model.SetFiles({{"/s/a.sol", "Flash Player", "", 0}, {"/s/b.sol", "Ruffle", "", 0}});
     std::vector<TSolFile> files(2);
     files[0].Encoding = 0;
     files[0].Status = TSolStatus::Limited;
@@ -187,16 +187,60 @@ TEST_F(SolContentsTest, LimitsAreShownAsLimits) {
         "domain may take";
     model.SetContents(0, files);
     EXPECT_EQ(model.FaultCount(), 2);
-    EXPECT_EQ(Text(model, model.index(0, 0)), "Flash Player: /s/a.sol");
-    EXPECT_EQ(Text(model, model.index(1, 0)), "Ruffle: /s/b.sol");
-    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn)),
+    EXPECT_EQ(Text(model, model.FileIndex(0)), "Flash Player: /s/a.sol");
+    EXPECT_EQ(Text(model, model.FileIndex(1)), "Ruffle: /s/b.sol");
+    EXPECT_EQ(Text(model, model.FileIndex(0, TSolContentsModel::ValueColumn)),
               "Stopped at a limit, at byte 9: values nested more than 64 deep, the most the "
               "reader follows");
-    EXPECT_EQ(Text(model, model.index(1, TSolContentsModel::ValueColumn)),
+    EXPECT_EQ(Text(model, model.FileIndex(1, TSolContentsModel::ValueColumn)),
               "Not read: the files read before it take the 256 MiB of memory the contents of "
               "one domain may take");
     for (int row = 0; row < 2; ++row)
-        EXPECT_TRUE(model.data(model.index(row, 0), Qt::ForegroundRole).isValid());
+        EXPECT_TRUE(model.data(model.FileIndex(row), Qt::ForegroundRole).isValid());
+}
+
+// A domain's files by game: the game saved last first, each with its SWF's path, its file
+// count and when it was last saved, open on its files, the newest first.
+TEST_F(SolContentsTest, FilesAreGroupedByGameTheLastSavedFirst) {
+    const std::string site = SharedRoot + "/x1/games.example/";
+    const struct {
+        std::string Path;
+        int64_t Saved;
+    } files[] = {{"arcade/run.swf/a.sol", 1600000000},
+                 {"arcade/run.swf/b.sol", 1700000000},
+                 {"puzzle.swf/p.sol", 1650000000},
+                 {"loose.sol", 1500000000}};
+    for (const auto& file : files) {
+        WriteFile(Native(site + file.Path), Cookie);
+        SetTimes(Native(site + file.Path), file.Saved, 0, file.Saved, 0);
+    }
+    auto report = ReportWith("games.example");
+    report->SetItemIndex(0);
+    TFormSolContents* window = report->ShowContents();
+    ProcessEventsUntil([&] { return window->Finished(); });
+    TSolContentsModel& model = window->Contents();
+    ASSERT_EQ(model.rowCount(), 3);
+    const QStringList games{"arcade/run.swf", "puzzle.swf", "(no game)"};
+    const int counts[] = {2, 1, 1};
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex game = model.index(row, 0);
+        EXPECT_EQ(Text(model, game), games[row]);
+        EXPECT_EQ(model.rowCount(game), counts[row]);
+        EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)),
+                  QString("%1 file(s)").arg(counts[row]));
+        EXPECT_TRUE(Text(model, model.index(row, TSolContentsModel::ValueColumn))
+                        .startsWith("last saved "));
+        EXPECT_TRUE(window->TreeContents->isExpanded(game));
+        EXPECT_EQ(model.parent(model.index(0, 0, game)), game);
+    }
+    const QModelIndex arcade = model.index(0, 0);
+    EXPECT_TRUE(
+        Text(model, model.index(0, 0, arcade)).endsWith(QString::fromStdString(Native("/b.sol"))));
+    EXPECT_TRUE(
+        Text(model, model.index(1, 0, arcade)).endsWith(QString::fromStdString(Native("/a.sol"))));
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, arcade)), "so");
+    EXPECT_EQ(model.rowCount(model.index(0, 0, arcade)), 2);  // its values
+    window->close();
 }
 
 // A value changed in the window (F2 or a double click, then "Save changes") passes the
@@ -211,8 +255,8 @@ TEST_F(SolContentsTest, ChangesAreCheckedAsTypedAndSavedThroughTheEnginesEdit) {
     ProcessEventsUntil([&] { return window.Finished(); });
     TSolContentsModel& model = window.Contents();
     ASSERT_EQ(model.FileCount(), 2);
-    const int a = Text(model, model.index(0, 0)).endsWith("a.sol") ? 0 : 1;
-    const QModelIndex fileA = model.index(a, 0), fileB = model.index(1 - a, 0);
+    const int a = Text(model, model.FileIndex(0)).endsWith("a.sol") ? 0 : 1;
+    const QModelIndex fileA = model.FileIndex(a), fileB = model.FileIndex(1 - a);
     const QModelIndex number = model.index(0, TSolContentsModel::ValueColumn, fileA);
     const QModelIndex object = model.index(1, 0, fileA);
     EXPECT_TRUE(model.flags(number) & Qt::ItemIsEditable);
@@ -271,7 +315,7 @@ TEST_F(SolContentsTest, ChangesAreCheckedAsTypedAndSavedThroughTheEnginesEdit) {
     EXPECT_EQ(TSolReader::ReadFile(folder + "/a.sol").Values.at(0).Value, "2.5");
     EXPECT_EQ(ReadFile(folder + "/b.sol"), Cookie + "xy");
     EXPECT_EQ(model.ChangeCount(), 1);  // b's change waits
-    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, model.index(a, 0))),
+    EXPECT_EQ(Text(model, model.index(0, TSolContentsModel::ValueColumn, model.FileIndex(a))),
               "2.5");
     size_t kept = 0;
     for (const auto& entry :
