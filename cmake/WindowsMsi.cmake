@@ -76,8 +76,18 @@ get_filename_component(WXS ${WXS} ABSOLUTE)
 get_filename_component(output_folder ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${output_folder})
 file(REMOVE ${OUTPUT})
+# The installed size in KiB, for the "Apps & features" entry (the icon is no installed file).
+file(GLOB_RECURSE files ${SOURCE}/*)
+set(size 0)
+foreach(file IN LISTS files)
+  if(NOT file MATCHES "\\.ico$")
+    file(SIZE ${file} file_size)
+    math(EXPR size "${size} + ${file_size}")
+  endif()
+endforeach()
+math(EXPR size "(${size} + 1023) / 1024")
 execute_process(
-  COMMAND ${WIXL} --arch x64 -D Version=${VERSION} -D Source=. --output ${OUTPUT} ${WXS}
+  COMMAND ${WIXL} --arch x64 -D Version=${VERSION} -D Source=. -D SizeKiB=${size} --output ${OUTPUT} ${WXS}
   WORKING_DIRECTORY ${SOURCE}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0 OR NOT EXISTS ${OUTPUT})
