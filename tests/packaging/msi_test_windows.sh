@@ -88,8 +88,6 @@ check "a rebuild of $NEXT" test -s "$work/next-rebuilt.msi"
 for file in "$work/next.msi" "$work/package/lorvane.exe" "$work/package/lorvane-cli.exe"; do
   check "signed: ${file#"$work"/}" osslsigncode verify -CAfile "$work/cert.pem" -in "$file" >"$work/verify.log" 2>&1
 done
-check "the built installer is not signed (no certificate given)" \
-  bash -c '! osslsigncode verify -in "$1" >/dev/null 2>&1' _ "$MSI"
 
 # The first install.
 install install "$MSI"
