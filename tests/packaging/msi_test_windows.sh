@@ -130,6 +130,7 @@ msiinfo export "$MSI" Property >"$work/properties.txt"
 # (msiinfo writes the table's icons as files into an "Icon" folder where it runs.)
 check "the entry's icon" bash -c 'grep -q "^ARPPRODUCTICON	lorvane.ico" "$1" &&
   cd "$3" && msiinfo export "$2" Icon | grep -q "^lorvane.ico"' _ "$work/properties.txt" "$MSI" "$work"
+check "the Start-menu entry's icon" bash -c 'msiinfo export "$1" Shortcut | grep -q "^StartMenuLorvane	.*	lorvane.ico	"' _ "$MSI"
 check "the entry's size" bash -c 'grep -q "^ARPSIZE	[1-9][0-9]*" "$1"' _ "$work/properties.txt"
 check "per user or per machine (ALLUSERS 2)" grep -q "^ALLUSERS	2" "$work/properties.txt"
 check "install: its folder" bash -c 'arp=$1; grep -q "InstallLocation.*Program Files\\\\Lorvane" "$arp"' _ "$work/arp.log"
