@@ -1,5 +1,10 @@
 #include "pages/TFrameLearnMore.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 #include "common/TArtwork.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
@@ -49,10 +54,25 @@ TFrameLearnMore::TFrameLearnMore(QWidget* owner) : QWidget(owner) {
     URLLabel3 = TInfoPageText::MakeLink(this, tr("More Products"), ProductWebSite, ProductsPath, 12,
                                         37, 214, 79, 14);
 
+    URLLabel5 = TInfoPageText::MakeLink(this, tr("Licenses"), {}, {}, 12, 37, 231, 79, 14);
+    URLLabel5->hide();
+    for (const QString& folder : LicenceFolders()) {
+        if (!QFileInfo(folder).isDir()) continue;
+        URLLabel5->SetURL(QUrl::fromLocalFile(folder).toString());
+        URLLabel5->show();
+        break;
+    }
+
     BtVisitWebSite = TImageButton::FromArtwork(this, QStringLiteral("visitwebsite"));
     BtVisitWebSite->move(9, 317);
     BtVisitWebSite->SetPicture(BtVisitWebSite->ImgNormal());
     connect(BtVisitWebSite, &TImageButton::OnClick, this, [this] { BtVisitWebSiteClick(); });
+}
+
+QStringList TFrameLearnMore::LicenceFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral("licenses")),
+            QDir::cleanPath(program.filePath(QStringLiteral(LORVANE_LICENCES_INSTALL_FOLDER)))};
 }
 
 void TFrameLearnMore::BtVisitWebSiteClick() {

@@ -1,8 +1,10 @@
 // The about page: what Flash cookies are, the legal notice, and links to the licence
-// agreement and the maker's other products.
+// agreement, the maker's other products and the licence texts of the parts the program
+// holds (shown where they are installed).
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include "common/TImageButton.h"
@@ -15,6 +17,10 @@ public:
 
     // Opens the product web site.
     void BtVisitWebSiteClick();
+    // Where the licence texts may be: a "licenses" folder beside the program (Windows),
+    // then the folder the package installs its copyright to; the first that exists is
+    // the one the Licenses link opens.
+    static QStringList LicenceFolders();
 
     QLabel* Image1;
     QLabel* Label1;
@@ -27,5 +33,7 @@ public:
     TURLLabel* URLLabel1;
     TURLLabel* URLLabel2;
     TURLLabel* URLLabel3;
+    // Opens the licence texts' folder; hidden when none is installed.
+    TURLLabel* URLLabel5;
     TImageButton* BtVisitWebSite;
 };

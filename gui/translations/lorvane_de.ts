@@ -440,6 +440,10 @@
         <source>More Products</source>
         <translation>Produkte</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

@@ -440,6 +440,10 @@
         <source>More Products</source>
         <translation>Productos</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencias</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

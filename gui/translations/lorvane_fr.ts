@@ -440,6 +440,10 @@
         <source>More Products</source>
         <translation>Produits</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licences</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

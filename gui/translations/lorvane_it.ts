@@ -440,6 +440,10 @@
         <source>More Products</source>
         <translation>Prodotti</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenze</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

@@ -422,6 +422,10 @@
         <source>More Products</source>
         <translation>その他の製品</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

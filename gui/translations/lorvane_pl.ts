@@ -458,6 +458,10 @@
         <source>More Products</source>
         <translation>Produkty</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencje</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

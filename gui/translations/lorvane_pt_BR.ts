@@ -440,6 +440,10 @@
         <source>More Products</source>
         <translation>Produtos</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenças</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

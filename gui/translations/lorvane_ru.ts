@@ -458,6 +458,10 @@
         <source>More Products</source>
         <translation>Продукты</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Лицензии</translation>
+    </message>
 </context>
 <context>
     <name>TFrameSettings</name>

@@ -322,6 +322,20 @@ TEST(TranslationsChoiceTest, TheLocaleChoosesTheFile) {
     EXPECT_EQ(QCoreApplication::translate("TMessageBox", "Warning"), QStringLiteral("Warning"));
 }
 
+// Qt's own texts (the standard buttons, the file dialogs) come in the same language: on
+// Windows from the qtbase_<language>.qm beside the program, elsewhere from Qt's folder.
+TEST_P(TranslationsTest, QtsOwnTextsAreTranslated) {
+    const QString language = QLatin1String(GetParam());
+    ASSERT_EQ(TTranslations::Install(QLocale(language), {QmFolder}), language);
+    for (const char* text : {"&Yes", "Cancel"})
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", text), QLatin1String(text)) << text;
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("File &name:"));
+    if (language == QLatin1String("de"))
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    TTranslations::Remove();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

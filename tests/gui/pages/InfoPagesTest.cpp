@@ -1,6 +1,9 @@
 // The help and about pages: texts, links and the page buttons.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "pages/TFrameCookieCleaner.h"
@@ -55,6 +58,20 @@ TEST_F(InfoPagesTest, EveryLinkHasItsCaptionAndAddressAndOpensIt) {
     }
     EXPECT_FALSE(Site(ProductWebSite).endsWith('/'));
     EXPECT_TRUE(cleaner.IgnoreListPage()->URLLabel1->isHidden());
+}
+
+// The Licenses link opens the first licence folder that exists; beside a test program there
+// is none, so it is hidden.
+TEST_F(InfoPagesTest, TheLicensesLinkShowsOnlyWhereTheTextsAre) {
+    const QStringList folders = TFrameLearnMore::LicenceFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders.front(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("licenses")));
+    TFrameLearnMore about;
+    EXPECT_EQ(about.URLLabel5->text(), QStringLiteral("Licenses"));
+    const bool installed = QFileInfo(folders.front()).isDir() || QFileInfo(folders.back()).isDir();
+    EXPECT_EQ(about.URLLabel5->isHidden(), !installed);
+    if (installed) EXPECT_TRUE(about.URLLabel5->URL().startsWith(QStringLiteral("file:")));
 }
 
 TEST_F(InfoPagesTest, PageButtonsOpenTheSiteWithoutAPath) {
