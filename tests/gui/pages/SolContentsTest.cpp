@@ -305,7 +305,7 @@ TEST_F(SolContentsTest, ChangesAreCheckedAsTypedAndSavedThroughTheEnginesEdit) {
     const QStringList lines = window.LbStatus->text().split('\n');
     ASSERT_EQ(lines.size(), 2) << window.LbStatus->text().toStdString();
     const QString saved = lines[a], refused = lines[1 - a];
-    EXPECT_TRUE(saved.startsWith("Saved " + QString::fromStdString(folder + Native("/a.sol")) +
+    EXPECT_TRUE(saved.startsWith("Saved " + QString::fromStdString(Native(folder + "/a.sol")) +
                                  "; the original is kept in "))
         << saved.toStdString();
     EXPECT_TRUE(
