@@ -63,6 +63,12 @@ void GiveNewFileToFolderOwner(int fd, const std::string& folder) {
         (void)!fchown(fd, holder.st_uid, holder.st_gid);
 }
 
+void GiveNewEntryToFolderOwner(int fd, int folderFd) {
+    struct stat holder {};
+    if (geteuid() == 0 && fstat(folderFd, &holder) == 0 && holder.st_uid != 0)
+        (void)!fchown(fd, holder.st_uid, holder.st_gid);
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     struct stat info {};

@@ -4,10 +4,12 @@
 // folder is opened relative to the one above, never through a link and never onto another
 // file system. A file is written under a temporary name beside its place and renamed onto
 // it, so a failed write never leaves a half-written file; nothing but regular files and
-// folders is ever created.
+// folders is ever created. What a run as root creates is given to the owner of the folder
+// it is made in.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +48,15 @@ public:
     // is never replaced. False, with why and nothing left behind, when it is not written.
     bool Put(const std::vector<std::string>& names, std::string_view bytes, int64_t lastWriteTicks,
              int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason);
+
+    // Where tests step into a write: TemporaryWritten runs once a file's temporary is
+    // written and before it is put in its place; NoRenameNoReplace makes the writer act as
+    // on a file system that cannot rename without replacing (POSIX).
+    struct TestSeams {
+        std::function<void()> TemporaryWritten;
+        bool NoRenameNoReplace = false;
+    };
+    static TestSeams& Seams();
 
 private:
     struct State;

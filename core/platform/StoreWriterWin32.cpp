@@ -190,6 +190,11 @@ StoreWriter::StoreWriter(std::string root, std::string base) : FState(std::make_
 
 StoreWriter::~StoreWriter() = default;
 
+StoreWriter::TestSeams& StoreWriter::Seams() {
+    static TestSeams seams;
+    return seams;
+}
+
 bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
     if (name.empty() || name == "." || name == "..") {
         reason = "an empty, \".\" or \"..\" name";
@@ -221,8 +226,8 @@ bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
         reason = "a name Windows keeps for a device";
         return false;
     }
-    // The temporary name adds ".<name>.lorvane-save-XXXXXX" (21 characters) around it.
-    if (win32::WideFromUtf8(name).size() + 21 > MAX_PATH - 5) {
+    // The temporary name beside it is as long whatever the name.
+    if (win32::WideFromUtf8(name).size() > MAX_PATH - 5) {
         reason = "a name longer than this file system holds";
         return false;
     }
@@ -258,7 +263,7 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = win32::LongPath(parent + '\\' +
-                                    SaveTemporaryName(leaf, (uint64_t{random()} << 32) | random()));
+                                    RestoreTemporaryName((uint64_t{random()} << 32) | random()));
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
@@ -276,6 +281,7 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
                 SetFileTime(file, creationTicks > 0 ? &created : nullptr, &accessed, &written);
     DWORD error = GetLastError();
     CloseHandle(file);
+    if (done && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (done) {
         const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
         done = MoveFileExW(temporary.c_str(), target.c_str(), flags) != 0;

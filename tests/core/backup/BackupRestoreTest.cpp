@@ -8,7 +8,10 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include "backup/TBackupManifest.h"
 #include "backup/TSha256.h"
 #include "jobs/TOperations.h"
+#include "platform/StoreWriter.h"
 #include "tests/support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -513,5 +517,111 @@ TEST_F(BackupRestoreTest, ManifestTimesRoundTripToTheTick) {
                              "2024-01-01T00:00:00Z", "2024-01-01T24:00:00.0000000Z"})
         EXPECT_FALSE(TBackupManifest::ParseTime(text, ticks)) << text;
 }
+
+TEST_F(BackupRestoreTest, NamesOfEveryLengthAStoreHoldsAreBackedUpAndRestored) {
+    struct Case {
+        size_t Length;
+        bool Folder;  // the name is a site folder's, not the file's
+    };
+    std::vector<Case> cases;
+    for (const size_t length : {1, 200, 234, 235, 255})
+        for (const bool folder : {false, true}) cases.push_back({length, folder});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Length) + (c.Folder ? " bytes, a folder" : " bytes, a file"));
+        fs::remove_all(StoresTop(SharedRoot));
+        const std::string name(c.Length, c.Folder ? 'd' : 'f');
+        const std::string file =
+            SharedRoot + "/R/game.example/" + (c.Folder ? name + "/save.sol" : name);
+        WriteFile(file, "save of " + name);
+        const std::string zip = Home + "/backup.zip";
+        const TBackupOutcome backup = TOperations::BackUp({"game.example"}, zip, false);
+        ASSERT_EQ(backup.Error, "");
+        ASSERT_EQ(backup.Files.size(), 1u);
+        fs::remove(Native(file));
+        const TRestoreOutcome restore = TOperations::Restore(zip, {});
+        EXPECT_EQ(restore.Error, "");
+        ASSERT_TRUE(Exists(file));
+        EXPECT_EQ(ReadFile(file), "save of " + name);
+    }
+}
+
+#ifndef _WIN32
+// Every name below folder that a restore's temporary file has.
+std::vector<std::string> Temporaries(const std::string& folder) {
+    std::vector<std::string> found;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::end(it); ++it)
+        if (it->path().filename().string().rfind(".lorvane-", 0) == 0)
+            found.push_back(it->path().string());
+    return found;
+}
+
+TEST_F(BackupRestoreTest, ARestoreWithoutRenameNoReplaceLeavesNoSecondName) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    platform::StoreWriter::Seams().NoRenameNoReplace = true;
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().NoRenameNoReplace = false;
+    EXPECT_EQ(restore.Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+    EXPECT_EQ(Temporaries(StoresTop(SharedRoot)), std::vector<std::string>());
+    struct stat info {};
+    ASSERT_EQ(stat((SharedRoot + "/R/game.example/save.sol").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+}
+
+TEST_F(BackupRestoreTest, ASignalDuringARestoreLeavesNoTemporary) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(SharedRoot + "/R/game.example");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The signal comes while the file's temporary is there.
+            platform::StoreWriter::Seams().TemporaryWritten = [signal] { raise(signal); };
+            TOperations::Restore(zip, {});
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        EXPECT_EQ(Temporaries(StoresTop(SharedRoot)), std::vector<std::string>());
+        // Finished before the signal took its course: the file whole, or none.
+        if (Exists(SharedRoot + "/R/game.example/save.sol"))
+            EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoreAsRootLeavesWhatItMakesToTheFolderOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root";
+    WriteFile(SharedRoot + "/R/game.example/swf/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove_all(StoresTop(SharedRoot));
+    // The user's folder, in which the restore makes the whole store again.
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    ASSERT_EQ(chown(Home.c_str(), user, group), 0);
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    EXPECT_EQ(restore.Error, "");
+    std::vector<std::string> made;
+    for (auto it = fs::recursive_directory_iterator(StoresTop(SharedRoot)); it != fs::end(it); ++it)
+        made.push_back(it->path().string());
+    made.push_back(StoresTop(SharedRoot));
+    ASSERT_GE(made.size(), 5u);
+    for (const std::string& path : made) {
+        struct stat info {};
+        ASSERT_EQ(lstat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_uid, user) << path;
+        EXPECT_EQ(info.st_gid, group) << path;
+    }
+    ASSERT_EQ(chown(Home.c_str(), 0, 0), 0);
+}
+#endif
 
 }  // namespace
