@@ -323,7 +323,13 @@ int CliCommands::Restore(const std::string& archive, const TRestoreOptions& opti
         // A refused archive lists nothing: none of it is believed.
         if (!outcome.Error.empty() && !item.Restored && item.Action != TRestoreAction::Refused)
             continue;
-        FOut << what << ": " << ReportPrinter::Displayable(item.Target) << '\n';
+        // A file with no place on this system is named as the backup has it.
+        FOut << what << ": "
+             << ReportPrinter::Displayable(item.Target.empty()
+                                               ? item.File.EntryName() + " (" + item.Reason + ")"
+                                               : item.Target);
+        if (!item.Note.empty()) FOut << " (" << item.Note << ')';
+        FOut << '\n';
     }
     if (!outcome.Error.empty()) {
         FErr << "lorvane-cli: restore: " << ReportPrinter::Displayable(outcome.Error) << "; "

@@ -27,6 +27,7 @@ struct TRestoreItem {
     TRestoreAction Action = TRestoreAction::Write;
     std::string Reason;     // for Refused
     bool Restored = false;  // written (in a run that is not a dry run)
+    std::string Note;       // restored, but not quite as the backup has it (its times)
 };
 
 struct TRestoreOptions {

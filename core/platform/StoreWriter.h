@@ -46,8 +46,11 @@ public:
     // folders on the way are created when missing, a temporary file is written, flushed and renamed
     // onto the place. An existing regular file is replaced only with replace; anything else there
     // is never replaced. False, with why and nothing left behind, when it is not written.
+    // A file written whose times the file system could not hold as they are (it keeps the
+    // nearest it can) is said in note, when given.
     bool Put(const std::vector<std::string>& names, std::string_view bytes, int64_t lastWriteTicks,
-             int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason);
+             int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason,
+             std::string* note = nullptr);
 
     // Where tests step into a write: TemporaryWritten runs once a file's temporary is
     // written and before it is put in its place; NoRenameNoReplace makes the writer act as

@@ -291,7 +291,7 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
                       int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t /*creationTicks*/,
-                      bool replace, std::string& reason) {
+                      bool replace, std::string& reason, std::string* note) {
     Fd parent;
     if (!FState->OpenParent(names, true, parent, reason)) return false;
     const std::string& leaf = names.back();
@@ -324,6 +324,13 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     bool written =
         WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && futimens(file.Get(), times) == 0;
     int error = errno;
+    // A file system keeps times of a range of its own (ext4 1901 to 2446) and silently
+    // clamps others: what it kept is read back, and a difference said.
+    struct statx kept {};
+    if (written && note &&
+        statx(file.Get(), "", AT_EMPTY_PATH, STATX_ATIME | STATX_MTIME, &kept) == 0 &&
+        (kept.stx_mtime.tv_sec != times[1].tv_sec || kept.stx_atime.tv_sec != times[0].tv_sec))
+        *note = "its times lie outside what this file system holds; it keeps the nearest it can";
     file.Reset(-1);
     if (written && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (written) {

@@ -245,7 +245,8 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
                       int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t creationTicks,
-                      bool replace, std::string& reason) {
+                      bool replace, std::string& reason, std::string* /*note*/) {
+    // The file times Windows keeps (1601 to 30828) hold every time a manifest gives.
     Handles held;
     std::string parent;
     if (!FState->OpenParent(names, true, held, parent, reason)) return false;

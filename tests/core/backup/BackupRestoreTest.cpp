@@ -366,6 +366,8 @@ std::vector<HostileCase> HostileCases(const std::string& home) {
         {"symbolic link entry", {{good, home + "/outside/x.sol", 0120777}}},
         {"character device entry", {{good, "", 0020644}}},
         {"block device entry", {{good, "", 0060644}}},
+        {"FIFO entry", {{good, "", 0010644}}},
+        {"socket entry", {{good, "", 0140644}}},
         {"zip bomb", {{good, bomb, 0100644, true}}},
         {"more bytes than it says", {{good, std::string(1000, 'a'), 0100644, true, 10}}},
         {"fewer bytes than it says", {{good, "short", 0100644, false, 1000}}},
@@ -419,6 +421,8 @@ void BackupRestoreTest::ExpectRefused(const HostileCase& hostile) {
     for (const bool dryRun : {true, false}) {
         const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
         EXPECT_NE(outcome.Error, "");
+        // A message of one line, as libarchive's are not all.
+        EXPECT_EQ(outcome.Error.find_first_of("\r\n"), std::string::npos) << outcome.Error;
         for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
         EXPECT_EQ(Snapshot(), before);
     }
@@ -451,15 +455,22 @@ TEST_F(BackupRestoreTest, TheHostileTableIsRestoredWhenItsEntriesAreMadeHarmless
 }
 
 TEST_F(BackupRestoreTest, ARestoreThatStopsSaysWhatWasRestoredAndLeavesNoHalfWrittenFile) {
-    // The second file's folder is the first file: found only when writing.
+    // The second file's place is taken by another program once the check has passed:
+    // found only when writing.
     const std::string so = "Flash Player - shared objects/R/evil.example/";
-    const std::vector<RawEntry> entries = {{so + "x.sol", "first"}, {so + "x.sol/y.sol", "second"}};
+    const std::vector<RawEntry> entries = {{so + "x.sol", "first"}, {so + "y.sol", "second"}};
     std::vector<RawEntry> all = entries;
     all.insert(all.begin(), ManifestOf(entries));
     MakeFolder(SharedRoot + "/R");
     const std::string zip = WriteArchive(ZipOf(all));
     auto expected = Snapshot();
+    const std::string taken = SharedRoot + "/R/evil.example/y.sol";
+    int written = 0;
+    platform::StoreWriter::Seams().TemporaryWritten = [&] {
+        if (++written == 2) WriteFile(taken, "another program's");
+    };
     const TRestoreOutcome outcome = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().TemporaryWritten = nullptr;
     EXPECT_NE(outcome.Error, "");
     ASSERT_EQ(outcome.Items.size(), 2u);
     EXPECT_TRUE(outcome.Items[0].Restored);
@@ -467,7 +478,55 @@ TEST_F(BackupRestoreTest, ARestoreThatStopsSaysWhatWasRestoredAndLeavesNoHalfWri
     const std::string folder = Native(SharedRoot + "/R/evil.example");
     expected[folder] = Snapshot()[folder];
     expected[Native(SharedRoot + "/R/evil.example/x.sol")] = "first";
+    expected[Native(taken)] = "another program's";
     EXPECT_EQ(Snapshot(), expected);
+}
+
+TEST_F(BackupRestoreTest, FilesThatWouldMeetInOnePlaceAreRefusedBeforeAnythingIsWritten) {
+    const std::string so = "Flash Player - shared objects/R/evil.example/";
+    const std::string settings = "/#evil.example/s.sol";
+    const std::vector<std::vector<RawEntry>> archives = {
+        // Two stores of one kind: the one this machine lacks goes to Flash Player's own.
+        {{"Flash Player - settings" + settings, "one"}, {"Elsewhere - settings" + settings, "two"}},
+        {{so + "a", "file"}, {so + "a/b.sol", "below it"}},
+        {{so + "a/b/c.sol", "below it"}, {so + "a/b", "file"}},
+        {{so + "a", "file"}, {so + "a/b/c/d.sol", "far below it"}},
+    };
+    MakeFolder(SharedRoot + "/R");
+    for (const auto& entries : archives) {
+        SCOPED_TRACE(entries[1].Name);
+        fs::remove_all(SettingsRoot);
+        fs::remove_all(SharedRoot + "/R/evil.example");
+        std::vector<RawEntry> all = entries;
+        all.insert(all.begin(), ManifestOf(entries));
+        const std::string zip = WriteArchive(ZipOf(all));
+        const auto before = Snapshot();
+        for (const TRestoreOptions& options : {TRestoreOptions{true, true, true}, TRestoreOptions{},
+                                               TRestoreOptions{false, true, true}}) {
+            const TRestoreOutcome outcome = TOperations::Restore(zip, options);
+            EXPECT_NE(outcome.Error, "");
+            ASSERT_EQ(outcome.Items.size(), 2u);
+            for (const TRestoreItem& item : outcome.Items) {
+                EXPECT_EQ(item.Action, TRestoreAction::Refused) << item.Target;
+                EXPECT_FALSE(item.Restored);
+            }
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+}
+
+TEST_F(BackupRestoreTest, TwoRandomFoldersOfTheBackupAreKeptApart) {
+    const std::string so = "Flash Player - shared objects/";
+    const std::vector<RawEntry> entries = {{so + "OLDPC/game.example/s.sol", "old"},
+                                           {so + "OTHER/game.example/s.sol", "other"}};
+    std::vector<RawEntry> all = entries;
+    all.insert(all.begin(), ManifestOf(entries));
+    const std::string zip = WriteArchive(ZipOf(all));
+    MakeFolder(SharedRoot + "/THISPC");
+    const TRestoreOutcome outcome = TOperations::Restore(zip, {false, true, true});
+    ASSERT_EQ(outcome.Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/THISPC/game.example/s.sol"), "old");
+    EXPECT_EQ(ReadFile(SharedRoot + "/OTHER/game.example/s.sol"), "other");
 }
 
 TEST_F(BackupRestoreTest, AFifoEntryNeverMakesAFifo) {
@@ -623,5 +682,34 @@ TEST_F(BackupRestoreTest, ARestoreAsRootLeavesWhatItMakesToTheFolderOwner) {
     ASSERT_EQ(chown(Home.c_str(), 0, 0), 0);
 }
 #endif
+
+TEST_F(BackupRestoreTest, TimesTheFileSystemCannotHoldAreSaid) {
+    // The earliest and the latest time a manifest gives, and one every file system holds.
+    for (const int64_t ticks :
+         {int64_t{0}, int64_t{2650467743999999999}, int64_t{133000000000000000}}) {
+        SCOPED_TRACE(TBackupManifest::TimeText(ticks));
+        fs::remove_all(StoresTop(SharedRoot));
+        MakeFolder(SharedRoot + "/R");
+        const std::vector<RawEntry> entries = {
+            {"Flash Player - shared objects/R/game.example/t.sol", "t"}};
+        RawEntry manifest = ManifestOf(entries);
+        TBackupManifest parsed;
+        std::string error;
+        ASSERT_TRUE(TBackupManifest::FromJson(manifest.Data, parsed, error)) << error;
+        parsed.Files[0].Modified = parsed.Files[0].Accessed = ticks;
+        manifest.Data = parsed.ToJson();
+        const std::string zip = WriteArchive(ZipOf({manifest, entries[0]}));
+        const TRestoreOutcome outcome = TOperations::Restore(zip, {});
+        ASSERT_EQ(outcome.Error, "");
+        ASSERT_EQ(outcome.Items.size(), 1u);
+        EXPECT_TRUE(outcome.Items[0].Restored);
+        const TimedFile kept = Timed(SharedRoot + "/R/game.example/t.sol", false);
+        // Said exactly when the file system kept other times than the backup's.
+        const bool same = kept.Modified / TicksPerSecond == ticks / TicksPerSecond &&
+                          kept.Accessed / TicksPerSecond == ticks / TicksPerSecond;
+        EXPECT_EQ(outcome.Items[0].Note.empty(), same) << outcome.Items[0].Note;
+        if (ticks == 133000000000000000) EXPECT_TRUE(same);
+    }
+}
 
 }  // namespace
