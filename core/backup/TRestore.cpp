@@ -17,7 +17,9 @@ TRestoreOutcome TRestore::Run(const std::string&, const TRestoreOptions&) {
 #include "backup/TBackupReader.h"
 #include "backup/TBackupStores.h"
 #include "backup/TSha256.h"
+#include "backup/TStoresLock.h"
 #include "platform/CookieFile.h"
+#include "platform/DataFileError.h"
 #include "platform/DirectoryReader.h"
 #include "platform/FileEntry.h"
 #include "platform/PathText.h"
@@ -68,6 +70,14 @@ public:
             return std::move(FOutcome);
         }
         if (!Check() || !Plan() || FOptions.DryRun) return std::move(FOutcome);
+        // While files are written, no clean or deletion runs.
+        std::unique_ptr<TStoresLock> lock;
+        try {
+            lock = std::make_unique<TStoresLock>(TStoresLockUse::Writing);
+        } catch (const TDataFileError& error) {
+            Fail(error.Reason);
+            return std::move(FOutcome);
+        }
         Write();
         return std::move(FOutcome);
     }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "backup/TStoresLock.h"
 #include "content/TSolReader.h"
 #include "ignore/IgnoreList.h"
 #include "platform/DataFileError.h"
@@ -229,7 +230,14 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::MakeDeleter(
 std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
     std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
     std::vector<TFlashStore> stores) {
-    return MakeDeleter(std::move(list), std::move(stores), std::move(onDeletionDone),
+    // Held until the deletion has delivered its result (or the deleter is let go).
+    auto lock = std::make_shared<TStoresLock>(TStoresLockUse::Deleting);
+    TDeletionDoneEvent done = [lock, onDeletionDone = std::move(onDeletionDone)](
+                                  TThreadFlashCookiesDeleter& deleter) mutable {
+        lock.reset();
+        if (onDeletionDone) onDeletionDone(deleter);
+    };
+    return MakeDeleter(std::move(list), std::move(stores), std::move(done),
                        std::move(synchronizer));
 }
 
@@ -241,6 +249,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
         outcome.Left = std::make_unique<TFDList>();
         return outcome;
     }
+    const TStoresLock lock(TStoresLockUse::Deleting);
     auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
     if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
@@ -259,6 +268,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     // Read right before the one pass that walks and deletes; a list that cannot be read
     // stops the clean before anything goes.
     ReadIgnoreListBeforeDeleting();
+    const TStoresLock lock(TStoresLockUse::Deleting);
     TCleanOutcome outcome;
     try {
         outcome.Stores = ScanStores(includeOtherStores, FlashCachesOn());

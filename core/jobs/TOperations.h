@@ -256,6 +256,9 @@ public:
                                  const std::string& zipPath) {
         return BackUp(domains, zipPath, OtherStoresOn());
     }
+    // Every clean and deletion holds the stores' lock shared while it deletes (the
+    // window's until its result is delivered), a restore alone while it writes
+    // (backup/TStoresLock.h): a restore is refused while a deletion of this process runs.
     static TRestoreOutcome Restore(const std::string& zipPath, const TRestoreOptions& options);
     // Whether this build has backup and restore (the Windows build has not yet).
     static bool BackupAvailable();

@@ -9,6 +9,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +22,11 @@
 
 #include "backup/TBackupManifest.h"
 #include "backup/TSha256.h"
+#include "backup/TStoresLock.h"
 #include "jobs/TOperations.h"
 #include "platform/StoreWriter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestWindowThread.h"
 
 namespace fs = std::filesystem;
 
@@ -179,10 +182,13 @@ struct HostileCase;
 
 class BackupRestoreTest : public TestHome {
 protected:
-    // Every path below the home, links not followed, with what a file holds.
+    // Every path below the home, links not followed, with what a file holds; the program's
+    // data folder (and the folders on its way) left out.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> found;
         for (auto it = fs::recursive_directory_iterator(Home); it != fs::end(it); ++it) {
+            const std::string path = it->path().string();
+            if (DataFolder.rfind(path, 0) == 0 || path.rfind(DataFolder, 0) == 0) continue;
             const fs::file_status status = it->symlink_status();
             found[it->path().string()] = fs::is_regular_file(status)
                                              ? ReadFile(it->path().string())
@@ -711,5 +717,57 @@ TEST_F(BackupRestoreTest, TimesTheFileSystemCannotHoldAreSaid) {
         if (ticks == 133000000000000000) EXPECT_TRUE(same);
     }
 }
+
+#ifndef _WIN32
+// Whether another process could take the stores' lock now (shared, or alone).
+bool LockFree(bool shared) {
+    const int fd = open(TStoresLock::Path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool free = flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+    close(fd);
+    return free;
+}
+
+TEST_F(BackupRestoreTest, NoCleanOrDeletionRunsWhileARestoreWrites) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    std::vector<bool> freeWhileWriting;
+    platform::StoreWriter::Seams().TemporaryWritten = [&] {
+        freeWhileWriting.push_back(LockFree(true));
+    };
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().TemporaryWritten = nullptr;
+    EXPECT_EQ(restore.Error, "");
+    EXPECT_EQ(freeWhileWriting, std::vector<bool>{false});
+    EXPECT_TRUE(LockFree(false));
+}
+
+TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileADeletionRuns) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    // The window's deletion holds the stores from its start until it has said its result.
+    TestWindowThread window;
+    bool done = false;
+    auto deleter = TOperations::StartDeletion(
+        std::make_unique<TFDList>(), [&](TThreadFlashCookiesDeleter&) { done = true; },
+        window.Synchronizer());
+    EXPECT_FALSE(LockFree(false));
+    EXPECT_TRUE(LockFree(true));
+    const auto before = Snapshot();
+    const TRestoreOutcome refused = TOperations::Restore(zip, {});
+    EXPECT_NE(refused.Error, "");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(TOperations::Restore(zip, {true, false, false}).Error, "");  // a look is fine
+    window.RunUntil([&] { return done; });
+    deleter.reset();
+    EXPECT_TRUE(LockFree(false));
+    EXPECT_EQ(TOperations::Restore(zip, {}).Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+}
+#endif
 
 }  // namespace
