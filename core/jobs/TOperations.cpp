@@ -25,6 +25,23 @@ bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
     }
 }
 
+// How many of the domains left the ignore list keeps: a domain left only because a file of
+// it could not be deleted is not one the user kept, and its files are named as failures.
+int32_t DomainsKeptOf(const std::set<std::string>& left) {
+    const TDomainList kept = TOperations::IgnoreSnapshot();
+    int32_t count = 0;
+    for (const std::string& domain : left)
+        if (kept.Contains(domain)) ++count;
+    return count;
+}
+
+int32_t DomainsKeptOf(const TFDList& left) {
+    std::set<std::string> domains;
+    for (int i = 0; i < left.Count(); ++i)
+        if (!left.IsDirectory(i)) domains.insert(left.DomainText(left.DomainId(i)));
+    return DomainsKeptOf(domains);
+}
+
 }  // namespace
 
 void TOperations::Open() {
@@ -235,6 +252,11 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
     TDeletionDoneEvent done = [lock, onDeletionDone = std::move(onDeletionDone)](
                                   TThreadFlashCookiesDeleter& deleter) mutable {
         lock.reset();
+        if (deleter.Report) {
+            std::set<std::string> left;
+            for (const TDomainItem& item : deleter.Report->Items()) left.insert(item.DomainName);
+            deleter.Summary.DomainsKept = DomainsKeptOf(left);
+        }
         if (onDeletionDone) onDeletionDone(deleter);
     };
     return MakeDeleter(std::move(list), std::move(stores), std::move(done),
@@ -260,6 +282,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
     outcome.Summary = deleter->Summary;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
     outcome.Unreadable = std::move(scan.Unreadable);
     return outcome;
 }
@@ -289,6 +312,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     outcome.Unreadable = std::move(deleter->Unreadable);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
     return outcome;
 }
 

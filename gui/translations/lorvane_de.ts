@@ -251,6 +251,24 @@
         <source>The deletion failed: %1</source>
         <translation>Das Löschen ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Ein Scan oder ein Löschvorgang läuft. Sichern oder stellen Sie wieder her, wenn er beendet ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelöscht werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht gelöscht werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -251,6 +251,24 @@
         <source>The deletion failed: %1</source>
         <translation>La suppression a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Une analyse ou une suppression est en cours. Sauvegardez ou restaurez lorsqu’elle sera terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être supprimé&#xa0;:</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être supprimés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -239,6 +239,22 @@
         <source>The deletion failed: %1</source>
         <translation>削除に失敗しました: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>スキャンまたは削除を実行中です。終了してからバックアップまたは復元してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n 個のファイルを削除できませんでした:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -251,6 +251,24 @@
         <source>The deletion failed: %1</source>
         <translation>A exclusão falhou: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Uma verificação ou exclusão está em andamento. Faça o backup ou a restauração quando ela terminar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Não foi possível excluir %n arquivo:</numerusform>
+            <numerusform>Não foi possível excluir %n arquivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

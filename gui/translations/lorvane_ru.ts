@@ -263,6 +263,26 @@
         <source>The deletion failed: %1</source>
         <translation>Удаление не удалось: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Идёт поиск или удаление. Создайте копию или восстановите её, когда они закончатся.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Не удалось удалить %n файл:</numerusform>
+            <numerusform>Не удалось удалить %n файла:</numerusform>
+            <numerusform>Не удалось удалить %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
