@@ -170,8 +170,13 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
 
 int CliCommands::Schedule() {
     TOperations::OpenSettings();
-    const TAutoCleanState state = TOperations::AutoCleanState();
+    const TAutoCleanState state =
+        TOperations::AutoCleanState(TSchedulerPlatform(TLogonProgram::CommandLine));
     FOut << "Automatic cleaning: " << (state.On ? "on" : "off") << '\n';
+    // On in the settings, but nothing starts at log-on.
+    if (state.EntryMissing)
+        FOut << "The log-on entry is missing, so nothing cleans at log-on; lorvane-cli "
+                "schedule on sets it again\n";
     FOut << "Interval: "
          << (state.Frequency < std::size(FrequencyNames)
                  ? std::string(FrequencyNames[state.Frequency])

@@ -431,11 +431,13 @@ TRestoreOutcome TOperations::Restore(const std::string& zipPath, const TRestoreO
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
-    return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);
+    return SetAutoClean(scheduler, !AutoCleanState(scheduler).On, deleteDefaultFile);
 }
 
-TAutoCleanState TOperations::AutoCleanState() {
-    TAutoCleanState state{ProgramSettings.AutoCleanEnabled != 0, ProgramSettings.CleanFrequency,
+TAutoCleanState TOperations::AutoCleanState(const TSchedulerPlatform& scheduler) {
+    const bool setting = ProgramSettings.AutoCleanEnabled != 0;
+    const bool entry = setting && scheduler.RunValueExists();
+    TAutoCleanState state{setting && entry, setting && !entry, ProgramSettings.CleanFrequency,
                           ProgramSettings.LastAutoClean, std::nullopt};
     TDateTime due;
     if (AutoCleanDueAfter(ProgramSettings, due)) state.Due = due;

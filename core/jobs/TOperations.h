@@ -75,7 +75,11 @@ enum class TAutoCleanSwitch {
 
 // Automatic cleaning as it stands.
 struct TAutoCleanState {
+    // The setting is on and the log-on entry is there: the next log-on cleans when due.
     bool On = false;
+    // The setting is on but the log-on entry is gone (removed, or the program uninstalled
+    // and installed again): nothing will run until it is set again.
+    bool EntryMissing = false;
     uint8_t Frequency = 0;         // a TCleanFrequency, or another byte as the file holds it
     TDateTime LastClean = 0;       // local time; 0 for never
     std::optional<TDateTime> Due;  // after this the next log-on cleans; none for a frequency
@@ -263,7 +267,8 @@ public:
     // Whether this build has backup and restore (the Windows build has not yet).
     static bool BackupAvailable();
 
-    // Turns automatic cleaning over, following the stored setting (not a box on a page):
+    // Turns automatic cleaning over, following its state (the setting and the log-on entry
+    // together, AutoCleanState; not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off
     // with deleteDefaultFile deletes the settings file when every setting is back at its
     // default. Throws TDataFileError when the entry changed but the setting could not be
@@ -272,8 +277,9 @@ public:
     // The same to a given state: on writes the log-on entry again even when it was on.
     static TAutoCleanSwitch SetAutoClean(TSchedulerPlatform& scheduler, bool on,
                                          bool deleteDefaultFile);
-    // Automatic cleaning as the settings hold it, with when it is next due.
-    static TAutoCleanState AutoCleanState();
+    // Automatic cleaning as the settings and the log-on entry hold it, with when it is next
+    // due.
+    static TAutoCleanState AutoCleanState(const TSchedulerPlatform& scheduler);
 
 private:
     // The one road to a deleter, for the window's deletion and for every clean: fci.lvn is

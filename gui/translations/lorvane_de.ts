@@ -420,6 +420,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Automatisches Löschen melden</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Die automatische Reinigung ist eingeschaltet, aber ihr Anmeldeeintrag fehlt, daher wird bei der Anmeldung nichts gelöscht. Aktivieren Sie „Cookies automatisch löschen“, um ihn erneut zu setzen.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

@@ -420,6 +420,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Avisarme tras la limpieza automática</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>La limpieza automática está activada, pero falta su entrada de inicio de sesión, así que no se limpia nada al iniciar sesión. Marque «Limpieza automática» para volver a crearla.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

@@ -420,6 +420,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>M’avertir après un nettoyage automatique</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Le nettoyage automatique est activé, mais son entrée d’ouverture de session manque&#xa0;: rien n’est nettoyé à l’ouverture de session. Cochez «&#xa0;Nettoyage automatique&#xa0;» pour la recréer.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

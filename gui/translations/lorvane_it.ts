@@ -420,6 +420,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Avvisami dopo la pulizia automatica</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>La pulizia automatica è attiva, ma la sua voce di accesso manca, quindi all’accesso non viene pulito nulla. Seleziona «Pulizia automatica» per ricrearla.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

@@ -406,6 +406,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>自動削除の後に知らせる</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>自動削除はオンですが、ログオン時の登録がないため、ログオン時には何も削除されません。「Flash Cookie を自動で削除」をオンにすると再登録されます。</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

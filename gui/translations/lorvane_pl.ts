@@ -434,6 +434,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Zgłaszaj automatyczne czyszczenie</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Automatyczne czyszczenie jest włączone, ale brakuje jego wpisu logowania, więc przy logowaniu nic nie jest czyszczone. Zaznacz „Automatyczne czyszczenie”, aby utworzyć go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

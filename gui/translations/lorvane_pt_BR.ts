@@ -420,6 +420,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Avisar após a limpeza automática</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>A limpeza automática está ativada, mas sua entrada de logon está faltando, então nada é limpo no logon. Marque “Limpeza automática” para criá-la novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

@@ -434,6 +434,10 @@
         <source>Tell me after an automatic clean</source>
         <translation>Уведомлять об автоочистке</translation>
     </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Автоматическая очистка включена, но её запись автозапуска отсутствует, поэтому при входе ничего не очищается. Отметьте «Автоматическая очистка», чтобы создать её снова.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameTarnwickIgnoreBase</name>

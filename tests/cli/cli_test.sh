@@ -127,6 +127,16 @@ check "schedule shows the next clean" grep -q '^Next clean: at the first log-on 
 check "schedule on with a bad interval" status_is 2 "$CLI" schedule on hourly
 check "schedule on monthly" status_is 0 "$CLI" schedule on monthly
 check "monthly is saved" grep -qx 'Interval: monthly' <("$CLI" schedule)
+# The log-on entry is the truth: removed behind the program's back, schedule says off and
+# how to set it again, and schedule on writes it again.
+rm "$ENTRY"
+shown=$("$CLI" schedule)
+check "entry removed: schedule shows off" grep -qx 'Automatic cleaning: off' <<<"$shown"
+check "entry removed: schedule says so" grep -q '^The log-on entry is missing.*schedule on sets it again$' <<<"$shown"
+check "entry removed: no next clean" bash -c '! grep -q "^Next clean" <<<"$0"' "$shown"
+check "entry removed: schedule on sets it again" status_is 0 "$CLI" schedule on
+check "entry removed: the entry is back" [ -f "$ENTRY" ]
+check "entry set again: schedule shows on" grep -qx 'Automatic cleaning: on' <("$CLI" schedule)
 check "schedule off" status_is 0 "$CLI" schedule off
 check "schedule off removed the log-on entry" [ ! -e "$ENTRY" ]
 check "schedule shows off" grep -qx 'Automatic cleaning: off' <("$CLI" schedule)
