@@ -224,10 +224,10 @@ private:
         return folders;
     }
 
-    // Two files of the backup that go to one place (from two random folders of the shared-
-    // object store, or two stores of one kind), or one whose place is a folder on the way
-    // to another's ("x/a" and "x/a/b.sol"), would meet while writing: one of them lost or
-    // the restore stopped half-way. Both are refused before anything is written.
+    // Two files of the backup that go to one place (from two stores of one kind, when this
+    // machine has only one of them), or one whose place is a folder on the way to another's
+    // ("x/a" and "x/a/b.sol"), would meet while writing: one of them lost or the restore
+    // stopped half-way. Both are refused before anything is written.
     void RefuseMeetings() {
         std::map<std::string, size_t> files, folders;  // a place: the first item there
         for (size_t i = 0; i < FOutcome.Items.size(); ++i) {

@@ -24,6 +24,10 @@ enum class StoreEntryState {
     Refused,  // something that is not replaced or not reached (reason says which)
 };
 
+// The note of a file whose times the file system could not hold.
+inline constexpr const char* TimesNotHeld =
+    "its times lie outside what this file system holds; it keeps the nearest it can";
+
 class StoreWriter {
 public:
     // root reached from base (the user's folder it lies in, see StoreBase).

@@ -140,6 +140,12 @@ private:
     sigset_t FBefore;
 };
 
+// Whether two times in seconds lie further apart than a file system's grain explains.
+bool TimesApart(int64_t a, int64_t b) {
+    constexpr int64_t Grain = 2 * 86400;
+    return a - b > Grain || b - a > Grain;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -324,13 +330,15 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     bool written =
         WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && futimens(file.Get(), times) == 0;
     int error = errno;
-    // A file system keeps times of a range of its own (ext4 1901 to 2446) and silently
-    // clamps others: what it kept is read back, and a difference said.
+    // A file system keeps times of a range of its own (ext4 1901 to 2446, FAT 1980 to
+    // 2107) and silently clamps others: what it kept is read back, and a difference beyond
+    // its grain (FAT keeps the day of the last access only) said.
     struct statx kept {};
     if (written && note &&
         statx(file.Get(), "", AT_EMPTY_PATH, STATX_ATIME | STATX_MTIME, &kept) == 0 &&
-        (kept.stx_mtime.tv_sec != times[1].tv_sec || kept.stx_atime.tv_sec != times[0].tv_sec))
-        *note = "its times lie outside what this file system holds; it keeps the nearest it can";
+        (TimesApart(kept.stx_mtime.tv_sec, times[1].tv_sec) ||
+         TimesApart(kept.stx_atime.tv_sec, times[0].tv_sec)))
+        *note = TimesNotHeld;
     file.Reset(-1);
     if (written && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (written) {

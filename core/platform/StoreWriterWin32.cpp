@@ -78,6 +78,13 @@ int64_t TicksOf(const FILETIME& time) {
     return static_cast<int64_t>((uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
 }
 
+// Whether two times in file-time ticks lie further apart than a file system's grain
+// explains.
+bool TicksApart(int64_t a, int64_t b) {
+    constexpr int64_t Grain = int64_t{2} * 86400 * 10000000;
+    return a - b > Grain || b - a > Grain;
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
@@ -245,8 +252,7 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
                       int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t creationTicks,
-                      bool replace, std::string& reason, std::string* /*note*/) {
-    // The file times Windows keeps (1601 to 30828) hold every time a manifest gives.
+                      bool replace, std::string& reason, std::string* note) {
     Handles held;
     std::string parent;
     if (!FState->OpenParent(names, true, held, parent, reason)) return false;
@@ -281,6 +287,14 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     bool done = WriteAll(file, bytes) && FlushFileBuffers(file) &&
                 SetFileTime(file, creationTicks > 0 ? &created : nullptr, &accessed, &written);
     DWORD error = GetLastError();
+    // NTFS holds every time a manifest gives, FAT only 1980 to 2107 (and the day of the
+    // last access): what the file system kept is read back, and a difference beyond its
+    // grain said.
+    FILETIME keptAccessed{}, keptWritten{};
+    if (done && note && GetFileTime(file, nullptr, &keptAccessed, &keptWritten) &&
+        (TicksApart(TicksOf(keptWritten), lastWriteTicks) ||
+         TicksApart(TicksOf(keptAccessed), lastAccessTicks)))
+        *note = TimesNotHeld;
     CloseHandle(file);
     if (done && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (done) {
