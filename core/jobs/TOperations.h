@@ -54,10 +54,12 @@ struct TCleanOutcome {
     int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
     int32_t FailedCount = 0;                // files whose deletion failed
     std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
-    TCleanSummary Summary;                  // what went and what stayed
-    std::string ScanError;                  // a clean whose scan failed deleted nothing
-    std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
-    std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
+    // What went and what stayed; its domains kept are those the ignore list keeps, not
+    // one left only because a file of it could not be deleted (Failures names those).
+    TCleanSummary Summary;
+    std::string ScanError;                // a clean whose scan failed deleted nothing
+    std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
+    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
 };
 
 // One known store as `stores` lists it.
@@ -170,7 +172,8 @@ public:
     // but cannot be read: then nothing may be deleted.
     static void ReadIgnoreListBeforeDeleting();
     // The interactive deletion of list: the deleter running on list, whose records index
-    // stores (the scan's); onDeletionDone through synchronizer. Made by the same road as
+    // stores (the scan's); onDeletionDone through synchronizer, with the summary's domains
+    // kept counted as a clean's are. Made by the same road as
     // DeleteScanned's, so fci.lvn is read right before it starts (an error stops it before
     // anything is deleted, list left with the caller).
     static std::unique_ptr<TThreadFlashCookiesDeleter> StartDeletion(
