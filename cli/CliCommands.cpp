@@ -172,8 +172,13 @@ int CliCommands::Auto(std::optional<bool> includeOtherStores) {
 
 int CliCommands::Schedule() {
     TOperations::OpenSettings();
-    const TAutoCleanState state = TOperations::AutoCleanState();
+    const TAutoCleanState state =
+        TOperations::AutoCleanState(TSchedulerPlatform(TLogonProgram::CommandLine));
     FOut << "Automatic cleaning: " << (state.On ? "on" : "off") << '\n';
+    // On in the settings, but nothing starts at log-on.
+    if (state.EntryMissing)
+        FOut << "The log-on entry is missing, so nothing cleans at log-on; lorvane-cli "
+                "schedule on sets it again\n";
     FOut << "Interval: "
          << (state.Frequency < std::size(FrequencyNames)
                  ? std::string(FrequencyNames[state.Frequency])
@@ -325,7 +330,13 @@ int CliCommands::Restore(const std::string& archive, const TRestoreOptions& opti
         // A refused archive lists nothing: none of it is believed.
         if (!outcome.Error.empty() && !item.Restored && item.Action != TRestoreAction::Refused)
             continue;
-        FOut << what << ": " << ReportPrinter::Displayable(item.Target) << '\n';
+        // A file with no place on this system is named as the backup has it.
+        FOut << what << ": "
+             << ReportPrinter::Displayable(item.Target.empty()
+                                               ? item.File.EntryName() + " (" + item.Reason + ")"
+                                               : item.Target);
+        if (!item.Note.empty()) FOut << " (" << item.Note << ')';
+        FOut << '\n';
     }
     if (!outcome.Error.empty()) {
         FErr << "lorvane-cli: restore: " << ReportPrinter::Displayable(outcome.Error) << "; "

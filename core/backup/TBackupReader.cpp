@@ -3,6 +3,65 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "backup/ArchiveMessage.h"
+
+namespace {
+
+uint32_t Read16(std::string_view bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]) |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+}
+
+uint32_t Read32(std::string_view bytes, size_t at) {
+    return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
+}
+
+uint64_t Read64(std::string_view bytes, size_t at) {
+    return Read32(bytes, at) | uint64_t{Read32(bytes, at + 4)} << 32;
+}
+
+// The names of the entries whose central directory record, made on Unix, gives a kind of
+// file that is neither a regular file, a folder nor a link: libarchive hands a FIFO on as
+// a regular file. What cannot be read here is left to libarchive, which refuses it.
+std::set<std::string> SpecialEntries(std::string_view zip) {
+    std::set<std::string> special;
+    constexpr size_t EndSize = 22;
+    if (zip.size() < EndSize) return special;
+    size_t end = zip.size() - EndSize;
+    const size_t lowest = zip.size() > EndSize + 0xFFFF ? zip.size() - EndSize - 0xFFFF : 0;
+    while (Read32(zip, end) != 0x06054b50) {
+        if (end == lowest) return special;
+        --end;
+    }
+    uint64_t count = Read16(zip, end + 10);
+    uint64_t start = Read32(zip, end + 16);
+    // The zip64 end record, found through its locator just before the end record.
+    if ((count == 0xFFFF || start == 0xFFFFFFFF) && end >= 20 &&
+        Read32(zip, end - 20) == 0x07064b50) {
+        const uint64_t record = Read64(zip, end - 20 + 8);
+        if (record > zip.size() || zip.size() - record < 56 || Read32(zip, record) != 0x06064b50)
+            return special;
+        count = Read64(zip, record + 32);
+        start = Read64(zip, record + 48);
+    }
+    uint64_t at = start;
+    for (uint64_t i = 0; i < count; ++i) {
+        if (at > zip.size() || zip.size() - at < 46 || Read32(zip, at) != 0x02014b50) break;
+        const size_t nameLength = Read16(zip, at + 28);
+        const size_t extra = Read16(zip, at + 30);
+        const size_t comment = Read16(zip, at + 32);
+        if (zip.size() - at - 46 < nameLength + extra + comment) break;
+        const uint32_t type = (Read32(zip, at + 38) >> 16) & 0170000;
+        if (Read16(zip, at + 4) >> 8 == 3 && type != 0 && type != 0100000 && type != 0040000 &&
+            type != 0120000)
+            special.emplace(zip.substr(at + 46, nameLength));
+        at += 46 + nameLength + extra + comment;
+    }
+    return special;
+}
+
+}  // namespace
+
 struct TBackupReader::State {
     archive* Archive = nullptr;
     ~State() {
@@ -21,11 +80,11 @@ TBackupReader::TBackupReader(std::string_view bytes, TBackupLimits limits)
     // headers alone; only the zip format is understood.
     if (!FState->Archive ||
         archive_read_support_format_zip_seekable(FState->Archive) != ARCHIVE_OK ||
-        archive_read_open_memory(FState->Archive, bytes.data(), bytes.size()) != ARCHIVE_OK)
-        Fail(std::string("not a zip archive: ") +
-             (FState->Archive && archive_error_string(FState->Archive)
-                  ? archive_error_string(FState->Archive)
-                  : "it cannot be opened"));
+        archive_read_open_memory(FState->Archive, bytes.data(), bytes.size()) != ARCHIVE_OK) {
+        Fail("not a zip archive: " + ArchiveMessage(FState->Archive, "it cannot be opened"));
+        return;
+    }
+    FSpecial = SpecialEntries(bytes);
 }
 
 TBackupReader::~TBackupReader() = default;
@@ -84,10 +143,8 @@ bool TBackupReader::Next(TBackupEntry& entry) {
             FDone = true;
             return false;
         }
-        if (status != ARCHIVE_OK) {
-            const char* text = archive_error_string(FState->Archive);
-            return Fail(std::string("the archive is damaged: ") + (text ? text : "unreadable"));
-        }
+        if (status != ARCHIVE_OK)
+            return Fail("the archive is damaged: " + ArchiveMessage(FState->Archive, "unreadable"));
         if (++FEntries > FLimits.EntryCount)
             return Fail("more than " + std::to_string(FLimits.EntryCount) + " entries");
         const char* utf8 = archive_entry_pathname_utf8(header);
@@ -99,7 +156,8 @@ bool TBackupReader::Next(TBackupEntry& entry) {
         std::vector<std::string> components;
         if (!SplitName(name, components, why)) return Fail("\"" + name + "\": " + why);
         if (archive_entry_hardlink(header) || archive_entry_symlink(header) ||
-            (!folder && archive_entry_filetype(header) != AE_IFREG))
+            (!folder && archive_entry_filetype(header) != AE_IFREG) ||
+            FSpecial.count(raw ? raw : "") || FSpecial.count(name))
             return Fail("\"" + name + "\": a link, a device or another special entry");
         if (!FSeen.insert(name).second) return Fail("\"" + name + "\": an entry named twice");
         if (folder) continue;  // folders come with the files in them
@@ -116,10 +174,9 @@ bool TBackupReader::Next(TBackupEntry& entry) {
         char buffer[65536];
         while (true) {
             const la_ssize_t got = archive_read_data(FState->Archive, buffer, sizeof buffer);
-            if (got < 0) {
-                const char* text = archive_error_string(FState->Archive);
-                return Fail("\"" + name + "\": " + (text ? text : "cannot be read"));
-            }
+            if (got < 0)
+                return Fail("\"" + name +
+                            "\": " + ArchiveMessage(FState->Archive, "cannot be read"));
             if (got == 0) break;
             FTotal += static_cast<uint64_t>(got);
             if (entry.Bytes.size() + static_cast<size_t>(got) > static_cast<size_t>(declared))

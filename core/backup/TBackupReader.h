@@ -1,7 +1,7 @@
 // Reads the entries of a backup archive (a zip, through libarchive) held in memory, and
 // treats it as hostile: each entry's name must be a plain relative path (no absolute path,
 // no drive letter, no backslash, no empty, "." or ".." component), only regular files are
-// given (a link, a device or any other special entry stops the reading; folder entries
+// given (a link, a device, a FIFO or any other special entry stops the reading; folder entries
 // are passed over), no name comes twice, every entry's bytes must be exactly as many as it
 // says, and limits on the number of entries, the size of one file, the total size and the
 // ratio of unpacked to packed bytes refuse a zip bomb before it fills the memory.
@@ -59,6 +59,7 @@ private:
     uint64_t FEntries = 0;
     uint64_t FTotal = 0;
     std::set<std::string> FSeen;
+    std::set<std::string> FSpecial;  // entries the zip marks as FIFOs or other special files
     std::string FError;
     bool FDone = false;
 };

@@ -3,6 +3,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "backup/ArchiveMessage.h"
+
 namespace {
 
 la_ssize_t Append(archive*, void* target, const void* buffer, size_t length) {
@@ -40,7 +42,7 @@ TBackupWriter::TBackupWriter() : FState(std::make_unique<State>()) {
             ARCHIVE_OK ||
         archive_write_set_bytes_in_last_block(a, 1) != ARCHIVE_OK ||
         archive_write_open2(a, &FBytes, nullptr, Append, nullptr, nullptr) != ARCHIVE_OK)
-        FError = a && archive_error_string(a) ? archive_error_string(a) : "libarchive failed";
+        FError = ArchiveMessage(a, "libarchive failed");
 }
 
 TBackupWriter::~TBackupWriter() = default;
@@ -66,8 +68,7 @@ bool TBackupWriter::Add(const std::string& name, std::string_view bytes, int64_t
                 archive_write_finish_entry(a) == ARCHIVE_OK;
     archive_entry_free(entry);
     if (!done) {
-        const char* text = archive_error_string(a);
-        FError = name + ": " + (text ? text : "libarchive failed");
+        FError = name + ": " + ArchiveMessage(a, "libarchive failed");
     }
     return done;
 }
@@ -75,8 +76,7 @@ bool TBackupWriter::Add(const std::string& name, std::string_view bytes, int64_t
 bool TBackupWriter::Finish() {
     if (!FError.empty()) return false;
     if (archive_write_close(FState->Archive) != ARCHIVE_OK) {
-        const char* text = archive_error_string(FState->Archive);
-        FError = text ? text : "libarchive failed";
+        FError = ArchiveMessage(FState->Archive, "libarchive failed");
         return false;
     }
     return true;

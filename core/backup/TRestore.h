@@ -1,10 +1,12 @@
 // Restoring a backup archive, which is treated as hostile. The whole archive is read and
 // checked first (its manifest, every entry's name, kind, size and SHA-256, the limits of
 // TBackupReader), and where each file goes is looked up; only an archive with no fault
-// gets a second pass that writes. Files go back below the root of the store of the same
-// kind on this machine (created when missing; into Flash Player's existing random folder
-// when there is one) through platform::StoreWriter, never outside it; an existing file is
-// replaced only when asked, and one newer than the backup's only when asked for that too.
+// gets a second pass that writes, holding the stores' lock alone (TStoresLock). Files go
+// back below the root of the store of the same kind on this machine (created when missing;
+// into Flash Player's existing random folder when there is one) through
+// platform::StoreWriter, never outside it; two files that would meet in one place refuse
+// the archive; an existing file is replaced only when asked, and one newer than the
+// backup's only when asked for that too.
 #pragma once
 
 #include <string>
@@ -27,6 +29,7 @@ struct TRestoreItem {
     TRestoreAction Action = TRestoreAction::Write;
     std::string Reason;     // for Refused
     bool Restored = false;  // written (in a run that is not a dry run)
+    std::string Note;       // restored, but not quite as the backup has it (its times)
 };
 
 struct TRestoreOptions {

@@ -563,16 +563,19 @@ void TParser::ReadValue3Parts(TSolValue& value, int depth) {
             const uint32_t count = header >> 1;
             Reserve(value.Children, count, 2);
             for (uint32_t i = 0; i < count; ++i) {
+                // An entry only pairs its key with its value: the two are one level below
+                // the dictionary, as an array's elements are below the array.
                 TSolValue& entry = AddValue(value.Children);
                 entry.Name = std::to_string(i);
-                Enter(entry, depth + 1, "entry");
+                entry.Type = "entry";
+                entry.Container = true;
                 Reserve(entry.Children, 2, 1);
                 TSolValue& key = AddValue(entry.Children);
                 key.Name = "key";
-                ReadValue3(key, depth + 2);
+                ReadValue3(key, depth + 1);
                 TSolValue& item = AddValue(entry.Children);
                 item.Name = "value";
-                ReadValue3(item, depth + 2);
+                ReadValue3(item, depth + 1);
             }
             return;
         }

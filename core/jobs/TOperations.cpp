@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "backup/TStoresLock.h"
 #include "content/TSolReader.h"
 #include "ignore/IgnoreList.h"
 #include "jobs/TSolFileEditor.h"
@@ -25,6 +26,23 @@ bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
     } catch (...) {
         return false;
     }
+}
+
+// How many of the domains left the ignore list keeps: a domain left only because a file of
+// it could not be deleted is not one the user kept, and its files are named as failures.
+int32_t DomainsKeptOf(const std::set<std::string>& left) {
+    const TDomainList kept = TOperations::IgnoreSnapshot();
+    int32_t count = 0;
+    for (const std::string& domain : left)
+        if (kept.Contains(domain)) ++count;
+    return count;
+}
+
+int32_t DomainsKeptOf(const TFDList& left) {
+    std::set<std::string> domains;
+    for (int i = 0; i < left.Count(); ++i)
+        if (!left.IsDirectory(i)) domains.insert(left.DomainText(left.DomainId(i)));
+    return DomainsKeptOf(domains);
 }
 
 }  // namespace
@@ -232,7 +250,19 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::MakeDeleter(
 std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
     std::unique_ptr<TFDList>&& list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
     std::vector<TFlashStore> stores) {
-    return MakeDeleter(std::move(list), std::move(stores), std::move(onDeletionDone),
+    // Held until the deletion has delivered its result (or the deleter is let go).
+    auto lock = std::make_shared<TStoresLock>(TStoresLockUse::Deleting);
+    TDeletionDoneEvent done = [lock, onDeletionDone = std::move(onDeletionDone)](
+                                  TThreadFlashCookiesDeleter& deleter) mutable {
+        lock.reset();
+        if (deleter.Report) {
+            std::set<std::string> left;
+            for (const TDomainItem& item : deleter.Report->Items()) left.insert(item.DomainName);
+            deleter.Summary.DomainsKept = DomainsKeptOf(left);
+        }
+        if (onDeletionDone) onDeletionDone(deleter);
+    };
+    return MakeDeleter(std::move(list), std::move(stores), std::move(done),
                        std::move(synchronizer));
 }
 
@@ -244,6 +274,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
         outcome.Left = std::make_unique<TFDList>();
         return outcome;
     }
+    const TStoresLock lock(TStoresLockUse::Deleting);
     auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
     if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
@@ -254,6 +285,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
     outcome.Summary = deleter->Summary;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
     outcome.Unreadable = std::move(scan.Unreadable);
     return outcome;
 }
@@ -262,6 +294,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     // Read right before the one pass that walks and deletes; a list that cannot be read
     // stops the clean before anything goes.
     ReadIgnoreListBeforeDeleting();
+    const TStoresLock lock(TStoresLockUse::Deleting);
     TCleanOutcome outcome;
     try {
         outcome.Stores = ScanStores(includeOtherStores, FlashCachesOn());
@@ -282,6 +315,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     outcome.Unreadable = std::move(deleter->Unreadable);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
+    outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
     return outcome;
 }
 
@@ -464,11 +498,13 @@ TRuffleCopyOutcome TOperations::CopyToRuffle(const std::vector<std::string>& dom
 
 TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
                                               bool deleteDefaultFile) {
-    return SetAutoClean(scheduler, ProgramSettings.AutoCleanEnabled == 0, deleteDefaultFile);
+    return SetAutoClean(scheduler, !AutoCleanState(scheduler).On, deleteDefaultFile);
 }
 
-TAutoCleanState TOperations::AutoCleanState() {
-    TAutoCleanState state{ProgramSettings.AutoCleanEnabled != 0, ProgramSettings.CleanFrequency,
+TAutoCleanState TOperations::AutoCleanState(const TSchedulerPlatform& scheduler) {
+    const bool setting = ProgramSettings.AutoCleanEnabled != 0;
+    const bool entry = setting && scheduler.RunValueExists();
+    TAutoCleanState state{setting && entry, setting && !entry, ProgramSettings.CleanFrequency,
                           ProgramSettings.LastAutoClean, std::nullopt};
     TDateTime due;
     if (AutoCleanDueAfter(ProgramSettings, due)) state.Due = due;

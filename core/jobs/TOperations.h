@@ -56,10 +56,12 @@ struct TCleanOutcome {
     int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
     int32_t FailedCount = 0;                // files whose deletion failed
     std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
-    TCleanSummary Summary;                  // what went and what stayed
-    std::string ScanError;                  // a clean whose scan failed deleted nothing
-    std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
-    std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
+    // What went and what stayed; its domains kept are those the ignore list keeps, not
+    // one left only because a file of it could not be deleted (Failures names those).
+    TCleanSummary Summary;
+    std::string ScanError;                // a clean whose scan failed deleted nothing
+    std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
+    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
 };
 
 // One known store as `stores` lists it.
@@ -77,7 +79,11 @@ enum class TAutoCleanSwitch {
 
 // Automatic cleaning as it stands.
 struct TAutoCleanState {
+    // The setting is on and the log-on entry is there: the next log-on cleans when due.
     bool On = false;
+    // The setting is on but the log-on entry is gone (removed, or the program uninstalled
+    // and installed again): nothing will run until it is set again.
+    bool EntryMissing = false;
     uint8_t Frequency = 0;         // a TCleanFrequency, or another byte as the file holds it
     TDateTime LastClean = 0;       // local time; 0 for never
     std::optional<TDateTime> Due;  // after this the next log-on cleans; none for a frequency
@@ -168,7 +174,8 @@ public:
     // but cannot be read: then nothing may be deleted.
     static void ReadIgnoreListBeforeDeleting();
     // The interactive deletion of list: the deleter running on list, whose records index
-    // stores (the scan's); onDeletionDone through synchronizer. Made by the same road as
+    // stores (the scan's); onDeletionDone through synchronizer, with the summary's domains
+    // kept counted as a clean's are. Made by the same road as
     // DeleteScanned's, so fci.lvn is read right before it starts (an error stops it before
     // anything is deleted, list left with the caller).
     static std::unique_ptr<TThreadFlashCookiesDeleter> StartDeletion(
@@ -258,6 +265,9 @@ public:
                                  const std::string& zipPath) {
         return BackUp(domains, zipPath, OtherStoresOn());
     }
+    // Every clean and deletion holds the stores' lock shared while it deletes (the
+    // window's until its result is delivered), a restore alone while it writes
+    // (backup/TStoresLock.h): a restore is refused while a deletion of this process runs.
     static TRestoreOutcome Restore(const std::string& zipPath, const TRestoreOptions& options);
     // Whether this build has backup and restore (the Windows build has not yet).
     static bool BackupAvailable();
@@ -272,7 +282,8 @@ public:
         return CopyToRuffle(domains, options, OtherStoresOn());
     }
 
-    // Turns automatic cleaning over, following the stored setting (not a box on a page):
+    // Turns automatic cleaning over, following its state (the setting and the log-on entry
+    // together, AutoCleanState; not a box on a page):
     // the log-on entry is added or removed and the setting saved with it. Turning it off
     // with deleteDefaultFile deletes the settings file when every setting is back at its
     // default. Throws TDataFileError when the entry changed but the setting could not be
@@ -281,8 +292,9 @@ public:
     // The same to a given state: on writes the log-on entry again even when it was on.
     static TAutoCleanSwitch SetAutoClean(TSchedulerPlatform& scheduler, bool on,
                                          bool deleteDefaultFile);
-    // Automatic cleaning as the settings hold it, with when it is next due.
-    static TAutoCleanState AutoCleanState();
+    // Automatic cleaning as the settings and the log-on entry hold it, with when it is next
+    // due.
+    static TAutoCleanState AutoCleanState(const TSchedulerPlatform& scheduler);
 
     // Fixing a save: values of one .sol file changed as the types they have, the file
     // written only when it was read in full and the new one reads back as intended, the

@@ -21,3 +21,7 @@ bool TSchedulerPlatform::AddRunValue() {
 bool TSchedulerPlatform::RemoveRunValue() {
     return platform::LogonEntry().Remove();
 }
+
+bool TSchedulerPlatform::RunValueExists() const {
+    return platform::LogonEntry().Exists();
+}

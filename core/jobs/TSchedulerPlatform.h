@@ -1,6 +1,6 @@
 // What the settings page needs from the operating system to switch automatic cleaning:
 // whether changing the log-on entry needs an elevated copy of the program, starting that
-// copy with the argument "e", and adding or removing the log-on entry itself. The
+// copy with the argument "e", and adding, removing and looking for the log-on entry. The
 // default one is the system's; tests put their own in its place.
 #pragma once
 
@@ -26,6 +26,8 @@ public:
     virtual bool AddRunValue();
     // Removes the log-on entry when it exists; false when an existing entry stays.
     virtual bool RemoveRunValue();
+    // Whether the log-on entry is there (whichever of the program's forms it starts).
+    virtual bool RunValueExists() const;
 
 private:
     TLogonProgram FProgram;

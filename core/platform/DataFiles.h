@@ -36,7 +36,8 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
 // permissions as far as the system lets the user give them; a file that did not exist is
 // made with the user's umask; root gives what it makes in a folder of another user to that
 // user. On Windows ReplaceFileW keeps the old file's security and attributes, and a new
-// file takes its folder's inherited permissions. Throws TDataFileError.
+// file takes its folder's inherited permissions. Anything there that is not a regular file
+// (a FIFO, a device, a folder) is refused and stays. Throws TDataFileError.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Deletes one data file (not a store entry). False with the system's reason on failure;

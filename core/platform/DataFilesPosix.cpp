@@ -63,6 +63,12 @@ void GiveNewFileToFolderOwner(int fd, const std::string& folder) {
         (void)!fchown(fd, holder.st_uid, holder.st_gid);
 }
 
+void GiveNewEntryToFolderOwner(int fd, int folderFd) {
+    struct stat holder {};
+    if (geteuid() == 0 && fstat(folderFd, &holder) == 0 && holder.st_uid != 0)
+        (void)!fchown(fd, holder.st_uid, holder.st_gid);
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     struct stat info {};
@@ -223,7 +229,12 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
                                  "user, and is not replaced");
     }
     struct stat old {};
-    const bool replacing = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool there = lstat(target.c_str(), &old) == 0;
+    // A FIFO, a device or a folder in the file's place is never renamed over (as root, a
+    // device node of the system could be).
+    if (there && !S_ISREG(old.st_mode))
+        throw TDataFileError(path, "not a regular file; it is not replaced");
+    const bool replacing = there;
     // A new file is made as the user's umask (and the folder's default ACL) make it; one
     // that replaces another starts owner-only and takes the old one's owner and mode below.
     std::string temporary;

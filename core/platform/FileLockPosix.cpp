@@ -23,7 +23,7 @@ int Descriptor(void* handle) {
 
 }  // namespace
 
-FileLock::FileLock(const std::string& lockFile) {
+FileLock::FileLock(const std::string& lockFile, bool shared) {
     // O_NONBLOCK: a FIFO put in the lock file's place must not stop the program. Read
     // only, which flock needs no more than, and made with the user's umask (and given to
     // the folder's owner when root makes it there): a lock file that a run as root made
@@ -39,7 +39,7 @@ FileLock::FileLock(const std::string& lockFile) {
         if (fd < 0 && errno != ENOENT) break;
     }
     if (fd < 0) throw TDataFileError(lockFile, SystemErrorText(errno));
-    while (flock(fd, LOCK_EX) != 0) {
+    while (flock(fd, shared ? LOCK_SH : LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
         close(fd);

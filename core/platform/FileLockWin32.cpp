@@ -6,14 +6,14 @@
 
 namespace platform {
 
-FileLock::FileLock(const std::string& lockFile) {
+FileLock::FileLock(const std::string& lockFile, bool shared) {
     HANDLE file = CreateFileW(win32::LongPath(lockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw TDataFileError(lockFile, SystemErrorText(GetLastError()));
     OVERLAPPED whole{};
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    if (!LockFileEx(file, shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
         const DWORD error = GetLastError();
         CloseHandle(file);
         throw TDataFileError(lockFile, SystemErrorText(error));

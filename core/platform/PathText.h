@@ -15,6 +15,13 @@ inline constexpr char PathSeparator = '\\';
 inline constexpr char PathSeparator = '/';
 #endif
 
+// Whether two names that differ in letter case only name one file (Windows).
+#ifdef _WIN32
+inline constexpr bool NamesIgnoreCase = true;
+#else
+inline constexpr bool NamesIgnoreCase = false;
+#endif
+
 // The name part of a path: everything after the last separator (and, on Windows,
 // after the last ':').
 std::string_view NamePart(std::string_view path);

@@ -11,4 +11,8 @@ namespace platform {
 // system refuses.
 void GiveNewFileToFolderOwner(int fd, const std::string& folder);
 
+// The same for a file or folder open at fd that this process has just created in the
+// folder open at folderFd.
+void GiveNewEntryToFolderOwner(int fd, int folderFd);
+
 }  // namespace platform

@@ -14,4 +14,9 @@ namespace platform {
 // only when that save fails; a save that is killed may leave one behind.
 std::string SaveTemporaryName(std::string_view name, uint64_t random);
 
+// ".lorvane-restore-" and twelve characters of [A-Za-z0-9] taken from random: the name a
+// restore writes a file under beside its place, as long whatever the file's own name, so
+// that every name a store can hold can be restored.
+std::string RestoreTemporaryName(uint64_t random);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ enum class StoreEntryState {
     File,     // a regular file
     Refused,  // something that is not replaced or not reached (reason says which)
 };
+
+// The note of a file whose times the file system could not hold.
+inline constexpr const char* TimesNotHeld =
+    "its times lie outside what this file system holds; it keeps the nearest it can";
 
 class StoreWriter {
 public:
@@ -45,8 +50,20 @@ public:
     // folders on the way are created when missing, a temporary file is written, flushed and renamed
     // onto the place. An existing regular file is replaced only with replace; anything else there
     // is never replaced. False, with why and nothing left behind, when it is not written.
+    // A file written whose times the file system could not hold as they are (it keeps the
+    // nearest it can) is said in note, when given.
     bool Put(const std::vector<std::string>& names, std::string_view bytes, int64_t lastWriteTicks,
-             int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason);
+             int64_t lastAccessTicks, int64_t creationTicks, bool replace, std::string& reason,
+             std::string* note = nullptr);
+
+    // Where tests step into a write: TemporaryWritten runs once a file's temporary is
+    // written and before it is put in its place; NoRenameNoReplace makes the writer act as
+    // on a file system that cannot rename without replacing (POSIX).
+    struct TestSeams {
+        std::function<void()> TemporaryWritten;
+        bool NoRenameNoReplace = false;
+    };
+    static TestSeams& Seams();
 
 private:
     struct State;

@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,6 +21,7 @@
 #include "platform/PathLookup.h"
 #include "platform/PathText.h"
 #include "platform/PosixMounts.h"
+#include "platform/PosixOwner.h"
 #include "platform/SaveTemporary.h"
 #include "platform/StoreWriter.h"
 #include "platform/SystemErrorText.h"
@@ -110,6 +112,41 @@ int64_t TicksOf(const struct statx_timestamp& stamp) {
     return (stamp.tv_sec + SecondsFrom1601To1970) * 10000000LL + stamp.tv_nsec / 100;
 }
 
+// Makes the folder name in parent when missing: true when it is there afterwards (errno
+// set otherwise). A folder made is given to the owner of parent, as a run as root must
+// leave the store to its user.
+bool MakeFolder(int parent, const std::string& name) {
+    if (mkdirat(parent, name.c_str(), 0777) != 0) return errno == EEXIST;
+    Fd made(openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (made.Valid()) GiveNewEntryToFolderOwner(made.Get(), parent);
+    return true;
+}
+
+// While a temporary file of the writer exists, the signals that end a process by default
+// wait: once the file is in its place, or removed, they take their course. So a restore
+// stopped with Ctrl+C or a kill leaves no temporary in the store.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &FBefore);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &FBefore, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t FBefore;
+};
+
+// Whether two times in seconds lie further apart than a file system's grain explains.
+bool TimesApart(int64_t a, int64_t b) {
+    constexpr int64_t Grain = 2 * 86400;
+    return a - b > Grain || b - a > Grain;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -120,21 +157,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
-}
-
-// What a run as root (sudo keeping HOME) makes in another user's folder is given to the
-// owner of the folder it is made in, so that the user's own programs can go on changing it.
-void GiveToFolderOwner(int folder, int made) {
-    if (geteuid() != 0) return;
-    struct stat owner {};
-    if (fstat(folder, &owner) == 0 && owner.st_uid != 0)
-        (void)!fchown(made, owner.st_uid, owner.st_gid);
-}
-
-// Makes the folder name inside parent when it is missing; made says whether it was.
-bool MakeFolder(int parent, const std::string& name, bool& made) {
-    made = mkdirat(parent, name.c_str(), 0777) == 0;
-    return made || errno == EEXIST;
 }
 
 }  // namespace
@@ -167,8 +189,7 @@ struct StoreWriter::State {
                 reason = LinkOnTheWay;
                 return false;
             }
-            bool made = false;
-            if (create && !MakeFolder(folder.Get(), name, made)) {
+            if (create && !MakeFolder(folder.Get(), name)) {
                 reason = ErrorText(errno);
                 return false;
             }
@@ -178,7 +199,6 @@ struct StoreWriter::State {
                 reason = errno == ENOENT ? std::string("missing") : ErrorText(errno);
                 return false;
             }
-            if (made) GiveToFolderOwner(folder.Get(), next.Get());
             folder = std::move(next);
         }
         struct statx info {};
@@ -207,8 +227,7 @@ struct StoreWriter::State {
             return false;
         }
         for (size_t i = 0; i + 1 < names.size(); ++i) {
-            bool made = false;
-            if (create && !MakeFolder(folder.Get(), names[i], made)) {
+            if (create && !MakeFolder(folder.Get(), names[i])) {
                 reason = ErrorText(errno);
                 return false;
             }
@@ -217,7 +236,6 @@ struct StoreWriter::State {
                 reason = errno == ENOENT ? std::string("missing") : ErrorText(errno);
                 return false;
             }
-            if (made) GiveToFolderOwner(folder.Get(), next.Get());
             folder = std::move(next);
         }
         parent = std::move(folder);
@@ -232,6 +250,11 @@ StoreWriter::StoreWriter(std::string root, std::string base) : FState(std::make_
 
 StoreWriter::~StoreWriter() = default;
 
+StoreWriter::TestSeams& StoreWriter::Seams() {
+    static TestSeams seams;
+    return seams;
+}
+
 bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
     if (name.empty() || name == "." || name == "..") {
         reason = "an empty, \".\" or \"..\" name";
@@ -241,8 +264,8 @@ bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
         reason = "a name with a separator";
         return false;
     }
-    // The temporary name adds ".<name>.lorvane-save-XXXXXX" (21 bytes) around it.
-    if (name.size() + 21 > NAME_MAX) {
+    // The temporary name beside it is as long whatever the name.
+    if (name.size() > NAME_MAX) {
         reason = "a name longer than this file system holds";
         return false;
     }
@@ -275,7 +298,7 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
                       int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t /*creationTicks*/,
-                      bool replace, std::string& reason) {
+                      bool replace, std::string& reason, std::string* note) {
     Fd parent;
     if (!FState->OpenParent(names, true, parent, reason)) return false;
     const std::string& leaf = names.back();
@@ -291,9 +314,10 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     }
     std::random_device random;
     std::string temporary;
+    const SignalsHeld held;
     Fd file;
     for (int attempt = 0; attempt < 16 && !file.Valid(); ++attempt) {
-        temporary = SaveTemporaryName(leaf, (uint64_t{random()} << 32) | random());
+        temporary = RestoreTemporaryName((uint64_t{random()} << 32) | random());
         file.Reset(openat(parent.Get(), temporary.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.Valid() && errno != EEXIST) break;
@@ -302,22 +326,35 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
         reason = ErrorText(errno);
         return false;
     }
-    GiveToFolderOwner(parent.Get(), file.Get());
+    GiveNewEntryToFolderOwner(file.Get(), parent.Get());
     const struct timespec times[2] = {TimeOf(lastAccessTicks), TimeOf(lastWriteTicks)};
     bool written =
         WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && futimens(file.Get(), times) == 0;
     int error = errno;
+    // A file system keeps times of a range of its own (ext4 1901 to 2446, FAT 1980 to
+    // 2107) and silently clamps others: what it kept is read back, and a difference beyond
+    // its grain (FAT keeps the day of the last access only) said.
+    struct statx kept {};
+    if (written && note &&
+        statx(file.Get(), "", AT_EMPTY_PATH, STATX_ATIME | STATX_MTIME, &kept) == 0 &&
+        (TimesApart(kept.stx_mtime.tv_sec, times[1].tv_sec) ||
+         TimesApart(kept.stx_atime.tv_sec, times[0].tv_sec)))
+        *note = TimesNotHeld;
     file.Reset(-1);
+    if (written && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (written) {
         const unsigned flags = replace ? 0 : RENAME_NOREPLACE;
-        written =
-            renameat2(parent.Get(), temporary.c_str(), parent.Get(), leaf.c_str(), flags) == 0;
-        error = errno;
-        // A file system that cannot rename without replacing: a second name made for the
-        // file (refused when the place is taken), then the temporary one let go.
+        const bool noReplaceKnown = replace || !Seams().NoRenameNoReplace;
+        written = noReplaceKnown && renameat2(parent.Get(), temporary.c_str(), parent.Get(),
+                                              leaf.c_str(), flags) == 0;
+        error = noReplaceKnown ? errno : EINVAL;
+        // A file system that cannot rename without replacing (FUSE, NFS, sshfs): a second
+        // name made for the file (refused when the place is taken), then the temporary
+        // one let go below.
         if (!written && error == EINVAL && !replace) {
             written = linkat(parent.Get(), temporary.c_str(), parent.Get(), leaf.c_str(), 0) == 0;
             error = errno;
+            if (written) unlinkat(parent.Get(), temporary.c_str(), 0);
         }
     }
     if (!written) {

@@ -78,6 +78,13 @@ int64_t TicksOf(const FILETIME& time) {
     return static_cast<int64_t>((uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
 }
 
+// Whether two times in file-time ticks lie further apart than a file system's grain
+// explains.
+bool TicksApart(int64_t a, int64_t b) {
+    constexpr int64_t Grain = int64_t{2} * 86400 * 10000000;
+    return a - b > Grain || b - a > Grain;
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
@@ -190,6 +197,11 @@ StoreWriter::StoreWriter(std::string root, std::string base) : FState(std::make_
 
 StoreWriter::~StoreWriter() = default;
 
+StoreWriter::TestSeams& StoreWriter::Seams() {
+    static TestSeams seams;
+    return seams;
+}
+
 bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
     if (name.empty() || name == "." || name == "..") {
         reason = "an empty, \".\" or \"..\" name";
@@ -221,8 +233,8 @@ bool StoreWriter::NameAllowed(const std::string& name, std::string& reason) {
         reason = "a name Windows keeps for a device";
         return false;
     }
-    // The temporary name adds ".<name>.lorvane-save-XXXXXX" (21 characters) around it.
-    if (win32::WideFromUtf8(name).size() + 21 > MAX_PATH - 5) {
+    // The temporary name beside it is as long whatever the name.
+    if (win32::WideFromUtf8(name).size() > MAX_PATH - 5) {
         reason = "a name longer than this file system holds";
         return false;
     }
@@ -240,7 +252,7 @@ StoreEntryState StoreWriter::LookUp(const std::vector<std::string>& names, int64
 
 bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view bytes,
                       int64_t lastWriteTicks, int64_t lastAccessTicks, int64_t creationTicks,
-                      bool replace, std::string& reason) {
+                      bool replace, std::string& reason, std::string* note) {
     Handles held;
     std::string parent;
     if (!FState->OpenParent(names, true, held, parent, reason)) return false;
@@ -258,7 +270,7 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = win32::LongPath(parent + '\\' +
-                                    SaveTemporaryName(leaf, (uint64_t{random()} << 32) | random()));
+                                    RestoreTemporaryName((uint64_t{random()} << 32) | random()));
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
@@ -275,7 +287,16 @@ bool StoreWriter::Put(const std::vector<std::string>& names, std::string_view by
     bool done = WriteAll(file, bytes) && FlushFileBuffers(file) &&
                 SetFileTime(file, creationTicks > 0 ? &created : nullptr, &accessed, &written);
     DWORD error = GetLastError();
+    // NTFS holds every time a manifest gives, FAT only 1980 to 2107 (and the day of the
+    // last access): what the file system kept is read back, and a difference beyond its
+    // grain said.
+    FILETIME keptAccessed{}, keptWritten{};
+    if (done && note && GetFileTime(file, nullptr, &keptAccessed, &keptWritten) &&
+        (TicksApart(TicksOf(keptWritten), lastWriteTicks) ||
+         TicksApart(TicksOf(keptAccessed), lastAccessTicks)))
+        *note = TimesNotHeld;
     CloseHandle(file);
+    if (done && Seams().TemporaryWritten) Seams().TemporaryWritten();
     if (done) {
         const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
         done = MoveFileExW(temporary.c_str(), target.c_str(), flags) != 0;

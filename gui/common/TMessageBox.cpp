@@ -5,11 +5,12 @@
 
 namespace {
 
-void Show(QWidget* asking, const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, asking ? asking->window() : nullptr);
+int Show(QWidget* asking, const QString& caption, const QString& text, QMessageBox::Icon icon,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    QMessageBox box(icon, caption, text, buttons, asking ? asking->window() : nullptr);
     // The text may carry a path or a name from disk: never read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    return box.exec();
 }
 
 }  // namespace
@@ -20,4 +21,14 @@ void TMessageBox::Warning(QWidget* asking, const QString& text, QMessageBox::Ico
 
 void TMessageBox::Error(QWidget* asking, const QString& text) {
     Show(asking, QStringLiteral("Lorvane"), text, QMessageBox::Critical);
+}
+
+void TMessageBox::Inform(QWidget* asking, const QString& caption, const QString& text,
+                         QMessageBox::Icon icon) {
+    Show(asking, caption, text, icon);
+}
+
+bool TMessageBox::Ask(QWidget* asking, const QString& caption, const QString& text) {
+    return Show(asking, caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }

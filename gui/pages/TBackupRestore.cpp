@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "common/TMessageBox.h"
 #include "jobs/TOperations.h"
 
 namespace {
@@ -38,14 +39,13 @@ TBackupRestore::TBackupRestore() {
         return QFileDialog::getOpenFileName(parent, tr("Restore Flash cookies"), QDir::homePath(),
                                             filter);
     };
+    // Names from disk and from the archive are shown as they are, never as markup.
     Ask = [](QWidget* parent, const QString& title, const QString& text) {
-        return QMessageBox::question(parent, title, text) == QMessageBox::Yes;
+        return TMessageBox::Ask(parent, title, text);
     };
     Tell = [](QWidget* parent, const QString& title, const QString& text, bool error) {
-        if (error)
-            QMessageBox::warning(parent, title, text);
-        else
-            QMessageBox::information(parent, title, text);
+        TMessageBox::Inform(parent, title, text,
+                            error ? QMessageBox::Warning : QMessageBox::Information);
     };
 }
 
@@ -127,10 +127,16 @@ int TBackupRestore::Restore(QWidget* parent) const {
              true);
         return restored;
     }
+    QString notes;
+    for (const TRestoreItem& item : done.Items)
+        if (!item.Note.empty())
+            notes += QLatin1Char('\n') +
+                     QStringLiteral("%1: %2").arg(Utf8(item.Target), Utf8(item.Note));
     Tell(parent, title,
          tr("%n file(s) restored.", nullptr, restored) +
              (kept > 0 ? QLatin1Char(' ') + tr("%n file(s) kept as they were.", nullptr, kept)
-                       : QString()),
+                       : QString()) +
+             notes,
          false);
     return restored;
 }

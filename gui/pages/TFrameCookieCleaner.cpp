@@ -77,6 +77,16 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     FReportPage->OnRestored = [this] {
         if (!Busy()) StartScan(false);
     };
+    // A backup would take a list that a deletion is changing, a restore would write files
+    // that a deletion then takes away: neither starts while this page is busy.
+    FReportPage->MayUseStores = [this] {
+        if (!Busy()) return true;
+        TMessageBox::Warning(this,
+                             tr("A scan or a deletion is running. Back up or restore when it "
+                                "has finished."),
+                             QMessageBox::Information);
+        return false;
+    };
     FReportPage->OnDomainIgnoreChanged = [this](TDomainItem& item) {
         FIgnoreListPage->AddIgnoredDomain(item);
     };
@@ -100,6 +110,7 @@ TFrameCookieCleaner::~TFrameCookieCleaner() {
     FDeleter.reset();
     FReportPage->OnDomainIgnoreChanged = nullptr;
     FReportPage->OnRestored = nullptr;
+    FReportPage->MayUseStores = nullptr;
     FIgnoreListPage->OnDomainIgnoreChanged = nullptr;
 }
 
@@ -203,9 +214,25 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     LbCleanSummary->setAccessibleName(summary);
     LbCleanSummary->show();
     emit DeletionFinished();
-    if (!deleter.ErrorMessage.empty())
+    if (!deleter.ErrorMessage.empty()) {
         TMessageBox::Warning(
             this, tr("The deletion failed: %1").arg(QString::fromStdString(deleter.ErrorMessage)));
+        return;
+    }
+    // Each file that stayed against the user's wish, with why, as the command line names
+    // them; the first ones, the rest counted.
+    if (deleter.Failures.empty()) return;
+    constexpr size_t Named = 20;
+    QString text =
+        tr("%n file(s) could not be deleted:", nullptr, static_cast<int>(deleter.Failures.size()));
+    for (size_t i = 0; i < deleter.Failures.size() && i < Named; ++i)
+        text += QLatin1Char('\n') +
+                QStringLiteral("%1: %2").arg(QString::fromStdString(deleter.Failures[i].Path),
+                                             QString::fromStdString(deleter.Failures[i].Reason));
+    if (deleter.Failures.size() > Named)
+        text += QLatin1Char('\n') +
+                tr("and %n more", nullptr, static_cast<int>(deleter.Failures.size() - Named));
+    TMessageBox::Warning(this, text);
 }
 
 void TFrameCookieCleaner::AutoClean() {

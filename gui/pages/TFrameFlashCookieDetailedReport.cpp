@@ -189,11 +189,12 @@ void TFrameFlashCookieDetailedReport::CopySelectedToRuffle() {
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {
     const int selected = ItemIndex();
-    if (selected < 0) return;
+    if (selected < 0 || (MayUseStores && !MayUseStores())) return;
     BackupRestore.BackUp(this, Rows().Item(selected).DomainName);
 }
 
 void TFrameFlashCookieDetailedReport::RestoreBackup() {
+    if (MayUseStores && !MayUseStores()) return;
     if (BackupRestore.Restore(this) > 0 && OnRestored) OnRestored();
 }
 

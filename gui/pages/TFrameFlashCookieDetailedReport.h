@@ -58,6 +58,9 @@ public:
     TCopyToRuffle RuffleCopy;
     // Called after a restore that wrote files, so that the page scans again.
     std::function<void()> OnRestored;
+    // Asked before a backup or a restore starts: false (having said why) while something
+    // else works on the stores, and the backup or restore does not start.
+    std::function<bool()> MayUseStores;
     // The stores that hold the selected domain; shown only when the last scan looked at
     // other programs' stores as well.
     QLabel* LbStores;

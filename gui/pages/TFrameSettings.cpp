@@ -91,6 +91,15 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
         MakeBox<QCheckBox>(this, tr("Include Flash Player's caches"), 278, 269, 260, 17, 12);
     ChbNotifyAfterAutoClean =
         MakeBox<QCheckBox>(this, tr("Tell me after an automatic clean"), 278, 292, 260, 17, 12);
+    // Below the boxes, across their column, in the small print of the page.
+    LbEntryMissing = MakeLabel(this,
+                               tr("Automatic cleaning is on, but its log-on entry is missing, "
+                                  "so nothing cleans at log-on. Tick \"Clean Flash Cookies "
+                                  "Automatically\" to set it again."),
+                               278, 314, 390, 46, TTahomaFont::Make(11));
+    LbEntryMissing->setWordWrap(true);
+    LbEntryMissing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbEntryMissing->hide();
     setTabOrder(ChbCheckUpdate, ChbShowSplashScreen);
     setTabOrder(ChbShowSplashScreen, ChbAutoClean);
     setTabOrder(ChbAutoClean, RadioButton1);
@@ -160,11 +169,9 @@ void TFrameSettings::ShowSettings() {
     // Setting a state from here raises no "clicked", so no handler runs.
     ChbCheckUpdate->setChecked(ProgramSettings.CheckForUpdates != 0);
     ChbShowSplashScreen->setChecked(ProgramSettings.ShowSplashScreen != 0);
-    ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
     ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
     ChbFlashCaches->setChecked(ProgramSettings.IncludeFlashCaches != 0);
     ChbNotifyAfterAutoClean->setChecked(ProgramSettings.NotifyAfterAutoClean != 0);
-    const bool enabled = ProgramSettings.AutoCleanEnabled != 0;
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
     // three unchecked.
@@ -173,10 +180,17 @@ void TFrameSettings::ShowSettings() {
     for (int i = 0; i < 3; ++i) {
         auto* button = const_cast<QRadioButton*>(buttons[i]);
         button->setChecked(ProgramSettings.CleanFrequency == i);
-        button->setEnabled(enabled);
     }
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
         button->setAutoExclusive(true);
+    ShowAutoClean();
+}
+
+void TFrameSettings::ShowAutoClean() {
+    const TAutoCleanState state = TOperations::AutoCleanState(*FPlatform);
+    ChbAutoClean->setChecked(state.On);
+    SetRadioButtonsEnabled(state.On);
+    LbEntryMissing->setVisible(state.EntryMissing);
 }
 
 void TFrameSettings::ChbAutoCleanClick() {
@@ -187,19 +201,15 @@ void TFrameSettings::ChbAutoCleanClick() {
             Raise(OnCloseMainWindow);
         } else {
             Raise(OnShowMainWindow);
-            ChbAutoClean->setChecked(ProgramSettings.AutoCleanEnabled != 0);
-            SetRadioButtonsEnabled(ProgramSettings.AutoCleanEnabled != 0);
+            ShowAutoClean();
         }
         return;
     }
-    // Direct: the stored setting decides, not the box.
-    const bool wasOn = ProgramSettings.AutoCleanEnabled != 0;
-    if (TOperations::SwitchAutoClean(*FPlatform, false) == TAutoCleanSwitch::Switched) {
-        SetRadioButtonsEnabled(!wasOn);
-    } else {
-        ChbAutoClean->setChecked(wasOn);
-        Raise(OnSchedulerPrivilegeError);
-    }
+    // Direct: the setting and the log-on entry decide, not the box.
+    const bool switched =
+        TOperations::SwitchAutoClean(*FPlatform, false) == TAutoCleanSwitch::Switched;
+    ShowAutoClean();
+    if (!switched) Raise(OnSchedulerPrivilegeError);
 }
 
 void TFrameSettings::ChbCheckUpdateClick() {

@@ -68,6 +68,9 @@ public:
     QCheckBox* ChbOtherStores;
     QCheckBox* ChbFlashCaches;
     QCheckBox* ChbNotifyAfterAutoClean;
+    // Shown when automatic cleaning is set on but its log-on entry is gone: the box then
+    // shows it off, and ticking it sets the entry again.
+    QLabel* LbEntryMissing;
 
     TNotifyEvent OnClearProgramData;
     TNotifyEvent OnCloseMainWindow;
@@ -81,6 +84,9 @@ public:
 protected:
 private:
     void ShowSettings();
+    // The box, the interval's buttons and the word on a missing entry, from automatic
+    // cleaning as the setting and the log-on entry hold it.
+    void ShowAutoClean();
     void SetRadioButtonsEnabled(bool enabled);
     // The work of the three interval buttons: the button's interval, saved, once checked.
     void FrequencyClick(const QRadioButton* button, uint8_t frequency);

@@ -340,6 +340,24 @@
         <source>The deletion failed: %1</source>
         <translation>Das Löschen ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Ein Scan oder ein Löschvorgang läuft. Sichern oder stellen Sie wieder her, wenn er beendet ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelöscht werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht gelöscht werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -498,6 +516,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Automatisches Löschen melden</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Die automatische Reinigung ist eingeschaltet, aber ihr Anmeldeeintrag fehlt, daher wird bei der Anmeldung nichts gelöscht. Aktivieren Sie „Cookies automatisch löschen“, um ihn erneut zu setzen.</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,24 @@
         <source>The deletion failed: %1</source>
         <translation>La eliminación ha fallado: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Hay un análisis o una eliminación en curso. Haga la copia o la restauración cuando haya terminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n archivo:</numerusform>
+            <numerusform>No se pudieron eliminar %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -498,6 +516,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avisarme tras la limpieza automática</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>La limpieza automática está activada, pero falta su entrada de inicio de sesión, así que no se limpia nada al iniciar sesión. Marque «Limpieza automática» para volver a crearla.</translation>
     </message>
 </context>
 <context>

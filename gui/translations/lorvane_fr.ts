@@ -340,6 +340,24 @@
         <source>The deletion failed: %1</source>
         <translation>La suppression a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Une analyse ou une suppression est en cours. Sauvegardez ou restaurez lorsqu’elle sera terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être supprimé&#xa0;:</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être supprimés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -498,6 +516,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>M’avertir après un nettoyage automatique</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Le nettoyage automatique est activé, mais son entrée d’ouverture de session manque&#xa0;: rien n’est nettoyé à l’ouverture de session. Cochez «&#xa0;Nettoyage automatique&#xa0;» pour la recréer.</translation>
     </message>
 </context>
 <context>

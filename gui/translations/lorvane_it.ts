@@ -340,6 +340,24 @@
         <source>The deletion failed: %1</source>
         <translation>L’eliminazione non è riuscita: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>È in corso un’analisi o un’eliminazione. Esegui il backup o il ripristino al termine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Non è stato possibile eliminare %n file:</numerusform>
+            <numerusform>Non è stato possibile eliminare %n file:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -498,6 +516,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avvisami dopo la pulizia automatica</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>La pulizia automatica è attiva, ma la sua voce di accesso manca, quindi all’accesso non viene pulito nulla. Seleziona «Pulizia automatica» per ricrearla.</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,22 @@
         <source>The deletion failed: %1</source>
         <translation>削除に失敗しました: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>スキャンまたは削除を実行中です。終了してからバックアップまたは復元してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>%n 個のファイルを削除できませんでした:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -480,6 +496,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>自動削除の後に知らせる</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>自動削除はオンですが、ログオン時の登録がないため、ログオン時には何も削除されません。「Flash Cookie を自動で削除」をオンにすると再登録されます。</translation>
     </message>
 </context>
 <context>

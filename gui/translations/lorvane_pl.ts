@@ -358,6 +358,26 @@
         <source>The deletion failed: %1</source>
         <translation>Usuwanie nie powiodło się: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Trwa skanowanie lub usuwanie. Utwórz kopię lub przywróć ją, gdy się zakończy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Nie udało się usunąć %n pliku:</numerusform>
+            <numerusform>Nie udało się usunąć %n plików:</numerusform>
+            <numerusform>Nie udało się usunąć %n plików:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -516,6 +536,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Zgłaszaj automatyczne czyszczenie</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Automatyczne czyszczenie jest włączone, ale brakuje jego wpisu logowania, więc przy logowaniu nic nie jest czyszczone. Zaznacz „Automatyczne czyszczenie”, aby utworzyć go ponownie.</translation>
     </message>
 </context>
 <context>

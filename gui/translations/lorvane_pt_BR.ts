@@ -340,6 +340,24 @@
         <source>The deletion failed: %1</source>
         <translation>A exclusão falhou: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Uma verificação ou exclusão está em andamento. Faça o backup ou a restauração quando ela terminar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Não foi possível excluir %n arquivo:</numerusform>
+            <numerusform>Não foi possível excluir %n arquivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -498,6 +516,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avisar após a limpeza automática</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>A limpeza automática está ativada, mas sua entrada de logon está faltando, então nada é limpo no logon. Marque “Limpeza automática” para criá-la novamente.</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,26 @@
         <source>The deletion failed: %1</source>
         <translation>Удаление не удалось: %1</translation>
     </message>
+    <message>
+        <source>A scan or a deletion is running. Back up or restore when it has finished.</source>
+        <translation>Идёт поиск или удаление. Создайте копию или восстановите её, когда они закончатся.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted:</source>
+        <translation>
+            <numerusform>Не удалось удалить %n файл:</numerusform>
+            <numerusform>Не удалось удалить %n файла:</numerusform>
+            <numerusform>Не удалось удалить %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
@@ -516,6 +536,10 @@
     <message>
         <source>Tell me after an automatic clean</source>
         <translation>Уведомлять об автоочистке</translation>
+    </message>
+    <message>
+        <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
+        <translation>Автоматическая очистка включена, но её запись автозапуска отсутствует, поэтому при входе ничего не очищается. Отметьте «Автоматическая очистка», чтобы создать её снова.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,16 @@ check "schedule shows the next clean" grep -q '^Next clean: at the first log-on 
 check "schedule on with a bad interval" status_is 2 "$CLI" schedule on hourly
 check "schedule on monthly" status_is 0 "$CLI" schedule on monthly
 check "monthly is saved" grep -qx 'Interval: monthly' <("$CLI" schedule)
+# The log-on entry is the truth: removed behind the program's back, schedule says off and
+# how to set it again, and schedule on writes it again.
+rm "$ENTRY"
+shown=$("$CLI" schedule)
+check "entry removed: schedule shows off" grep -qx 'Automatic cleaning: off' <<<"$shown"
+check "entry removed: schedule says so" grep -q '^The log-on entry is missing.*schedule on sets it again$' <<<"$shown"
+check "entry removed: no next clean" bash -c '! grep -q "^Next clean" <<<"$0"' "$shown"
+check "entry removed: schedule on sets it again" status_is 0 "$CLI" schedule on
+check "entry removed: the entry is back" [ -f "$ENTRY" ]
+check "entry set again: schedule shows on" grep -qx 'Automatic cleaning: on' <("$CLI" schedule)
 check "schedule off" status_is 0 "$CLI" schedule off
 check "schedule off removed the log-on entry" [ ! -e "$ENTRY" ]
 check "schedule shows off" grep -qx 'Automatic cleaning: off' <("$CLI" schedule)
@@ -443,6 +453,27 @@ check "hostile archive: nothing outside" [ ! -e "$OUTSIDE/evil.sol" ]
 printf 'not a zip' > "$T/junk.zip"
 check "not a zip: status 8" status_is 8 "$CLI" restore "$T/junk.zip"
 check "missing archive: status 8" status_is 8 "$CLI" restore "$T/missing.zip"
+# A file of a kind of store this system lacks is named as the backup has it.
+python3 - "$T/kind.zip" <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('lorvane-backup.json', '{"format": 1, "program_version": "2.0", "written": "2024-01-01T00:00:00.0000000Z", "files": [{"store": "Elsewhere", "kind": "nonsense", "domain": "x", "path": "x/k.sol", "size": 1, "modified": "2024-01-01T00:00:00.0000000Z", "accessed": "2024-01-01T00:00:00.0000000Z", "created": "2024-01-01T00:00:00.0000000Z", "sha256": "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881"}]}')
+    z.writestr('Elsewhere/x/k.sol', 'x')
+PY
+out=$("$CLI" restore "$T/kind.zip" 2>/dev/null)
+check "no store of its kind: status 8" [ $? -eq 8 ]
+check "no store of its kind: the file is named" grep -qx 'refused: Elsewhere/x/k.sol (no store of its kind (nonsense) on this system)' <<<"$out"
+
+# backup --to never puts the archive in the place of what is not a regular file.
+mkfifo "$T/fifo.zip"
+check "backup --to a FIFO: status 8" status_is 8 timeout 60 "$CLI" backup www.news.example --to "$T/fifo.zip"
+check "backup --to a FIFO: it stays a FIFO" [ -p "$T/fifo.zip" ]
+mkdir "$T/folder.zip"
+check "backup --to a folder: status 8" status_is 8 "$CLI" backup www.news.example --to "$T/folder.zip"
+if [ "$(id -u)" = 0 ] && mknod "$T/null" c 1 3 2>/dev/null; then
+  check "backup --to a device as root: status 8" status_is 8 "$CLI" backup www.news.example --to "$T/null"
+  check "backup --to a device as root: it stays a device" [ -c "$T/null" ]
+fi
 
 # edit: one value of a save changed, the original kept; a refusal writes nothing.
 SAVES=$(dirname "${BASH_SOURCE[0]}")/../fuzz/corpus/fuzz_sol_reader

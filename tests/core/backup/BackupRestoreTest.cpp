@@ -8,9 +8,14 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,8 +23,11 @@
 
 #include "backup/TBackupManifest.h"
 #include "backup/TSha256.h"
+#include "backup/TStoresLock.h"
 #include "jobs/TOperations.h"
+#include "platform/StoreWriter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestWindowThread.h"
 
 namespace fs = std::filesystem;
 
@@ -147,10 +155,13 @@ struct HostileCase;
 
 class BackupRestoreTest : public TestHome {
 protected:
-    // Every path below the home, links not followed, with what a file holds.
+    // Every path below the home, links not followed, with what a file holds; the program's
+    // data folder (and the folders on its way) left out.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> found;
         for (auto it = fs::recursive_directory_iterator(Home); it != fs::end(it); ++it) {
+            const std::string path = it->path().string();
+            if (DataFolder.rfind(path, 0) == 0 || path.rfind(DataFolder, 0) == 0) continue;
             const fs::file_status status = it->symlink_status();
             found[it->path().string()] = fs::is_regular_file(status)
                                              ? ReadFile(it->path().string())
@@ -294,6 +305,8 @@ std::vector<HostileCase> HostileCases(const std::string& home) {
         {"symbolic link entry", {{good, home + "/outside/x.sol", 0120777}}},
         {"character device entry", {{good, "", 0020644}}},
         {"block device entry", {{good, "", 0060644}}},
+        {"FIFO entry", {{good, "", 0010644}}},
+        {"socket entry", {{good, "", 0140644}}},
         {"zip bomb", {{good, bomb, 0100644, true}}},
         {"more bytes than it says", {{good, std::string(1000, 'a'), 0100644, true, 10}}},
         {"fewer bytes than it says", {{good, "short", 0100644, false, 1000}}},
@@ -347,6 +360,8 @@ void BackupRestoreTest::ExpectRefused(const HostileCase& hostile) {
     for (const bool dryRun : {true, false}) {
         const TRestoreOutcome outcome = TOperations::Restore(zip, {dryRun, true, true});
         EXPECT_NE(outcome.Error, "");
+        // A message of one line, as libarchive's are not all.
+        EXPECT_EQ(outcome.Error.find_first_of("\r\n"), std::string::npos) << outcome.Error;
         for (const TRestoreItem& item : outcome.Items) EXPECT_FALSE(item.Restored);
         EXPECT_EQ(Snapshot(), before);
     }
@@ -379,15 +394,22 @@ TEST_F(BackupRestoreTest, TheHostileTableIsRestoredWhenItsEntriesAreMadeHarmless
 }
 
 TEST_F(BackupRestoreTest, ARestoreThatStopsSaysWhatWasRestoredAndLeavesNoHalfWrittenFile) {
-    // The second file's folder is the first file: found only when writing.
+    // The second file's place is taken by another program once the check has passed:
+    // found only when writing.
     const std::string so = "Flash Player - shared objects/R/evil.example/";
-    const std::vector<RawEntry> entries = {{so + "x.sol", "first"}, {so + "x.sol/y.sol", "second"}};
+    const std::vector<RawEntry> entries = {{so + "x.sol", "first"}, {so + "y.sol", "second"}};
     std::vector<RawEntry> all = entries;
     all.insert(all.begin(), ManifestOf(entries));
     MakeFolder(SharedRoot + "/R");
     const std::string zip = WriteArchive(ZipOf(all));
     auto expected = Snapshot();
+    const std::string taken = SharedRoot + "/R/evil.example/y.sol";
+    int written = 0;
+    platform::StoreWriter::Seams().TemporaryWritten = [&] {
+        if (++written == 2) WriteFile(taken, "another program's");
+    };
     const TRestoreOutcome outcome = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().TemporaryWritten = nullptr;
     EXPECT_NE(outcome.Error, "");
     ASSERT_EQ(outcome.Items.size(), 2u);
     EXPECT_TRUE(outcome.Items[0].Restored);
@@ -395,7 +417,55 @@ TEST_F(BackupRestoreTest, ARestoreThatStopsSaysWhatWasRestoredAndLeavesNoHalfWri
     const std::string folder = Native(SharedRoot + "/R/evil.example");
     expected[folder] = Snapshot()[folder];
     expected[Native(SharedRoot + "/R/evil.example/x.sol")] = "first";
+    expected[Native(taken)] = "another program's";
     EXPECT_EQ(Snapshot(), expected);
+}
+
+TEST_F(BackupRestoreTest, FilesThatWouldMeetInOnePlaceAreRefusedBeforeAnythingIsWritten) {
+    const std::string so = "Flash Player - shared objects/R/evil.example/";
+    const std::string settings = "/#evil.example/s.sol";
+    const std::vector<std::vector<RawEntry>> archives = {
+        // Two stores of one kind: the one this machine lacks goes to Flash Player's own.
+        {{"Flash Player - settings" + settings, "one"}, {"Elsewhere - settings" + settings, "two"}},
+        {{so + "a", "file"}, {so + "a/b.sol", "below it"}},
+        {{so + "a/b/c.sol", "below it"}, {so + "a/b", "file"}},
+        {{so + "a", "file"}, {so + "a/b/c/d.sol", "far below it"}},
+    };
+    MakeFolder(SharedRoot + "/R");
+    for (const auto& entries : archives) {
+        SCOPED_TRACE(entries[1].Name);
+        fs::remove_all(SettingsRoot);
+        fs::remove_all(SharedRoot + "/R/evil.example");
+        std::vector<RawEntry> all = entries;
+        all.insert(all.begin(), ManifestOf(entries));
+        const std::string zip = WriteArchive(ZipOf(all));
+        const auto before = Snapshot();
+        for (const TRestoreOptions& options : {TRestoreOptions{true, true, true}, TRestoreOptions{},
+                                               TRestoreOptions{false, true, true}}) {
+            const TRestoreOutcome outcome = TOperations::Restore(zip, options);
+            EXPECT_NE(outcome.Error, "");
+            ASSERT_EQ(outcome.Items.size(), 2u);
+            for (const TRestoreItem& item : outcome.Items) {
+                EXPECT_EQ(item.Action, TRestoreAction::Refused) << item.Target;
+                EXPECT_FALSE(item.Restored);
+            }
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+}
+
+TEST_F(BackupRestoreTest, TwoRandomFoldersOfTheBackupAreKeptApart) {
+    const std::string so = "Flash Player - shared objects/";
+    const std::vector<RawEntry> entries = {{so + "OLDPC/game.example/s.sol", "old"},
+                                           {so + "OTHER/game.example/s.sol", "other"}};
+    std::vector<RawEntry> all = entries;
+    all.insert(all.begin(), ManifestOf(entries));
+    const std::string zip = WriteArchive(ZipOf(all));
+    MakeFolder(SharedRoot + "/THISPC");
+    const TRestoreOutcome outcome = TOperations::Restore(zip, {false, true, true});
+    ASSERT_EQ(outcome.Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/THISPC/game.example/s.sol"), "old");
+    EXPECT_EQ(ReadFile(SharedRoot + "/OTHER/game.example/s.sol"), "other");
 }
 
 TEST_F(BackupRestoreTest, AFifoEntryNeverMakesAFifo) {
@@ -445,5 +515,198 @@ TEST_F(BackupRestoreTest, ManifestTimesRoundTripToTheTick) {
                              "2024-01-01T00:00:00Z", "2024-01-01T24:00:00.0000000Z"})
         EXPECT_FALSE(TBackupManifest::ParseTime(text, ticks)) << text;
 }
+
+// Names of up to 255 bytes, which ext4 holds; Windows keeps its paths within 260
+// characters in the test's own helpers.
+#ifndef _WIN32
+TEST_F(BackupRestoreTest, NamesOfEveryLengthAStoreHoldsAreBackedUpAndRestored) {
+    struct Case {
+        size_t Length;
+        bool Folder;  // the name is a site folder's, not the file's
+    };
+    std::vector<Case> cases;
+    for (const size_t length : {1, 200, 234, 235, 255})
+        for (const bool folder : {false, true}) cases.push_back({length, folder});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Length) + (c.Folder ? " bytes, a folder" : " bytes, a file"));
+        fs::remove_all(StoresTop(SharedRoot));
+        const std::string name(c.Length, c.Folder ? 'd' : 'f');
+        const std::string file =
+            SharedRoot + "/R/game.example/" + (c.Folder ? name + "/save.sol" : name);
+        WriteFile(file, "save of " + name);
+        const std::string zip = Home + "/backup.zip";
+        const TBackupOutcome backup = TOperations::BackUp({"game.example"}, zip, false);
+        ASSERT_EQ(backup.Error, "");
+        ASSERT_EQ(backup.Files.size(), 1u);
+        fs::remove(Native(file));
+        const TRestoreOutcome restore = TOperations::Restore(zip, {});
+        EXPECT_EQ(restore.Error, "");
+        ASSERT_TRUE(Exists(file));
+        EXPECT_EQ(ReadFile(file), "save of " + name);
+    }
+}
+#endif
+
+#ifndef _WIN32
+// Every name below folder that a restore's temporary file has.
+std::vector<std::string> Temporaries(const std::string& folder) {
+    std::vector<std::string> found;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::end(it); ++it)
+        if (it->path().filename().string().rfind(".lorvane-", 0) == 0)
+            found.push_back(it->path().string());
+    return found;
+}
+
+TEST_F(BackupRestoreTest, ARestoreWithoutRenameNoReplaceLeavesNoSecondName) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    platform::StoreWriter::Seams().NoRenameNoReplace = true;
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().NoRenameNoReplace = false;
+    EXPECT_EQ(restore.Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+    EXPECT_EQ(Temporaries(StoresTop(SharedRoot)), std::vector<std::string>());
+    struct stat info {};
+    ASSERT_EQ(stat((SharedRoot + "/R/game.example/save.sol").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+}
+
+TEST_F(BackupRestoreTest, ASignalDuringARestoreLeavesNoTemporary) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(SharedRoot + "/R/game.example");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The signal comes while the file's temporary is there.
+            platform::StoreWriter::Seams().TemporaryWritten = [signal] { raise(signal); };
+            TOperations::Restore(zip, {});
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        EXPECT_EQ(Temporaries(StoresTop(SharedRoot)), std::vector<std::string>());
+        // Finished before the signal took its course: the file whole, or none.
+        if (Exists(SharedRoot + "/R/game.example/save.sol"))
+            EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoreAsRootLeavesWhatItMakesToTheFolderOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root";
+    WriteFile(SharedRoot + "/R/game.example/swf/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove_all(StoresTop(SharedRoot));
+    // The user's folder, in which the restore makes the whole store again.
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    ASSERT_EQ(chown(Home.c_str(), user, group), 0);
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    EXPECT_EQ(restore.Error, "");
+    std::vector<std::string> made;
+    for (auto it = fs::recursive_directory_iterator(StoresTop(SharedRoot)); it != fs::end(it); ++it)
+        made.push_back(it->path().string());
+    made.push_back(StoresTop(SharedRoot));
+    ASSERT_GE(made.size(), 5u);
+    for (const std::string& path : made) {
+        struct stat info {};
+        ASSERT_EQ(lstat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_uid, user) << path;
+        EXPECT_EQ(info.st_gid, group) << path;
+    }
+    ASSERT_EQ(chown(Home.c_str(), 0, 0), 0);
+}
+#endif
+
+TEST_F(BackupRestoreTest, TimesTheFileSystemCannotHoldAreSaid) {
+    // The earliest and the latest time a manifest gives, and one every file system holds.
+    for (const int64_t ticks :
+         {int64_t{0}, int64_t{2650467743999999999}, int64_t{133000000000000000}}) {
+        SCOPED_TRACE(TBackupManifest::TimeText(ticks));
+        fs::remove_all(StoresTop(SharedRoot));
+        MakeFolder(SharedRoot + "/R");
+        const std::vector<RawEntry> entries = {
+            {"Flash Player - shared objects/R/game.example/t.sol", "t"}};
+        RawEntry manifest = ManifestOf(entries);
+        TBackupManifest parsed;
+        std::string error;
+        ASSERT_TRUE(TBackupManifest::FromJson(manifest.Data, parsed, error)) << error;
+        parsed.Files[0].Modified = parsed.Files[0].Accessed = ticks;
+        manifest.Data = parsed.ToJson();
+        const std::string zip = WriteArchive(ZipOf({manifest, entries[0]}));
+        const TRestoreOutcome outcome = TOperations::Restore(zip, {});
+        ASSERT_EQ(outcome.Error, "");
+        ASSERT_EQ(outcome.Items.size(), 1u);
+        EXPECT_TRUE(outcome.Items[0].Restored);
+        const TimedFile kept = Timed(SharedRoot + "/R/game.example/t.sol", false);
+        // Said exactly when the file system kept other times than the backup's (beyond the
+        // grain of its times).
+        constexpr int64_t Grain = 2 * 86400 * 10000000LL;  // two days of file-time ticks
+        const bool same =
+            std::abs(kept.Modified - ticks) <= Grain && std::abs(kept.Accessed - ticks) <= Grain;
+        EXPECT_EQ(outcome.Items[0].Note.empty(), same) << outcome.Items[0].Note;
+        if (ticks == 133000000000000000) EXPECT_TRUE(same);
+    }
+}
+
+#ifndef _WIN32
+// Whether another process could take the stores' lock now (shared, or alone).
+bool LockFree(bool shared) {
+    const int fd = open(TStoresLock::Path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool free = flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+    close(fd);
+    return free;
+}
+
+TEST_F(BackupRestoreTest, NoCleanOrDeletionRunsWhileARestoreWrites) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    std::vector<bool> freeWhileWriting;
+    platform::StoreWriter::Seams().TemporaryWritten = [&] {
+        freeWhileWriting.push_back(LockFree(true));
+    };
+    const TRestoreOutcome restore = TOperations::Restore(zip, {});
+    platform::StoreWriter::Seams().TemporaryWritten = nullptr;
+    EXPECT_EQ(restore.Error, "");
+    EXPECT_EQ(freeWhileWriting, std::vector<bool>{false});
+    EXPECT_TRUE(LockFree(false));
+}
+
+TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileADeletionRuns) {
+    WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
+    const std::string zip = Home + "/backup.zip";
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    fs::remove(SharedRoot + "/R/game.example/save.sol");
+    // The window's deletion holds the stores from its start until it has said its result.
+    TestWindowThread window;
+    bool done = false;
+    auto deleter = TOperations::StartDeletion(
+        std::make_unique<TFDList>(), [&](TThreadFlashCookiesDeleter&) { done = true; },
+        window.Synchronizer());
+    EXPECT_FALSE(LockFree(false));
+    EXPECT_TRUE(LockFree(true));
+    const auto before = Snapshot();
+    const TRestoreOutcome refused = TOperations::Restore(zip, {});
+    EXPECT_NE(refused.Error, "");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(TOperations::Restore(zip, {true, false, false}).Error, "");  // a look is fine
+    window.RunUntil([&] { return done; });
+    deleter.reset();
+    EXPECT_TRUE(LockFree(false));
+    EXPECT_EQ(TOperations::Restore(zip, {}).Error, "");
+    EXPECT_EQ(ReadFile(SharedRoot + "/R/game.example/save.sol"), "save");
+}
+#endif
 
 }  // namespace

@@ -362,6 +362,34 @@ TEST(TSolReaderLimits, NestingIsReadToSixtyFourLevelsAndStopsAsALimitBeyond) {
     }
 }
 
+// levels containers of one AMF3 kind, one in the other, around a null.
+std::string Nested3(int levels, bool dictionary) {
+    std::string value = B().U8(1).Bytes();
+    for (int i = 0; i < levels; ++i)
+        value = dictionary ? B().U8(0x11).U29(1 << 1 | 1).U8(0).U8(4).U29(1).Raw(value).Bytes()
+                           : B().U8(9).U29(1 << 1 | 1).U8(1).Raw(value).Bytes();
+    return Sol("so", 3, Pair3(value));
+}
+
+TEST(TSolReaderLimits, EveryKindOfContainerCountsOneLevelPerLevel) {
+    const struct {
+        const char* Kind;
+        std::function<std::string(int)> Nested;
+    } kinds[] = {
+        {"AMF0 object", [](int levels) { return Nested0(levels); }},
+        {"AMF3 array", [](int levels) { return Nested3(levels, false); }},
+        {"AMF3 dictionary", [](int levels) { return Nested3(levels, true); }},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(TSolReader::Read(kind.Nested(TSolReader::DepthLimit)).Status,
+                  TSolStatus::Complete)
+            << kind.Kind;
+        EXPECT_EQ(TSolReader::Read(kind.Nested(TSolReader::DepthLimit + 1)).Status,
+                  TSolStatus::Limited)
+            << kind.Kind;
+    }
+}
+
 // A count of every value in a tree.
 size_t CountValues(const std::vector<TSolValue>& values) {
     size_t count = values.size();

@@ -18,8 +18,10 @@ public:
     bool Refuse = false;
     int Added = 0;
     int Removed = 0;
-    bool AddRunValue() override { return !Refuse && ++Added > 0; }
-    bool RemoveRunValue() override { return !Refuse && ++Removed > 0; }
+    bool Present = false;
+    bool AddRunValue() override { return !Refuse && ++Added > 0 && (Present = true); }
+    bool RemoveRunValue() override { return !Refuse && ++Removed > 0 && !(Present = false); }
+    bool RunValueExists() const override { return Present; }
 };
 
 class AutoCleanScheduleTest : public TestHome {};
@@ -38,7 +40,7 @@ TEST_F(AutoCleanScheduleTest, OnWeeklyCleansOnlyAfterAWeek) {
 
     // What was saved is what the next run reads.
     TOperations::OpenSettings();
-    const TAutoCleanState state = TOperations::AutoCleanState();
+    const TAutoCleanState state = TOperations::AutoCleanState(scheduler);
     EXPECT_TRUE(state.On);
     EXPECT_EQ(state.Frequency, cfWeekly);
     ASSERT_TRUE(state.Due);
@@ -53,7 +55,7 @@ TEST_F(AutoCleanScheduleTest, OnWeeklyCleansOnlyAfterAWeek) {
 
     ASSERT_EQ(TOperations::SetAutoClean(scheduler, false, false), TAutoCleanSwitch::Switched);
     EXPECT_EQ(scheduler.Removed, 1);
-    EXPECT_FALSE(TOperations::AutoCleanState().On);
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
     EXPECT_FALSE(TOperations::LogonClean(46000.0, outcome));
 }
 
@@ -62,7 +64,7 @@ TEST_F(AutoCleanScheduleTest, ARefusedEntryChangesNothing) {
     CountingScheduler scheduler;
     scheduler.Refuse = true;
     EXPECT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::PrivilegeError);
-    EXPECT_FALSE(TOperations::AutoCleanState().On);
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
     EXPECT_FALSE(Exists(DataFolder + "/settings.lvn"));
 }
 
@@ -78,10 +80,11 @@ TEST_F(AutoCleanScheduleTest, TheNextDueTimeFollowsTheInterval) {
         {7, 45000.25, std::nullopt},      // a byte that is no interval: never due
     };
     TOperations::Open();
+    const CountingScheduler scheduler;
     for (const Case& c : cases) {
         ProgramSettings.CleanFrequency = c.frequency;
         ProgramSettings.LastAutoClean = c.last;
-        EXPECT_EQ(TOperations::AutoCleanState().Due, c.due) << int(c.frequency);
+        EXPECT_EQ(TOperations::AutoCleanState(scheduler).Due, c.due) << int(c.frequency);
     }
 }
 
@@ -105,4 +108,24 @@ TEST_F(AutoCleanScheduleTest, TheCommandLinesEntryStartsTheWindowProgramBesideIt
     const std::string other = Native(Home + "/elsewhere/lorvane-cli" + suffix);
     EXPECT_NE(platform::LogonEntry::ForCommandLine(other).Contents().find(other + "\" auto"),
               std::string::npos);
+}
+
+TEST_F(AutoCleanScheduleTest, TheLogonEntryIsTheTruthOfOn) {
+    TOperations::Open();
+    CountingScheduler scheduler;
+    ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
+    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).EntryMissing);
+    // The entry removed behind the program's back (or by an uninstall): off, and said.
+    scheduler.Present = false;
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).EntryMissing);
+    // Switching it over, as a click on the box does, sets the entry again.
+    ASSERT_EQ(TOperations::SwitchAutoClean(scheduler, false), TAutoCleanSwitch::Switched);
+    EXPECT_EQ(scheduler.Added, 2);
+    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).On);
+    // An entry with the setting off cleans nothing: off, nothing missing.
+    ProgramSettings.AutoCleanEnabled = 0;
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).EntryMissing);
 }

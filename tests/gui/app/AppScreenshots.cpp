@@ -20,6 +20,7 @@
 #include "common/TProductSite.h"
 #include "common/TTemporaryHome.h"
 #include "jobs/TThread.h"
+#include "platform/LogonEntry.h"
 #include "settings/ProgramSettings.h"
 #include "store/FlashStores.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     WriteFile(store + "games.example.org/level.sol", QByteArray(900, 'x'));
     LoadSettings();
     ProgramSettings.AutoCleanEnabled = 1;
+    platform::LogonEntry().Add();  // on as the program leaves it: with its log-on entry
 
     TestHttpServer server;
     server.SetResponse(

@@ -48,6 +48,11 @@ protected:
         return saved;
     }
     bool EntryExists() const { return platform::LogonEntry().Exists(); }
+    // Automatic cleaning on or off as the program leaves it: the setting and the entry.
+    static void SetAutoCleanOn(bool on) {
+        ProgramSettings.AutoCleanEnabled = on;
+        ASSERT_TRUE(on ? platform::LogonEntry().Add() : platform::LogonEntry().Remove());
+    }
     bool SettingsFileExists() const { return Exists(SettingsFile()); }
     static bool RadiosEnabled(const TFrameSettings& page) {
         return page.RadioButton1->isEnabled() && page.RadioButton2->isEnabled() &&
@@ -76,7 +81,7 @@ TEST_F(FrameSettingsTest, ShowsTheSettingsWithoutSavingAnything) {
     for (const Case& c : cases) {
         SetDefaultSettings();
         ProgramSettings.CleanFrequency = c.frequency;
-        ProgramSettings.AutoCleanEnabled = c.autoClean;
+        SetAutoCleanOn(c.autoClean);
         ProgramSettings.CheckForUpdates = 0;
         auto page = MakePage(false);
         EXPECT_FALSE(page->ChbCheckUpdate->isChecked());
@@ -87,9 +92,9 @@ TEST_F(FrameSettingsTest, ShowsTheSettingsWithoutSavingAnything) {
         EXPECT_EQ(page->RadioButton3->isChecked(), c.checked[2]) << int(c.frequency);
         EXPECT_EQ(RadiosEnabled(*page), c.autoClean);
         EXPECT_EQ(RadiosDisabled(*page), !c.autoClean);
+        EXPECT_FALSE(page->LbEntryMissing->isVisibleTo(page.get()));
     }
     EXPECT_FALSE(SettingsFileExists());
-    EXPECT_FALSE(EntryExists());
     EXPECT_TRUE(Platform->Calls.isEmpty());
     EXPECT_TRUE(Events.isEmpty());
 }
@@ -125,10 +130,37 @@ TEST_F(FrameSettingsTest, TogglingTheBoxWritesAndRemovesTheAutostartFile) {
 }
 #endif
 
+TEST_F(FrameSettingsTest, TheLogonEntryIsTheTruthOfTheBox) {
+    // On in the settings, the entry gone (removed, or an uninstall and a new install).
+    ProgramSettings.AutoCleanEnabled = 1;
+    ASSERT_FALSE(EntryExists());
+    auto page = MakePage(false);
+    EXPECT_FALSE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosDisabled(*page));
+    EXPECT_TRUE(page->LbEntryMissing->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->LbEntryMissing->text().contains("Clean Flash Cookies Automatically"));
+    // Ticking the box sets the entry again.
+    page->ChbAutoClean->click();
+    EXPECT_TRUE(EntryExists());
+    EXPECT_TRUE(Saved().AutoCleanEnabled);
+    EXPECT_TRUE(page->ChbAutoClean->isChecked());
+    EXPECT_TRUE(RadiosEnabled(*page));
+    EXPECT_FALSE(page->LbEntryMissing->isVisibleTo(page.get()));
+    EXPECT_EQ(Platform->Calls, QStringList({"AddRunValue"}));
+    // A start with "e" takes the same state: it sets the entry again rather than switching
+    // a setting off that was not in force.
+    ASSERT_TRUE(platform::LogonEntry().Remove());
+    Platform->Calls.clear();
+    auto elevated = MakePage(true);
+    EXPECT_TRUE(EntryExists());
+    EXPECT_TRUE(elevated->ChbAutoClean->isChecked());
+    EXPECT_EQ(Platform->Calls, QStringList({"AddRunValue"}));
+}
+
 TEST_F(FrameSettingsTest, AFailedChangeOfTheEntryKeepsTheSettingAndReportsIt) {
     for (const bool enabledBefore : {false, true}) {
         SetDefaultSettings();
-        ProgramSettings.AutoCleanEnabled = enabledBefore;
+        SetAutoCleanOn(enabledBefore);
         Platform->AddSucceeds = Platform->RemoveSucceeds = false;
         Events.clear();
         auto page = MakePage(false);
@@ -192,7 +224,7 @@ TEST_F(FrameSettingsTest, AStartWithESwitchesAutomaticCleaningWhileThePageIsBuil
     EXPECT_FALSE(SettingsFileExists());
     EXPECT_FALSE(off->ChbAutoClean->isChecked());
     // On, with a flag changed: the file stays, holding the change.
-    ProgramSettings.AutoCleanEnabled = 1;
+    SetAutoCleanOn(true);
     ProgramSettings.CheckForUpdates = 0;
     MakePage(true);
     EXPECT_TRUE(SettingsFileExists());
@@ -208,7 +240,7 @@ TEST_F(FrameSettingsTest, AStartWithESwitchesAutomaticCleaningWhileThePageIsBuil
 }
 
 TEST_F(FrameSettingsTest, BoxesAndIntervalAreSavedAtOnce) {
-    ProgramSettings.AutoCleanEnabled = 1;
+    SetAutoCleanOn(true);
     auto page = MakePage(false);
     page->ChbCheckUpdate->click();
     EXPECT_FALSE(Saved().CheckForUpdates);

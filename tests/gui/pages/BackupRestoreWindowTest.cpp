@@ -132,3 +132,20 @@ TEST_F(BackupRestoreWindowTest, RestoreShowsWhereFilesGoAndAsksBeforeWritingAndR
     EXPECT_TRUE(Told.back().startsWith("This backup is not restored: "))
         << Told.back().toStdString();
 }
+
+TEST_F(BackupRestoreWindowTest, TheBoxesShowNamesAsTextNeverAsMarkup) {
+    const TBackupRestore dialogs;  // the real boxes
+    const QString markup = QStringLiteral("<font size=7 color=red>BIG");
+    for (const bool error : {false, true}) {
+        Qt::TextFormat format = Qt::RichText;
+        const QString text = MessageBoxTextOf(
+            [&] { dialogs.Tell(Report.get(), "Restore", markup, error); }, nullptr, &format);
+        EXPECT_EQ(text, markup);
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+    Qt::TextFormat format = Qt::RichText;
+    EXPECT_EQ(
+        MessageBoxTextOf([&] { dialogs.Ask(Report.get(), "Restore", markup); }, nullptr, &format),
+        markup);
+    EXPECT_EQ(format, Qt::PlainText);
+}

@@ -363,3 +363,62 @@ TEST_F(CookieCleanerTest, DeleteRefusesWhileTheIgnoreListCannotBeRead) {
         EXPECT_TRUE(Exists(SharedRoot + file)) << file;
     EXPECT_TRUE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
 }
+
+TEST_F(CookieCleanerTest, BackUpAndRestoreWaitUntilAScanOrDeletionIsOver) {
+    MakeStore();
+    ScanAndWait();
+    TFrameFlashCookieDetailedReport& report = *Cleaner->ReportPage();
+    report.SetItemIndex(RowOf("games.example"));
+    int asked = 0;
+    report.BackupRestore.AskOpenFile = [&](QWidget*) {
+        ++asked;
+        return QString();
+    };
+    report.BackupRestore.AskSaveFile = [&](QWidget*, const QString&) {
+        ++asked;
+        return QString();
+    };
+    const QString refusal =
+        QStringLiteral("A scan or a deletion is running. Back up or restore when it has finished.");
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    // Each asked once at the start of an operation: the box lets the operation end.
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "deleting, restore" : "scanning, back up");
+        report.SetItemIndex(RowOf("games.example"));
+        ASSERT_GE(report.ItemIndex(), 0);
+        if (deleting)
+            Cleaner->DeleteCookies();
+        else
+            Cleaner->StartScan(false);
+        ASSERT_TRUE(Cleaner->Busy());
+        EXPECT_EQ(MessageBoxTextOf([&] {
+                      if (deleting)
+                          report.RestoreBackup();
+                      else
+                          report.BackUpSelected();
+                  }),
+                  refusal);
+        EXPECT_EQ(asked, 0);
+        ProcessEventsUntil([&] { return deleting ? deletions.count() > 0 : scans.count() > 0; });
+    }
+    // Idle again: the dialogs open.
+    report.RestoreBackup();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CookieCleanerTest, AFileThatCouldNotBeDeletedIsNamedWithWhy) {
+    WriteFile(SharedRoot + "/x1/gone.example/g.sol", "g");
+    const std::string stays = Native(SharedRoot + "/x1/half.example/stays.sol");
+    WriteFile(stays, "s");
+    SetReadOnly(stays, true);
+    ScanAndWait();
+    const QString text = MessageBoxTextOf([&] { DeleteAndWait(); });
+    SetReadOnly(stays, false);
+    EXPECT_EQ(text,
+              "1 file(s) could not be deleted:\n" + QString::fromStdString(stays) + ": read-only");
+    // Not one the user kept: the domain is left, the file counted as not deleted.
+    EXPECT_EQ(Cleaner->LbCleanSummary->toolTip(),
+              "Cookies deleted: 1. Domains deleted: 1. Space freed: 1 bytes. Domains kept: 0. "
+              "Files not deleted: 1.");
+}
