@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "ignore/IgnoreList.h"
 #include "platform/PathText.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
@@ -75,14 +74,6 @@ private:
     bool FBuilt = false;
 };
 
-// True when path is one of folders or lies below one.
-bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders)
-        if (path == folder || platform::StartBelow(path, folder) != std::string_view::npos)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
@@ -113,18 +104,13 @@ std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {
     return std::move(FList);
 }
 
-bool TThreadFlashCookiesDeleter::KeepsFolder(uint16_t store, const std::string& path) const {
-    // Another program's store root stays where that program expects to find it.
-    return store < FStores.size() && FStores[store].KeepsRoot && path == FStores[store].Root;
-}
-
 void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& roots,
                                                const std::vector<std::string>& homes) {
     try {
         TFDExtracter walk;
         walk.Threads = Threads;
         walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
-            [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes,
+            [this](const std::string& domain) { return Rule->KeepsDomain(domain); }, roots, homes,
             &Progress->Deleted});
         walk.Found = &Progress->Found;
         walk.Scan(FStores);
@@ -156,17 +142,16 @@ void TThreadFlashCookiesDeleter::Execute() {
         roots.push_back(store.Root);
         homes.push_back(StoreBase(store.Root));
     }
-    // Another store, or the program's data, inside a store is none of its files, even in
-    // a list made before it came there.
-    const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
+    if (!Rule) Rule = std::make_shared<TDeletionRule>(FStores);
+    TDeletionRule& rule = *Rule;
     if (FWalking) WalkAndDelete(roots, homes);
     if (FList) {
         TFDList& list = *FList;
         if (!FWalking) Summary.Before(list);
+        // Another store, or the program's data, inside a store is none of its files, even
+        // in a list made before it came there.
         auto notTheStores = [&](int index, TRecordPath& path) {
-            const uint16_t store = list.Store(index);
-            return store < nested.size() && !nested[store].empty() &&
-                   AtOrBelow(path.Of(index), nested[store]);
+            return rule.NotTheStores(list.Store(index), path.Of(index));
         };
         // File pass: each file is deleted unless its domain is ignored; the records of
         // deleted files leave the list, the rest keep their order. The files of different
@@ -198,7 +183,7 @@ void TThreadFlashCookiesDeleter::Execute() {
                     // Asked once per run of records of one domain.
                     if (list.DomainId(index) != lastDomain) {
                         lastDomain = list.DomainId(index);
-                        ignored = IsDomainIgnored(list.DomainText(lastDomain));
+                        ignored = rule.KeepsDomain(list.DomainText(lastDomain));
                     }
                     if (ignored || notTheStores(index, path)) {
                         ++keptHere;
@@ -240,7 +225,7 @@ void TThreadFlashCookiesDeleter::Execute() {
         list.CompactIndexed([&](int index) {
             if (!list.IsDirectory(index)) return true;
             const std::string& folder = path.Of(index);
-            return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
+            return rule.KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
                    !remover.RemoveDirectory(folder);
         });
         if (FWalking)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TDeletionRule.h"
 #include "jobs/TProgress.h"
 #include "jobs/TThread.h"
 #include "report/TCleanSummary.h"
@@ -74,6 +75,10 @@ public:
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
 
+    // What decides whether a file may go, asked by every form; made for the stores when the
+    // deletion starts unless set before.
+    std::shared_ptr<TDeletionRule> Rule;
+
     // Hands the list back as the deletion left it (once the thread is done).
     std::unique_ptr<TFDList> TakeList();
 
@@ -82,9 +87,6 @@ protected:
     void StartFailed(const std::string& reason) override;
 
 private:
-    // The folder at path, of the store at index store, is the root of a store that keeps
-    // its root.
-    bool KeepsFolder(uint16_t store, const std::string& path) const;
     void WalkAndDelete(const std::vector<std::string>& roots,
                        const std::vector<std::string>& homes);
     TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)

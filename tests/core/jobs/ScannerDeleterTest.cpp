@@ -10,6 +10,7 @@
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
+#include "platform/DataFiles.h"
 #include "platform/DirectoryReader.h"
 #include "platform/KnownFolders.h"
 #include "platform/StoreRemover.h"
@@ -617,4 +618,67 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
     EXPECT_EQ(again.Summary.Text(),
               "Deleted 0 cookies of 0 domains (0 bytes freed); 1 domain kept; 0 files could not "
               "be deleted.");
+}
+
+namespace {
+
+// The rule of a deletion with a seam between sites: right after it judged the first domain,
+// another process adds every other domain of the store to fci.lvn, as `ignore add` does.
+class AddAfterFirstSite : public TDeletionRule {
+public:
+    AddAfterFirstSite(std::vector<TFlashStore> stores, std::vector<std::string> domains)
+        : TDeletionRule(std::move(stores)), FDomains(std::move(domains)) {}
+    bool KeepsDomain(std::string_view domain) override {
+        const bool keeps = TDeletionRule::KeepsDomain(domain);
+        if (First.empty()) {
+            First = domain;
+            std::vector<std::string> others;
+            for (const std::string& other : FDomains)
+                if (other != domain) others.push_back(other);
+            platform::ReplaceFileAtomically(IgnoreListFile(), EncodeIgnoreList(others, "UTF-8"));
+        }
+        return keeps;
+    }
+    std::string First;  // the domain judged before the add
+
+private:
+    std::vector<std::string> FDomains;
+};
+
+}  // namespace
+
+// Once another process's add has returned, no file of the domain goes, in either form of
+// deletion (the list a scan made: the window's Delete and `auto`; the walk that deletes as
+// it goes: `clean` and the log-on clean): fci.lvn is looked at again before each site.
+TEST_F(ScannerDeleterTest, ADomainAddedWhileADeletionRunsIsKeptFromThenOn) {
+    const std::vector<std::string> domains = {"a.com", "b.com", "c.com", "d.com"};
+    MakeFolder(DataFolder);
+    for (bool walking : {false, true}) {
+        for (const std::string& domain : domains)
+            for (const char* file : {"/one.sol", "/p/two.sol"})
+                WriteFile(SharedRoot + Native("/x1/" + domain + file), "x");
+        std::filesystem::remove(IgnoreListFile());
+        TOperations::ReadIgnoreListBeforeDeleting();
+        const std::vector<TFlashStore> stores = DefaultStores();
+        auto rule = std::make_shared<AddAfterFirstSite>(stores, domains);
+        auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(stores)
+                               : TThreadFlashCookiesDeleter::CreateAuto(AutoScan(), stores);
+        deleter->Threads = 1;
+        deleter->Rule = rule;
+        deleter->Resume();
+        deleter->WaitFor();
+        ASSERT_EQ(deleter->WalkError, "");
+        ASSERT_FALSE(rule->First.empty());
+        for (const std::string& domain : domains) {
+            const bool gone = domain == rule->First;
+            EXPECT_EQ(Exists(SharedRoot + Native("/x1/" + domain + "/one.sol")), !gone)
+                << domain << (walking ? " walking" : " list");
+            EXPECT_EQ(Exists(SharedRoot + Native("/x1/" + domain + "/p/two.sol")), !gone)
+                << domain << (walking ? " walking" : " list");
+        }
+        EXPECT_EQ(deleter->Summary.CookiesDeleted, 2);
+        EXPECT_EQ(deleter->KeptCount, 6);
+        std::filesystem::remove_all(SharedRoot);
+        ResetIgnoreList();
+    }
 }
