@@ -34,6 +34,7 @@ struct TScanOutcome {
     std::string Error;  // the scan ended with an unexpected error; List is then empty
     std::vector<std::string> Unreadable;  // folders whose contents could not all be read
     std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+    bool Stopped = false;  // the progress's Stop ended the walk early: List is what it met
 };
 
 // What a scan found, as one row per domain: for a caller that shows only the rows, the
@@ -46,6 +47,7 @@ struct TScanRows {
     std::string Error;  // the scan ended with an unexpected error; Report is then empty
     std::vector<std::string> Unreadable;  // folders whose contents could not all be read
     std::vector<TFlashStore> Stores;      // the stores scanned; the rows' Stores index it
+    bool Stopped = false;  // the progress's Stop ended the walk early: the rows are of what it met
 };
 
 // What a deletion or a clean left.
@@ -55,9 +57,13 @@ struct TCleanOutcome {
     int32_t FailedCount = 0;                // files whose deletion failed
     std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
     TCleanSummary Summary;                  // what went and what stayed
-    std::string ScanError;                  // a clean whose scan failed deleted nothing
-    std::vector<std::string> Unreadable;    // folders the scan could not read: nothing in them went
-    std::vector<TFlashStore> Stores;        // the stores scanned; the records' Store indexes it
+    // The walk of a clean ended with an unexpected error; Summary tells what it deleted
+    // before, Left is empty.
+    std::string ScanError;
+    std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
+    std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+    bool Stopped =
+        false;  // the progress's Stop ended the deletion: Summary is what went until then
 };
 
 // One known store as `stores` lists it.

@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateWalking(
         std::vector<TFlashStore> stores);
 
-    // File records not deleted: those of ignored domains and those whose deletion failed.
+    // File records not deleted: those of ignored domains, those whose deletion failed and,
+    // after a stop, those not come to.
     int32_t KeptCount = 0;
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
@@ -57,14 +58,17 @@ public:
     // What went and what stayed, counted before and after the deletion.
     TCleanSummary Summary;
     // The files deleted so far, while the deletion runs; may be shared with whoever shows
-    // it (set before the thread starts or resumes).
+    // it (set before the thread starts or resumes). Its Stop ends the deletion early.
     std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
+    // Whether a stop request ended the deletion early: Summary then tells what went until
+    // then, and the list holds the rest.
+    bool Stopped = false;
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.
     std::string ErrorMessage;
-    // The walking form: the walk ended with an unexpected error (the list is then empty; what
-    // it deleted before is gone), and the folders it could not read to their end.
+    // The walking form: the walk ended with an unexpected error (the list is then empty;
+    // Summary tells what it deleted before), and the folders it could not read to their end.
     std::string WalkError;
     std::vector<std::string> Unreadable;
     // How many threads delete files of different folders side by side: 0 for as many as
@@ -87,19 +91,32 @@ protected:
     void StartFailed(const std::string& reason) override;
 
 private:
-    void WalkAndDelete(const std::vector<std::string>& roots,
-                       const std::vector<std::string>& homes);
-    TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)
-        : FList(std::move(list)), FStores(std::move(stores)) {}
+    using TFilePass = void (TThreadFlashCookiesDeleter::*)();
+    TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores,
+                               TFilePass filePass)
+        : FList(std::move(list)), FStores(std::move(stores)), FFilePass(filePass) {}
+
+    // The steps of a deletion. The file pass, chosen at creation: each file of the list
+    // deleted unless the rule keeps it (DeleteListedFiles), or the stores walked and each
+    // file deleted as the walk meets it (WalkAndDelete). Then the folders left empty are
+    // removed, the summary made and the result delivered.
+    void DeleteListedFiles();
+    void WalkAndDelete();
+    void RemoveEmptiedFolders();
+    void Deliver();
+    bool StopAsked() const { return Progress->Stop.load(std::memory_order_relaxed); }
+
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
-    bool FWalking = false;
-    // What the walking form deleted, for the summary.
+    TFilePass FFilePass;
+    // Each root reached from its own user folder, as the walk reached it.
+    std::vector<std::string> FRoots, FHomes;
+    // What the file pass deleted, for the summary.
     struct {
         int32_t Files = 0;
         int64_t Bytes = 0;
         std::set<std::string> Domains;
-    } FWalkDeleted;
+    } FDeleted;
     // Last: finishes the thread before any member above is destroyed.
     TFinisher FFinisher{this};
 };

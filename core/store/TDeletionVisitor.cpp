@@ -36,7 +36,8 @@ bool TDeletionVisitor::VisitFile(const TStorePlace& place, const platform::FileE
     const std::string& folderPath = PathOf(place.Files, place.Folder, place.GraftPath);
     std::string reason;
     if (FRemover.DeleteListed(folder, folderPath, entry, reason)) {
-        CountDeleted(place.Files, place.Domain, entry);
+        // One another clean deleted first is gone, but not deleted by this one.
+        if (!FRemover.LastWasGone()) CountDeleted(place.Files, place.Domain, entry);
         return false;
     }
     NotDeleted.push_back({folderPath + platform::PathSeparator + entry.Name, std::move(reason)});

@@ -622,63 +622,157 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
 
 namespace {
 
-// The rule of a deletion with a seam between sites: right after it judged the first domain,
-// another process adds every other domain of the store to fci.lvn, as `ignore add` does.
-class AddAfterFirstSite : public TDeletionRule {
+// The rule of a deletion with a seam between sites: Judged runs right after each domain
+// was judged (once per site here), before any file of it goes; Also keeps more domains.
+class SeamRule : public TDeletionRule {
 public:
-    AddAfterFirstSite(std::vector<TFlashStore> stores, std::vector<std::string> domains)
-        : TDeletionRule(std::move(stores)), FDomains(std::move(domains)) {}
+    using TDeletionRule::TDeletionRule;
     bool KeepsDomain(std::string_view domain) override {
-        const bool keeps = TDeletionRule::KeepsDomain(domain);
-        if (First.empty()) {
-            First = domain;
-            std::vector<std::string> others;
-            for (const std::string& other : FDomains)
-                if (other != domain) others.push_back(other);
-            platform::ReplaceFileAtomically(IgnoreListFile(), EncodeIgnoreList(others, "UTF-8"));
-        }
+        const bool keeps = TDeletionRule::KeepsDomain(domain) || Also.count(std::string(domain));
+        Order.emplace_back(domain);
+        if (Judged) Judged(domain);
         return keeps;
     }
-    std::string First;  // the domain judged before the add
+    std::function<void(std::string_view domain)> Judged;
+    std::set<std::string> Also;
+    std::vector<std::string> Order;  // the domains judged, in order
+};
 
-private:
-    std::vector<std::string> FDomains;
+class DeletionFormsTest : public ScannerDeleterTest {
+protected:
+    const std::vector<std::string> Domains = {"a.com", "b.com", "c.com", "d.com"};
+    static constexpr const char* FileNames[] = {"/one.sol", "/p/two.sol"};
+
+    std::string FileOf(const std::string& domain, const char* name) const {
+        return SharedRoot + Native("/x1/" + domain + name);
+    }
+    // Two files of each domain, and no ignore list.
+    void MakeStore() {
+        std::filesystem::remove_all(SharedRoot);
+        for (const std::string& domain : Domains)
+            for (const char* name : FileNames) WriteFile(FileOf(domain, name), "x");
+        MakeFolder(DataFolder);
+        std::filesystem::remove(IgnoreListFile());
+        ResetIgnoreList();
+        TOperations::ReadIgnoreListBeforeDeleting();
+    }
+    // The deletion of the list form (the window's Delete, auto) or of the walking form
+    // (clean, the log-on clean) on one thread, with rule.
+    std::unique_ptr<TThreadFlashCookiesDeleter> Run(bool walking,
+                                                    const std::shared_ptr<SeamRule>& rule) {
+        auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(DefaultStores())
+                               : TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+        deleter->Threads = 1;
+        deleter->Rule = rule;
+        deleter->Resume();
+        deleter->WaitFor();
+        return deleter;
+    }
+    // Whether both files of domain are still there (or both gone); fails when only one is.
+    bool Stays(const std::string& domain) const {
+        const bool one = Exists(FileOf(domain, FileNames[0]));
+        EXPECT_EQ(Exists(FileOf(domain, FileNames[1])), one) << domain;
+        return one;
+    }
 };
 
 }  // namespace
 
 // Once another process's add has returned, no file of the domain goes, in either form of
-// deletion (the list a scan made: the window's Delete and `auto`; the walk that deletes as
-// it goes: `clean` and the log-on clean): fci.lvn is looked at again before each site.
-TEST_F(ScannerDeleterTest, ADomainAddedWhileADeletionRunsIsKeptFromThenOn) {
-    const std::vector<std::string> domains = {"a.com", "b.com", "c.com", "d.com"};
-    MakeFolder(DataFolder);
+// deletion: fci.lvn is looked at again before each site.
+TEST_F(DeletionFormsTest, ADomainAddedWhileADeletionRunsIsKeptFromThenOn) {
     for (bool walking : {false, true}) {
-        for (const std::string& domain : domains)
-            for (const char* file : {"/one.sol", "/p/two.sol"})
-                WriteFile(SharedRoot + Native("/x1/" + domain + file), "x");
-        std::filesystem::remove(IgnoreListFile());
-        TOperations::ReadIgnoreListBeforeDeleting();
-        const std::vector<TFlashStore> stores = DefaultStores();
-        auto rule = std::make_shared<AddAfterFirstSite>(stores, domains);
-        auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(stores)
-                               : TThreadFlashCookiesDeleter::CreateAuto(AutoScan(), stores);
-        deleter->Threads = 1;
-        deleter->Rule = rule;
-        deleter->Resume();
-        deleter->WaitFor();
+        MakeStore();
+        auto rule = std::make_shared<SeamRule>(DefaultStores());
+        rule->Judged = [&](std::string_view domain) {
+            if (rule->Order.size() != 1) return;
+            // After the first site, as `ignore add` in another process writes it.
+            std::vector<std::string> others;
+            for (const std::string& other : Domains)
+                if (other != domain) others.push_back(other);
+            platform::ReplaceFileAtomically(IgnoreListFile(), EncodeIgnoreList(others, "UTF-8"));
+        };
+        auto deleter = Run(walking, rule);
         ASSERT_EQ(deleter->WalkError, "");
-        ASSERT_FALSE(rule->First.empty());
-        for (const std::string& domain : domains) {
-            const bool gone = domain == rule->First;
-            EXPECT_EQ(Exists(SharedRoot + Native("/x1/" + domain + "/one.sol")), !gone)
-                << domain << (walking ? " walking" : " list");
-            EXPECT_EQ(Exists(SharedRoot + Native("/x1/" + domain + "/p/two.sol")), !gone)
-                << domain << (walking ? " walking" : " list");
-        }
-        EXPECT_EQ(deleter->Summary.CookiesDeleted, 2);
-        EXPECT_EQ(deleter->KeptCount, 6);
-        std::filesystem::remove_all(SharedRoot);
-        ResetIgnoreList();
+        ASSERT_FALSE(rule->Order.empty());
+        for (const std::string& domain : Domains)
+            EXPECT_EQ(Stays(domain), domain != rule->Order.front()) << domain << walking;
+        EXPECT_EQ(deleter->Summary.CookiesDeleted, 2) << walking;
+        EXPECT_EQ(deleter->KeptCount, 6) << walking;
     }
+}
+
+// What may go is decided in one place: a domain the rule keeps stays in either form.
+TEST_F(DeletionFormsTest, TheRuleDecidesForBothForms) {
+    for (bool walking : {false, true}) {
+        MakeStore();
+        auto rule = std::make_shared<SeamRule>(DefaultStores());
+        rule->Also = {"b.com"};
+        auto deleter = Run(walking, rule);
+        for (const std::string& domain : Domains)
+            EXPECT_EQ(Stays(domain), domain == "b.com") << domain << walking;
+        EXPECT_EQ(deleter->Summary.CookiesDeleted, 6) << walking;
+        EXPECT_EQ(deleter->Summary.DomainsKept, 1) << walking;
+    }
+}
+
+// A stopped deletion says what went until then and leaves the rest as it stands; a clean
+// that met an unexpected error says the same; a file another clean deleted first is no
+// deletion of this one.
+TEST_F(DeletionFormsTest, StoppedFailedAndRacedDeletionsTellWhatTheyDeleted) {
+    enum class Event { Stop, Error, DeletedFirst };
+    for (Event event : {Event::Stop, Event::Error, Event::DeletedFirst})
+        for (bool walking : {false, true}) {
+            if (event == Event::Error && !walking) continue;  // the list form meets none
+            MakeStore();
+            auto rule = std::make_shared<SeamRule>(DefaultStores());
+            TThreadFlashCookiesDeleter* running = nullptr;
+            rule->Judged = [&](std::string_view domain) {
+                if (event == Event::DeletedFirst) {
+                    if (rule->Order.size() == 2)
+                        for (const char* name : FileNames)
+                            std::filesystem::remove(FileOf(std::string(domain), name));
+                } else if (rule->Order.size() == 2) {
+                    // The second site: the first one's files went.
+                    if (event == Event::Stop) running->Progress->Stop = true;
+                    if (event == Event::Error) throw std::runtime_error("out of memory");
+                }
+            };
+            auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(DefaultStores())
+                                   : TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+            running = deleter.get();
+            deleter->Threads = 1;
+            deleter->Rule = rule;
+            deleter->Resume();
+            deleter->WaitFor();
+            const std::string label =
+                std::to_string(static_cast<int>(event)) + (walking ? " walking" : " list");
+            ASSERT_GE(rule->Order.size(), 2u) << label;
+            const TCleanSummary& summary = deleter->Summary;
+            if (event == Event::DeletedFirst) {
+                EXPECT_FALSE(deleter->Stopped) << label;
+                for (const std::string& domain : Domains) EXPECT_FALSE(Stays(domain)) << label;
+                EXPECT_EQ(summary.CookiesDeleted, 6) << label;
+                EXPECT_EQ(summary.DomainsDeleted, 3) << label;
+                EXPECT_EQ(summary.BytesFreed, 6) << label;
+                continue;
+            }
+            EXPECT_EQ(deleter->Stopped, event == Event::Stop) << label;
+            EXPECT_EQ(deleter->WalkError, event == Event::Error ? "out of memory" : "") << label;
+            EXPECT_EQ(summary.CookiesDeleted, 2) << label;
+            EXPECT_EQ(summary.DomainsDeleted, 1) << label;
+            EXPECT_EQ(summary.BytesFreed, 2) << label;
+            EXPECT_FALSE(Stays(rule->Order[0])) << label;
+            for (size_t i = 1; i < rule->Order.size(); ++i)
+                EXPECT_TRUE(Stays(rule->Order[i])) << label;
+            if (event == Event::Stop) {
+                // The list form keeps what it did not come to; the walk lists what it met.
+                EXPECT_EQ(deleter->KeptCount, walking ? 1 : 6) << label;
+                EXPECT_EQ(summary.Text(), std::string("Deleted 2 cookies of 1 domain (2 bytes "
+                                                      "freed); ") +
+                                              (walking ? "1 domain" : "3 domains") +
+                                              " kept; 0 files could not be deleted.")
+                    << label;
+            }
+        }
 }
