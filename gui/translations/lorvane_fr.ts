@@ -251,6 +251,18 @@
         <source>The deletion failed: %1</source>
         <translation>La suppression a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Arrêté : seul ce que la recherche avait trouvé est affiché.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Arrêté : %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

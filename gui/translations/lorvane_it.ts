@@ -251,6 +251,18 @@
         <source>The deletion failed: %1</source>
         <translation>L’eliminazione non è riuscita: %1</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Interrotto: viene mostrato solo ciò che la ricerca aveva trovato.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Interrotto: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -251,6 +251,18 @@
         <source>The deletion failed: %1</source>
         <translation>A exclusão falhou: %1</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Interrompido: só é mostrado o que a busca já havia encontrado.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Interrompido: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>
