@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FileEntry.h"
 #include "platform/ThreadStart.h"
 #include "store/TFDListBuilder.h"
 #include "store/TRecordVisitor.h"
@@ -34,10 +35,10 @@ void GatherDeletion(const TStoreWalk& walk, TFDExtracter& extracter) {
 
 TDateTime TFDExtracter::FileTimeToDateTime(int64_t ticks) {
     // 1601-01-01 is tick 0; 10000-01-01 is 3,067,671 days later.
-    constexpr int64_t TicksPerDay = 864000000000LL;
-    constexpr int64_t End = 3067671LL * TicksPerDay;
+    constexpr int64_t End = 3067671LL * platform::TicksPerDay;
     if (ticks < 0 || ticks >= End) return 0;
-    return static_cast<TDateTime>(static_cast<long double>(ticks) / TicksPerDay - 109205.0L);
+    return static_cast<TDateTime>(static_cast<long double>(ticks) / platform::TicksPerDay -
+                                  static_cast<long double>(platform::DaysFrom1601ToDateZero));
 }
 
 void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
