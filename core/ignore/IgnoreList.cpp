@@ -218,7 +218,11 @@ void LoadIgnoreListFile() {
 }
 
 bool RefreshIgnoreListFile() {
-    const platform::DataFileStamp now = platform::StampOfDataFile(IgnoreListFile());
+    return RefreshIgnoreListFile(IgnoreListFile());
+}
+
+bool RefreshIgnoreListFile(const std::string& listFile) {
+    const platform::DataFileStamp now = platform::StampOfDataFile(listFile);
     auto fresh = [&now] {
         std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
         return LoadedStampKnown && LoadedStamp == now;

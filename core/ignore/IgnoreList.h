@@ -30,6 +30,8 @@ void LoadIgnoreListFile();
 // returned. False when the file changed and could not be read (the list then stays as it
 // was, and the read error is remembered as LoadIgnoreListFile remembers it).
 bool RefreshIgnoreListFile();
+// The same, for a caller that holds IgnoreListFile's path (asked thousands of times a pass).
+bool RefreshIgnoreListFile(const std::string& listFile);
 // Why fci.lvn could not be read when it was last read; empty when it could (or was missing).
 std::string IgnoreListReadError();
 // Empties the list and forgets a read error, as at the start of a process.

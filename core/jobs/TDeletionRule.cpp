@@ -5,10 +5,10 @@
 #include "store/FlashStores.h"
 
 TDeletionRule::TDeletionRule(std::vector<TFlashStore> stores)
-    : FStores(std::move(stores)), FNested(NestedFolders(FStores)) {}
+    : FStores(std::move(stores)), FNested(NestedFolders(FStores)), FListFile(IgnoreListFile()) {}
 
 bool TDeletionRule::KeepsDomain(std::string_view domain) {
-    if (!RefreshIgnoreListFile()) return true;
+    if (!RefreshIgnoreListFile(FListFile)) return true;
     return IsDomainIgnored(domain);
 }
 

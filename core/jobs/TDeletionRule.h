@@ -40,4 +40,5 @@ public:
 private:
     std::vector<TFlashStore> FStores;
     std::vector<std::vector<std::string>> FNested;
+    std::string FListFile;  // IgnoreListFile, as it was when the deletion began
 };
