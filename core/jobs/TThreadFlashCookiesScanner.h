@@ -72,6 +72,9 @@ public:
 protected:
     void Execute() override;
     void StartFailed(const std::string& reason) override;
+    // The walk stops where it stands: its result would be dropped. (A deletion the user
+    // started goes on to its end when its page goes.)
+    void OwnerLetsGo() override { Progress->Stop = true; }
 
 private:
     TThreadFlashCookiesScanner() = default;
