@@ -298,6 +298,67 @@ bool TBranchWalk::Finish() {
     return FStack.empty();
 }
 
+// What every branch of one walk shares, whatever thread walks it.
+struct TWalkShared {
+    std::atomic<int32_t>* Found = nullptr;
+    const std::atomic<bool>* Stop = nullptr;
+    std::atomic<bool>* Stopped = nullptr;
+};
+
+// One site folder, on whichever thread the pool runs it, beneath graft, on stack: that
+// thread's own, kept for its next site (a walk takes tens of thousands of sites, each a few
+// folders deep; a site never walks another on its thread).
+int64_t WalkSite(TSiteWalkPool::TSite& site, uint32_t graft, TFDList& files, TFDList& folders,
+                 std::vector<std::string>& unreadable, TStoreVisitor& visitor,
+                 std::vector<TFrame>& stack, const TWalkShared& shared) {
+    stack.clear();  // what a walk that failed left
+    TFrame frame;
+    frame.Reader = std::move(site.Reader);
+    frame.Self = std::move(site.Self);
+    frame.Folder = TFDListBuilder::AddFolder(files, graft, frame.Self.Name);
+    frame.RecordDomain = frame.Domain =
+        site.Domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, site.Domain);
+    frame.OnWay = site.OnWay;
+    frame.Below = std::move(site.Below);
+    stack.push_back(std::move(frame));
+    static const std::string NoRoot;
+    const TBranchContext context{files,         folders,        unreadable,   visitor,
+                                 nullptr,       NoRoot,         NoSiteDepth,  site.Store,
+                                 *site.LeftOut, site.GraftPath, shared.Found, shared.Stop,
+                                 shared.Stopped};
+    return TBranchWalk(context, stack).Run();
+}
+
+// Walks the store at index, whose nested folders below its root are leftOut, into files
+// and folders, its sites through sites when there is a pool.
+void WalkRoot(const TFlashStore& store, uint16_t index, const std::vector<std::string>& leftOut,
+              TFDList& files, TFDList& folders, std::vector<std::string>& unreadable,
+              TStoreVisitor& visitor, TSiteWalkPool* sites, const TWalkShared& shared) {
+    // A store below a link in the home is not the store: it counts as absent; so does a
+    // root that is missing, unreadable or a link.
+    platform::FileEntry self;
+    if (!StoreRootUsable(store.Root) || !platform::LookUpEntry(store.Root, self) || !IsFolder(self))
+        return;
+    TFrame root;
+    root.Reader = visitor.OpenRoot(store.Root);
+    root.Self = std::move(self);
+    root.Folder = TFDListBuilder::AddFolder(files, TFDList::NoFolder, store.Root);
+    // A store of one row gives every record beneath it, and its root, that row's domain.
+    root.RecordDomain = root.Domain =
+        store.Domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, store.Domain);
+    root.WholePath = true;
+    root.OnWay = !leftOut.empty();
+    std::vector<TFrame> stack;
+    stack.push_back(std::move(root));
+    const size_t siteDepth =
+        store.DomainLevel < 0 ? NoSiteDepth : static_cast<size_t>(store.DomainLevel);
+    static const std::string NoGraft;
+    const TBranchContext context{files,        folders,     unreadable,    visitor, sites,
+                                 store.Root,   siteDepth,   index,         leftOut, NoGraft,
+                                 shared.Found, shared.Stop, shared.Stopped};
+    TBranchWalk(context, stack).Run();
+}
+
 }  // namespace
 
 struct TStoreWalk::TThreadRoom {
@@ -327,66 +388,26 @@ std::string TStoreWalk::FolderPath(const TFDList& files, uint32_t folder,
 int32_t TStoreWalk::Walk(const std::vector<TFlashStore>& stores, TFDList& files, TFDList& folders,
                          std::vector<std::string>& unreadable) {
     FStopped = false;
+    const TWalkShared shared{Found, Stop, &FStopped};
     std::unique_ptr<TSiteWalkPool> sites;
     // A fold takes the sites through the pool, on one thread too.
     if (FVisitors.size() > 1 || FFold)
         sites = std::make_unique<TSiteWalkPool>(
             static_cast<unsigned>(FVisitors.size()),
-            [this](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& siteFiles,
-                   TFDList& siteFolders, std::vector<std::string>& siteUnreadable, size_t thread) {
-                // One site folder, on whichever thread the pool runs it, beneath graft.
-                std::vector<TFrame>& stack = FRooms[thread].Stack;
-                stack.clear();  // what a walk that failed left
-                TFrame frame;
-                frame.Reader = std::move(site.Reader);
-                frame.Self = std::move(site.Self);
-                frame.Folder = TFDListBuilder::AddFolder(siteFiles, graft, frame.Self.Name);
-                frame.RecordDomain = frame.Domain =
-                    site.Domain.empty() ? NoDomain
-                                        : TFDListBuilder::AddDomain(siteFiles, site.Domain);
-                frame.OnWay = site.OnWay;
-                frame.Below = std::move(site.Below);
-                stack.push_back(std::move(frame));
-                static const std::string NoRoot;
-                const TBranchContext context{
-                    siteFiles, siteFolders, siteUnreadable, *FVisitors[thread], nullptr,
-                    NoRoot,    NoSiteDepth, site.Store,     *site.LeftOut,      site.GraftPath,
-                    Found,     Stop,        &FStopped};
-                return TBranchWalk(context, stack).Run();
+            [this, &shared](TSiteWalkPool::TSite& site, uint32_t graft, TFDList& siteFiles,
+                            TFDList& siteFolders, std::vector<std::string>& siteUnreadable,
+                            size_t thread) {
+                return WalkSite(site, graft, siteFiles, siteFolders, siteUnreadable,
+                                *FVisitors[thread], FRooms[thread].Stack, shared);
             },
             FFold);
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)
         for (std::string& path : leftOut[i]) path.erase(0, stores[i].Root.size() + 1);
-    static const std::string NoGraft;
-    for (size_t i = 0; i < stores.size(); ++i) {
-        const TFlashStore& store = stores[i];
-        // A store below a link in the home is not the store: it counts as absent; so does
-        // a root that is missing, unreadable or a link.
-        platform::FileEntry self;
-        if (!StoreRootUsable(store.Root) || !platform::LookUpEntry(store.Root, self) ||
-            !IsFolder(self))
-            continue;
-        TFrame root;
-        root.Reader = FVisitors[0]->OpenRoot(store.Root);
-        root.Self = std::move(self);
-        root.Folder = TFDListBuilder::AddFolder(files, TFDList::NoFolder, store.Root);
-        // A store of one row gives every record beneath it, and its root, that row's domain.
-        root.RecordDomain = root.Domain =
-            store.Domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, store.Domain);
-        root.WholePath = true;
-        root.OnWay = !leftOut[i].empty();
-        std::vector<TFrame> stack;
-        stack.push_back(std::move(root));
-        const size_t siteDepth =
-            store.DomainLevel < 0 ? NoSiteDepth : static_cast<size_t>(store.DomainLevel);
-        const TBranchContext context{files,       folders,    unreadable, *FVisitors[0],
-                                     sites.get(), store.Root, siteDepth,  static_cast<uint16_t>(i),
-                                     leftOut[i],  NoGraft,    Found,      Stop,
-                                     &FStopped};
-        TBranchWalk(context, stack).Run();
-    }
+    for (size_t i = 0; i < stores.size(); ++i)
+        WalkRoot(stores[i], static_cast<uint16_t>(i), leftOut[i], files, folders, unreadable,
+                 *FVisitors[0], sites.get(), shared);
     int32_t folded = 0;
     if (sites) {
         sites->Join(files, folders, unreadable);

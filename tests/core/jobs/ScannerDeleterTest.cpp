@@ -679,27 +679,38 @@ protected:
 }  // namespace
 
 // Once another process's add has returned, no file of the domain goes, in either form of
-// deletion: fci.lvn is looked at again before each site.
+// deletion: fci.lvn is looked at again before each site. A list that changed and cannot be
+// read any more keeps every domain from then on.
 TEST_F(DeletionFormsTest, ADomainAddedWhileADeletionRunsIsKeptFromThenOn) {
-    for (bool walking : {false, true}) {
-        MakeStore();
-        auto rule = std::make_shared<SeamRule>(DefaultStores());
-        rule->Judged = [&](std::string_view domain) {
-            if (rule->Order.size() != 1) return;
-            // After the first site, as `ignore add` in another process writes it.
-            std::vector<std::string> others;
-            for (const std::string& other : Domains)
-                if (other != domain) others.push_back(other);
-            platform::ReplaceFileAtomically(IgnoreListFile(), EncodeIgnoreList(others, "UTF-8"));
-        };
-        auto deleter = Run(walking, rule);
-        ASSERT_EQ(deleter->WalkError, "");
-        ASSERT_FALSE(rule->Order.empty());
-        for (const std::string& domain : Domains)
-            EXPECT_EQ(Stays(domain), domain != rule->Order.front()) << domain << walking;
-        EXPECT_EQ(deleter->Summary.CookiesDeleted, 2) << walking;
-        EXPECT_EQ(deleter->KeptCount, 6) << walking;
-    }
+    for (bool unreadable : {false, true})
+        for (bool walking : {false, true}) {
+            MakeStore();
+            auto rule = std::make_shared<SeamRule>(DefaultStores());
+            rule->Judged = [&](std::string_view domain) {
+                if (rule->Order.size() != 1) return;
+                if (unreadable) {
+                    std::filesystem::remove(IgnoreListFile());
+                    MakeFolder(IgnoreListFile());
+                    return;
+                }
+                // After the first site, as `ignore add` in another process writes it.
+                std::vector<std::string> others;
+                for (const std::string& other : Domains)
+                    if (other != domain) others.push_back(other);
+                platform::ReplaceFileAtomically(IgnoreListFile(),
+                                                EncodeIgnoreList(others, "UTF-8"));
+            };
+            auto deleter = Run(walking, rule);
+            const std::string label =
+                std::string(unreadable ? "unreadable " : "added ") + (walking ? "walking" : "list");
+            ASSERT_EQ(deleter->WalkError, "") << label;
+            ASSERT_FALSE(rule->Order.empty()) << label;
+            for (const std::string& domain : Domains)
+                EXPECT_EQ(Stays(domain), domain != rule->Order.front()) << domain << label;
+            EXPECT_EQ(deleter->Summary.CookiesDeleted, 2) << label;
+            EXPECT_EQ(deleter->KeptCount, 6) << label;
+            std::filesystem::remove_all(IgnoreListFile());
+        }
 }
 
 // What may go is decided in one place: a domain the rule keeps stays in either form.
