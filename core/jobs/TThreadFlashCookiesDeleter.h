@@ -55,7 +55,7 @@ public:
     int32_t FailedCount = 0;
     // Each of them with its reason, in path order.
     std::vector<TFailedDeletion> Failures;
-    // What went and what stayed, counted before and after the deletion.
+    // What went (as the deletion itself deleted it) and what stayed.
     TCleanSummary Summary;
     // The files deleted so far, while the deletion runs; may be shared with whoever shows
     // it (set before the thread starts or resumes). Its Stop ends the deletion early.
