@@ -88,7 +88,8 @@ public:
     // The files of records from to to; returns how many it deleted.
     int32_t Delete(int from, int to, const std::atomic<bool>& stop) {
         int32_t deleted = 0;
-        for (int index = from; index < to && !stop.load(std::memory_order_relaxed); ++index) {
+        int index = from;
+        for (; index < to && !stop.load(std::memory_order_relaxed); ++index) {
             if (FList.IsDirectory(index)) continue;
             if (Keeps(index, stop)) {
                 ++Kept;
@@ -105,9 +106,11 @@ public:
             ++Kept;
             Failures.push_back({FPath.Of(index), std::move(reason)});
         }
+        if (index < to) Stopped = true;
         return deleted;
     }
 
+    bool Stopped = false;  // a stop request left files of its chunks undone
     int32_t Kept = 0;
     std::vector<TFailedDeletion> Failures;
     int32_t DeletedFiles = 0;
@@ -120,8 +123,9 @@ private:
     bool Keeps(int index, const std::atomic<bool>& stop) {
         if (FList.DomainId(index) != FLastDomain) {
             FLastDomain = FList.DomainId(index);
-            FKeepsDomain = FRule.KeepsDomain(FList.DomainText(FLastDomain)) ||
-                           stop.load(std::memory_order_relaxed);
+            FKeepsDomain = FRule.KeepsDomain(FList.DomainText(FLastDomain));
+            if (!FKeepsDomain && stop.load(std::memory_order_relaxed))
+                FKeepsDomain = Stopped = true;
         }
         return FKeepsDomain || FRule.NotTheStores(FList.Store(index), FPath.Of(index));
     }
@@ -207,6 +211,7 @@ void TThreadFlashCookiesDeleter::DeleteListedFiles() {
                 share.Delete(chunks[c].first, chunks[c].second, Progress->Stop),
                 std::memory_order_relaxed);
         const std::lock_guard<std::mutex> lock(resultsLock);
+        if (share.Stopped) Stopped = true;
         FailedCount += static_cast<int32_t>(share.Failures.size());
         for (TFailedDeletion& failure : share.Failures) Failures.push_back(std::move(failure));
         FDeleted.Files += share.DeletedFiles;
@@ -226,7 +231,12 @@ void TThreadFlashCookiesDeleter::WalkAndDelete() {
     walk.Threads = Threads;
     walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
         // A stop asked for while a domain is judged keeps its files.
-        [this](const std::string& domain) { return Rule->KeepsDomain(domain) || StopAsked(); },
+        [this](const std::string& domain) {
+            if (Rule->KeepsDomain(domain)) return true;
+            if (!StopAsked()) return false;
+            FStopKept = true;
+            return true;
+        },
         FRoots, FHomes, &Progress->Deleted});
     walk.Found = &Progress->Found;
     walk.Stop = &Progress->Stop;
@@ -235,6 +245,7 @@ void TThreadFlashCookiesDeleter::WalkAndDelete() {
     } catch (const std::exception& error) {
         WalkError = error.what();
     }
+    Stopped = walk.Stopped || FStopKept;
     Unreadable = std::move(walk.Unreadable);
     for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
         Failures.push_back({std::move(failure.Path), std::move(failure.Reason)});
@@ -284,8 +295,8 @@ void TThreadFlashCookiesDeleter::Execute() {
         FHomes.push_back(StoreBase(store.Root));
     }
     if (!Rule) Rule = std::make_shared<TDeletionRule>(FStores);
+    FStopKept = false;
     if (FList || FFilePass == &TThreadFlashCookiesDeleter::WalkAndDelete) (this->*FFilePass)();
-    Stopped = StopAsked();
     std::sort(Failures.begin(), Failures.end(),
               [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
     // After a stop, what was not come to is left as it stands, its folders with it.

@@ -5,6 +5,7 @@
 // Owned by its creator, whose release waits for the thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,8 +61,8 @@ public:
     // The files deleted so far, while the deletion runs; may be shared with whoever shows
     // it (set before the thread starts or resumes). Its Stop ends the deletion early.
     std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
-    // Whether a stop request ended the deletion early: Summary then tells what went until
-    // then, and the list holds the rest.
+    // Whether a stop request ended the deletion early (left files undone): Summary then
+    // tells what went until then, and the list holds the rest.
     bool Stopped = false;
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
@@ -105,6 +106,8 @@ private:
     void RemoveEmptiedFolders();
     void Deliver();
     bool StopAsked() const { return Progress->Stop.load(std::memory_order_relaxed); }
+    // The walking form kept a domain's files because a stop was asked for while it was judged.
+    std::atomic<bool> FStopKept{false};
 
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
