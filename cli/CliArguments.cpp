@@ -11,13 +11,10 @@ CliArguments::CliArguments()
            "lorvane-cli"} {
     FApp.set_version_flag("--version", std::string(ProgramVersion));
     FApp.require_subcommand(1);
-    FApp.footer(
-        "Exit status: 0 success; 1 some files could not be deleted; 2 usage error; 3 a data "
-        "file (with show: a cookie file) could not be read or written; 4 show: a cookie file "
-        "breaks its format; 5 show: a cookie file meets a limit of the reader; 6 show, backup: "
-        "no cookie file of the domain in the stores scanned; 7 the scan failed, or an "
-        "unexpected error; 8 backup, restore: the archive could not be written, was refused "
-        "or the restore stopped.");
+    std::string footer = "Exit status:";
+    for (const auto& [status, meaning] : CliExitStatusMeanings)
+        footer += (status == ExitSuccess ? " " : "; ") + std::to_string(status) + ' ' + meaning;
+    FApp.footer(footer + '.');
 
     // Each command hangs below the command its words before the last name.
     std::map<std::string, CLI::App*> parsers{{"", &FApp}};

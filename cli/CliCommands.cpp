@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CliInterrupt.h"
 #include "CliProgress.h"
 #include "ContentsPrinter.h"
 #include "ReportPrinter.h"
@@ -10,6 +11,7 @@
 #include "ignore/DomainNameError.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
+#include "report/SizeText.h"
 #include "settings/DateTime.h"
 #include "settings/ProgramSettings.h"
 
@@ -49,6 +51,7 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
     TScanRows rows;
     {
         CliProgress progress(FErr, ProgressShown());
+        CliInterrupt interrupt(progress.Counts());
         if (records)
             scan = TOperations::Scan(others, progress.Counts());
         else
@@ -65,13 +68,27 @@ int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherS
                 : ReportPrinter(*rows.Report, rows.FileCount, rows.FolderCount,
                                 StoreStates(rows.Stores), rows.Unreadable);
     json ? printer.PrintJson(FOut, records) : printer.PrintText(FOut);
+    if (records ? scan.Stopped : rows.Stopped) {
+        FErr << "lorvane-cli: the scan was stopped; only what it had found is shown\n";
+        return ExitInterrupted;
+    }
     return UnreadableStatus(records ? scan.Unreadable : rows.Unreadable,
                             "their files are not counted", FErr);
 }
 
 int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json) {
     if (!outcome.ScanError.empty()) {
-        FErr << "lorvane-cli: the scan failed, nothing was deleted: " << outcome.ScanError << '\n';
+        const TCleanSummary& went = outcome.Summary;
+        if (!went.DeletedAny()) {
+            FErr << "lorvane-cli: the scan failed, nothing was deleted: " << outcome.ScanError
+                 << '\n';
+            return ExitFailed;
+        }
+        // The walk deletes as it goes: what went before the error is gone and told.
+        FErr << "lorvane-cli: the clean stopped on an error after deleting " << went.CookiesDeleted
+             << " cookie(s) of " << went.DomainsDeleted << " domain(s) ("
+             << FormatSizeText(std::to_string(went.BytesFreed)) << " freed): " << outcome.ScanError
+             << '\n';
         return ExitFailed;
     }
     if (print) {
@@ -94,6 +111,10 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
             FErr << "  and " << outcome.Failures.size() - Named << " more\n";
         status = ExitNotAllDeleted;
     }
+    if (outcome.Stopped) {
+        FErr << "lorvane-cli: the clean was stopped; the files it had not come to are left\n";
+        status = ExitInterrupted;
+    }
     return status;
 }
 
@@ -102,6 +123,7 @@ int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
     TCleanOutcome outcome;
     {
         CliProgress progress(FErr, ProgressShown());
+        CliInterrupt interrupt(progress.Counts());
         outcome = TOperations::Clean(others, progress.Counts());
     }
     return ReportClean(outcome, true, json);

@@ -15,9 +15,34 @@ enum CliExitStatus {
     // show: no cookie file of the domain in the stores scanned; copy-to-ruffle: no save of the
     // domains
     ExitNoSuchDomain = 6,
-    ExitFailed = 7,  // the scan failed, or an unexpected error; nothing more was done
+    // The scan failed, or an unexpected error; nothing more was done (a clean says what it
+    // deleted before).
+    ExitFailed = 7,
     // backup: the archive could not be written; restore: the archive was refused (nothing
     // written) or the restore stopped (what was restored before is listed); copy-to-ruffle:
     // the copy failed (what was copied before is listed)
     ExitArchive = 8,
+    // scan, clean: Ctrl-C stopped the walk; what it did until then is told (128 + SIGINT)
+    ExitInterrupted = 130,
+};
+
+// Each status with what it means, for --help.
+inline constexpr struct {
+    CliExitStatus Status;
+    const char* Meaning;
+} CliExitStatusMeanings[] = {
+    {ExitSuccess, "success"},
+    {ExitNotAllDeleted, "some files could not be deleted, or a folder could not be read"},
+    {ExitUsage, "usage error"},
+    {ExitDataFile, "a data file (with show: a cookie file) could not be read or written"},
+    {ExitMalformed, "show: a cookie file breaks its format"},
+    {ExitLimited, "show: a cookie file meets a limit of the reader"},
+    {ExitNoSuchDomain,
+     "show, backup: no cookie file of the domain in the stores scanned; copy-to-ruffle: no "
+     "save of the domains"},
+    {ExitFailed, "the scan failed, or an unexpected error (a clean says what it deleted before)"},
+    {ExitArchive,
+     "backup, restore: the archive could not be written, was refused or the "
+     "restore stopped; copy-to-ruffle: the copy failed"},
+    {ExitInterrupted, "scan, clean: stopped by Ctrl-C (what was done until then is told)"},
 };

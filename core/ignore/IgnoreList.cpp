@@ -20,6 +20,14 @@ namespace {
 TDomainList IgnoredDomains;
 std::string ReadError;
 std::mutex IgnoredDomainsLock;
+// The file's stamp when this process last read or wrote it, under IgnoredDomainsLock:
+// the list is at least as new as the file was then. Unknown at the start and after a
+// reset, so that the next freshness check reads the file.
+platform::DataFileStamp LoadedStamp;
+bool LoadedStampKnown = false;
+// Taken around a freshness check's reading, so that threads that find the file changed at
+// the same moment read it once.
+std::mutex RefreshLock;
 
 // The folder's lock, taken around every read-modify-write of the file.
 std::string IgnoreListLockFile() {
@@ -29,9 +37,13 @@ std::string IgnoreListLockFile() {
 // The file's entries and the form it holds them in: false when it is missing (the form is
 // then a new file's); throws TDataFileError when it exists and cannot be read (the reason
 // is remembered).
-bool ReadIgnoreListFile(std::vector<std::string>& domains, TIgnoreListForm& form) {
+// The stamp is the file's before it was read (stamp), so that a change made while it is
+// read shows at the next check.
+bool ReadIgnoreListFile(std::vector<std::string>& domains, TIgnoreListForm& form,
+                        platform::DataFileStamp& stamp) {
     form = TIgnoreListForm::LocaleCharset;
     const std::string path = IgnoreListFile();
+    stamp = platform::StampOfDataFile(path);
     std::string bytes, reason;
     switch (platform::ReadWholeFile(path, bytes, reason)) {
         case platform::ReadStatus::Missing: {
@@ -57,6 +69,21 @@ bool ReadIgnoreListFile(std::vector<std::string>& domains, TIgnoreListForm& form
 void ReplaceList(std::vector<std::string> domains) {
     std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
     IgnoredDomains.Assign(std::move(domains));
+}
+
+// The list as read from the file in the state stamp tells.
+void ReplaceList(std::vector<std::string> domains, const platform::DataFileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    IgnoredDomains.Assign(std::move(domains));
+    LoadedStamp = stamp;
+    LoadedStampKnown = true;
+}
+
+// The file read, missing or not: the list is as new as the file in the state stamp tells.
+void NoteStamp(const platform::DataFileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+    LoadedStamp = stamp;
+    LoadedStampKnown = true;
 }
 
 void WriteIgnoreListFile(const std::vector<std::string>& domains, TIgnoreListForm form) {
@@ -89,6 +116,7 @@ void ResetIgnoreList() {
     std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
     IgnoredDomains.Clear();
     ReadError.clear();
+    LoadedStampKnown = false;
 }
 
 namespace {
@@ -182,7 +210,32 @@ std::string EncodeIgnoreList(const std::vector<std::string>& domains, const std:
 void LoadIgnoreListFile() {
     std::vector<std::string> domains;
     TIgnoreListForm form;
-    if (ReadIgnoreListFile(domains, form)) ReplaceList(std::move(domains));
+    platform::DataFileStamp stamp;
+    if (ReadIgnoreListFile(domains, form, stamp))
+        ReplaceList(std::move(domains), stamp);
+    else
+        NoteStamp(stamp);
+}
+
+bool RefreshIgnoreListFile() {
+    return RefreshIgnoreListFile(IgnoreListFile());
+}
+
+bool RefreshIgnoreListFile(const std::string& listFile) {
+    const platform::DataFileStamp now = platform::StampOfDataFile(listFile);
+    auto fresh = [&now] {
+        std::lock_guard<std::mutex> guard(IgnoredDomainsLock);
+        return LoadedStampKnown && LoadedStamp == now;
+    };
+    if (fresh()) return true;
+    std::lock_guard<std::mutex> reading(RefreshLock);
+    if (fresh()) return true;  // another thread read it meanwhile
+    try {
+        LoadIgnoreListFile();
+    } catch (const TDataFileError&) {
+        return false;
+    }
+    return true;
 }
 
 std::string DomainNameProblem(std::string_view domain, const std::string& charset,
@@ -226,11 +279,15 @@ void ChangeIgnoreList(Change change) {
     }
     std::vector<std::string> current;
     TIgnoreListForm form;
-    if (!ReadIgnoreListFile(current, form)) current = {};
+    platform::DataFileStamp stamp;
+    if (!ReadIgnoreListFile(current, form, stamp)) current = {};
     list.Assign(std::move(current));
     const bool changed = change(list, form);
-    ReplaceList(list.Items());
-    if (changed) WriteIgnoreListFile(list.Items(), form);
+    ReplaceList(list.Items(), stamp);
+    if (!changed) return;
+    WriteIgnoreListFile(list.Items(), form);
+    // Still under the folder's lock: the file is the one just written.
+    NoteStamp(platform::StampOfDataFile(IgnoreListFile()));
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ std::string IgnoreListFile();
 // the list as it was, and is remembered: IgnoreListReadError tells why until a later load
 // or change reads the file again.
 void LoadIgnoreListFile();
+// The freshness rule of a deletion: looks at fci.lvn (one look-up of its identity, size
+// and change time) and reads it again when it is not as this process last read or wrote
+// it, so that a domain another process added is on the list from the moment its add
+// returned. False when the file changed and could not be read (the list then stays as it
+// was, and the read error is remembered as LoadIgnoreListFile remembers it).
+bool RefreshIgnoreListFile();
+// The same, for a caller that holds IgnoreListFile's path (asked thousands of times a pass).
+bool RefreshIgnoreListFile(const std::string& listFile);
 // Why fci.lvn could not be read when it was last read; empty when it could (or was missing).
 std::string IgnoreListReadError();
 // Empties the list and forgets a read error, as at the start of a process.

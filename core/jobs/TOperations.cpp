@@ -189,6 +189,7 @@ TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches,
             outcome.List = done.TakeResults();
             outcome.Stores = done.Stores;
             outcome.Unreadable = std::move(done.Unreadable);
+            outcome.Stopped = done.Stopped;
         },
         includeOtherStores, includeCaches);
     if (progress) scanner->Progress = std::move(progress);
@@ -208,6 +209,7 @@ TScanRows TOperations::ScanRows(bool includeOtherStores, std::shared_ptr<TProgre
             outcome.Report = std::move(done.Report);
             outcome.Stores = done.Stores;
             outcome.Unreadable = std::move(done.Unreadable);
+            outcome.Stopped = done.Stopped;
         },
         includeOtherStores, FlashCachesOn());
     scanner->RowsOnly = true;
@@ -283,6 +285,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
     outcome.FailedCount = deleter->FailedCount;
     outcome.Failures = std::move(deleter->Failures);
     outcome.Summary = deleter->Summary;
+    outcome.Stopped = deleter->Stopped;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
@@ -312,6 +315,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     outcome.FailedCount = deleter->FailedCount;
     outcome.Failures = std::move(deleter->Failures);
     outcome.Summary = deleter->Summary;
+    outcome.Stopped = deleter->Stopped;
     outcome.Unreadable = std::move(deleter->Unreadable);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();

@@ -36,6 +36,7 @@ struct TScanOutcome {
     std::string Error;  // the scan ended with an unexpected error; List is then empty
     std::vector<std::string> Unreadable;  // folders whose contents could not all be read
     std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+    bool Stopped = false;  // the progress's Stop ended the walk early: List is what it met
 };
 
 // What a scan found, as one row per domain: for a caller that shows only the rows, the
@@ -48,6 +49,7 @@ struct TScanRows {
     std::string Error;  // the scan ended with an unexpected error; Report is then empty
     std::vector<std::string> Unreadable;  // folders whose contents could not all be read
     std::vector<TFlashStore> Stores;      // the stores scanned; the rows' Stores index it
+    bool Stopped = false;  // the progress's Stop ended the walk early: the rows are of what it met
 };
 
 // What a deletion or a clean left.
@@ -59,9 +61,13 @@ struct TCleanOutcome {
     // What went and what stayed; its domains kept are those the ignore list keeps, not
     // one left only because a file of it could not be deleted (Failures names those).
     TCleanSummary Summary;
-    std::string ScanError;                // a clean whose scan failed deleted nothing
+    // The walk of a clean ended with an unexpected error; Summary tells what it deleted
+    // before, Left is empty.
+    std::string ScanError;
     std::vector<std::string> Unreadable;  // folders the scan could not read: nothing in them went
     std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
+    bool Stopped =
+        false;  // the progress's Stop ended the deletion: Summary is what went until then
 };
 
 // One known store as `stores` lists it.

@@ -92,6 +92,7 @@ void TThread::Start(TSynchronizer synchronizer) {
 
 void TThread::Finish() {
     FStopping = true;
+    OwnerLetsGo();
     {
         std::lock_guard<std::mutex> guard(FHandOver->Lock);
         FHandOver->Dropped = true;

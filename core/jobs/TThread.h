@@ -61,6 +61,9 @@ protected:
     void Start(TSynchronizer synchronizer);
     // True once the owner lets the thread go: Execute ends its work early where it can.
     bool Stopping() const { return FStopping; }
+    // Called on the owner's thread as it lets the thread go, before it waits for Execute:
+    // a class whose work reads a stop request of its own sets it here.
+    virtual void OwnerLetsGo() {}
 
     virtual void Execute() = 0;
     // The interactive form's answer to a thread that could not be started: runs on the window

@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "ignore/IgnoreList.h"
 #include "platform/PathText.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
 #include "store/FlashStores.h"
 #include "store/TFDExtracter.h"
+#include "store/TFDInfo.h"
 
 namespace {
 
-// Files per share of the file pass (a folder's files are never split).
+// Files per chunk of the list form's file pass (a folder's files are never split).
 constexpr int ChunkRecords = 256;
 
 // Runs work on up to count threads, this one among them (on fewer when the system starts
@@ -75,12 +75,95 @@ private:
     bool FBuilt = false;
 };
 
-// True when path is one of folders or lies below one.
-bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders)
-        if (path == folder || platform::StartBelow(path, folder) != std::string_view::npos)
-            return true;
-    return false;
+// One thread's part of the list form's file pass: its own remover, the chunks it takes and
+// what it deleted, kept and could not delete there.
+class TListShare {
+public:
+    TListShare(const TFDList& list, TDeletionRule& rule, const std::vector<std::string>& roots,
+               const std::vector<std::string>& homes, std::vector<uint8_t>& keep)
+        : FList(list), FRule(rule), FRemover(roots, homes), FPath(list), FKeep(keep) {
+        DeletedDomain.assign(list.DomainCount(), 0);
+    }
+
+    // The files of records from to to; returns how many it deleted.
+    int32_t Delete(int from, int to, const std::atomic<bool>& stop) {
+        int32_t deleted = 0;
+        int index = from;
+        for (; index < to && !stop.load(std::memory_order_relaxed); ++index) {
+            if (FList.IsDirectory(index)) continue;
+            if (Keeps(index, stop)) {
+                ++Kept;
+                continue;
+            }
+            std::string reason;
+            if (FRemover.DeleteFile(FPath.Of(index), reason)) {
+                FKeep[static_cast<size_t>(index)] = 0;
+                // One another clean deleted first leaves the list, but is no deletion of
+                // this one.
+                if (!FRemover.LastWasGone()) Count(index, deleted);
+                continue;
+            }
+            ++Kept;
+            Failures.push_back({FPath.Of(index), std::move(reason)});
+        }
+        if (index < to) Stopped = true;
+        return deleted;
+    }
+
+    bool Stopped = false;  // a stop request left files of its chunks undone
+    int32_t Kept = 0;
+    std::vector<TFailedDeletion> Failures;
+    int32_t DeletedFiles = 0;
+    int64_t DeletedBytes = 0;
+    std::vector<uint8_t> DeletedDomain;  // by domain of the list's table
+
+private:
+    // The rule, asked about a domain once per run of records of one domain; a stop asked
+    // for meanwhile keeps the domain's files.
+    bool Keeps(int index, const std::atomic<bool>& stop) {
+        if (FList.DomainId(index) != FLastDomain) {
+            FLastDomain = FList.DomainId(index);
+            FKeepsDomain = FRule.KeepsDomain(FList.DomainText(FLastDomain));
+            if (!FKeepsDomain && stop.load(std::memory_order_relaxed))
+                FKeepsDomain = Stopped = true;
+        }
+        return FKeepsDomain || FRule.NotTheStores(FList.Store(index), FPath.Of(index));
+    }
+    void Count(int index, int32_t& deleted) {
+        ++deleted;
+        ++DeletedFiles;
+        DeletedBytes = AddSizes(DeletedBytes, FList.Size(index));
+        if (FList.DomainId(index) < DeletedDomain.size()) DeletedDomain[FList.DomainId(index)] = 1;
+    }
+
+    const TFDList& FList;
+    TDeletionRule& FRule;
+    platform::StoreRemover FRemover;
+    TRecordPath FPath;
+    std::vector<uint8_t>& FKeep;
+    uint32_t FLastDomain = UINT32_MAX;
+    bool FKeepsDomain = false;
+};
+
+// The list's records cut into chunks of about ChunkRecords, a folder's files in one.
+std::vector<std::pair<int, int>> ChunksOf(const TFDList& list) {
+    std::vector<std::pair<int, int>> chunks;
+    for (int i = 0; i < list.Count();) {
+        int end = i + 1;
+        while (end < list.Count() &&
+               (end - i < ChunkRecords || list.FolderOf(end) == list.FolderOf(end - 1)))
+            ++end;
+        chunks.emplace_back(i, end);
+        i = end;
+    }
+    return chunks;
+}
+
+int32_t FileRecords(const TFDList& list) {
+    int32_t files = 0;
+    for (int i = 0; i < list.Count(); ++i)
+        if (!list.IsDirectory(i)) ++files;
+    return files;
 }
 
 }  // namespace
@@ -88,8 +171,8 @@ bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders)
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
     std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
     std::vector<TFlashStore> stores) {
-    std::unique_ptr<TThreadFlashCookiesDeleter> deleter(
-        new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
+    std::unique_ptr<TThreadFlashCookiesDeleter> deleter(new TThreadFlashCookiesDeleter(
+        std::move(list), std::move(stores), &TThreadFlashCookiesDeleter::DeleteListedFiles));
     deleter->OnDeletionDone = std::move(onDeletionDone);
     deleter->Start(std::move(synchronizer));
     return deleter;
@@ -97,52 +180,105 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateAuto(
     std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores) {
-    return std::unique_ptr<TThreadFlashCookiesDeleter>(
-        new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
+    return std::unique_ptr<TThreadFlashCookiesDeleter>(new TThreadFlashCookiesDeleter(
+        std::move(list), std::move(stores), &TThreadFlashCookiesDeleter::DeleteListedFiles));
 }
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::CreateWalking(
     std::vector<TFlashStore> stores) {
-    std::unique_ptr<TThreadFlashCookiesDeleter> deleter(
-        new TThreadFlashCookiesDeleter(nullptr, std::move(stores)));
-    deleter->FWalking = true;
-    return deleter;
+    return std::unique_ptr<TThreadFlashCookiesDeleter>(new TThreadFlashCookiesDeleter(
+        nullptr, std::move(stores), &TThreadFlashCookiesDeleter::WalkAndDelete));
 }
 
 std::unique_ptr<TFDList> TThreadFlashCookiesDeleter::TakeList() {
     return std::move(FList);
 }
 
-bool TThreadFlashCookiesDeleter::KeepsFolder(uint16_t store, const std::string& path) const {
-    // Another program's store root stays where that program expects to find it.
-    return store < FStores.size() && FStores[store].KeepsRoot && path == FStores[store].Root;
+void TThreadFlashCookiesDeleter::DeleteListedFiles() {
+    TFDList& list = *FList;
+    // The records of deleted files leave the list, the rest keep their order. The files of
+    // different folders go to different threads, each with its own remover.
+    std::vector<uint8_t> keep(static_cast<size_t>(list.Count()), 1);
+    const std::vector<std::pair<int, int>> chunks = ChunksOf(list);
+    std::atomic<size_t> nextChunk{0};
+    std::vector<uint8_t> deletedDomain(list.DomainCount(), 0);
+    std::mutex resultsLock;  // guards the results while the threads add theirs
+    auto deleteFiles = [&] {
+        TListShare share(list, *Rule, FRoots, FHomes, keep);
+        for (size_t c; (c = nextChunk++) < chunks.size();)
+            // Counted for the progress display once per chunk.
+            Progress->Deleted.fetch_add(
+                share.Delete(chunks[c].first, chunks[c].second, Progress->Stop),
+                std::memory_order_relaxed);
+        const std::lock_guard<std::mutex> lock(resultsLock);
+        if (share.Stopped) Stopped = true;
+        FailedCount += static_cast<int32_t>(share.Failures.size());
+        for (TFailedDeletion& failure : share.Failures) Failures.push_back(std::move(failure));
+        FDeleted.Files += share.DeletedFiles;
+        FDeleted.Bytes = AddSizes(FDeleted.Bytes, share.DeletedBytes);
+        for (size_t d = 0; d < deletedDomain.size(); ++d)
+            deletedDomain[d] |= share.DeletedDomain[d];
+    };
+    RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
+                 deleteFiles);
+    for (uint32_t d = 0; d < deletedDomain.size(); ++d)
+        if (deletedDomain[d]) FDeleted.Domains.insert(list.DomainText(d));
+    list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
 }
 
-void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& roots,
-                                               const std::vector<std::string>& homes) {
+void TThreadFlashCookiesDeleter::WalkAndDelete() {
+    TFDExtracter walk;
+    walk.Threads = Threads;
+    walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
+        // A stop asked for while a domain is judged keeps its files.
+        [this](const std::string& domain) {
+            if (Rule->KeepsDomain(domain)) return true;
+            if (!StopAsked()) return false;
+            FStopKept = true;
+            return true;
+        },
+        FRoots, FHomes, &Progress->Deleted});
+    walk.Found = &Progress->Found;
+    walk.Stop = &Progress->Stop;
     try {
-        TFDExtracter walk;
-        walk.Threads = Threads;
-        walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
-            [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes,
-            &Progress->Deleted});
-        walk.Found = &Progress->Found;
         walk.Scan(FStores);
-        Unreadable = std::move(walk.Unreadable);
-        for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
-            Failures.push_back({std::move(failure.Path), std::move(failure.Reason)});
-        // Every file recorded stayed: its domain is kept, or its deletion failed.
-        KeptCount = walk.Files.Count();
-        FailedCount = static_cast<int32_t>(Failures.size());
-        FWalkDeleted.Files = walk.DeletedFiles;
-        FWalkDeleted.Bytes = walk.DeletedBytes;
-        FWalkDeleted.Domains = std::move(walk.DeletedDomains);
-        FList = std::make_unique<TFDList>(std::move(walk.Files));
-        FList->Append(std::move(walk.Folders));
     } catch (const std::exception& error) {
         WalkError = error.what();
-        FList.reset();
     }
+    Stopped = walk.Stopped || FStopKept;
+    Unreadable = std::move(walk.Unreadable);
+    for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
+        Failures.push_back({std::move(failure.Path), std::move(failure.Reason)});
+    FailedCount = static_cast<int32_t>(Failures.size());
+    // What went before an error is told all the same.
+    FDeleted.Files = walk.DeletedFiles;
+    FDeleted.Bytes = walk.DeletedBytes;
+    FDeleted.Domains = std::move(walk.DeletedDomains);
+    if (!WalkError.empty()) return;
+    FList = std::make_unique<TFDList>(std::move(walk.Files));
+    FList->Append(std::move(walk.Folders));
+}
+
+void TThreadFlashCookiesDeleter::RemoveEmptiedFolders() {
+    // Each folder stands after the folders beneath it, so one pass removes a whole emptied
+    // tree, innermost first.
+    TFDList& list = *FList;
+    platform::StoreRemover remover(FRoots, FHomes);
+    TRecordPath path(list);
+    list.CompactIndexed([&](int index) {
+        if (!list.IsDirectory(index)) return true;
+        const std::string& folder = path.Of(index);
+        const uint16_t store = list.Store(index);
+        return Rule->KeepsFolder(store, folder) || Rule->NotTheStores(store, folder) ||
+               !remover.RemoveDirectory(folder);
+    });
+}
+
+void TThreadFlashCookiesDeleter::Deliver() {
+    if (OnDeletionDone)
+        Synchronize([this] {
+            if (OnDeletionDone) OnDeletionDone(*this);
+        });
 }
 
 void TThreadFlashCookiesDeleter::Execute() {
@@ -150,112 +286,28 @@ void TThreadFlashCookiesDeleter::Execute() {
     FailedCount = 0;
     Failures.clear();
     Summary = TCleanSummary();
-    // Each root is reached from its own user folder, as the walk reached it.
-    std::vector<std::string> roots, homes;
+    FDeleted = {};
+    Stopped = false;
+    FRoots.clear();
+    FHomes.clear();
     for (const TFlashStore& store : FStores) {
-        roots.push_back(store.Root);
-        homes.push_back(StoreBase(store.Root));
+        FRoots.push_back(store.Root);
+        FHomes.push_back(StoreBase(store.Root));
     }
-    // Another store, or the program's data, inside a store is none of its files, even in
-    // a list made before it came there.
-    const std::vector<std::vector<std::string>> nested = NestedFolders(FStores);
-    if (FWalking) WalkAndDelete(roots, homes);
-    if (FList) {
-        TFDList& list = *FList;
-        if (!FWalking) Summary.Before(list);
-        auto notTheStores = [&](int index, TRecordPath& path) {
-            const uint16_t store = list.Store(index);
-            return store < nested.size() && !nested[store].empty() &&
-                   AtOrBelow(path.Of(index), nested[store]);
-        };
-        // File pass: each file is deleted unless its domain is ignored; the records of
-        // deleted files leave the list, the rest keep their order. The files of different
-        // folders go to different threads, each with its own remover.
-        std::vector<uint8_t> keep(FWalking ? 0 : static_cast<size_t>(list.Count()), 1);
-        std::vector<std::pair<int, int>> chunks;
-        for (int i = 0; !FWalking && i < list.Count();) {
-            int end = i + 1;
-            while (end < list.Count() &&
-                   (end - i < ChunkRecords || list.FolderOf(end) == list.FolderOf(end - 1)))
-                ++end;
-            chunks.emplace_back(i, end);
-            i = end;
-        }
-        std::atomic<size_t> nextChunk{0};
-        std::atomic<int32_t> kept{0}, failed{0};
-        std::mutex failuresLock;  // guards Failures while the threads add theirs
-        auto deleteFiles = [&] {
-            platform::StoreRemover remover(roots, homes);
-            TRecordPath path(list);
-            int32_t keptHere = 0, failedHere = 0;
-            std::vector<TFailedDeletion> failuresHere;
-            for (size_t c; (c = nextChunk++) < chunks.size();) {
-                int32_t deletedHere = 0;
-                uint32_t lastDomain = UINT32_MAX;
-                bool ignored = false;
-                for (int index = chunks[c].first; index < chunks[c].second; ++index) {
-                    if (list.IsDirectory(index)) continue;
-                    // Asked once per run of records of one domain.
-                    if (list.DomainId(index) != lastDomain) {
-                        lastDomain = list.DomainId(index);
-                        ignored = IsDomainIgnored(list.DomainText(lastDomain));
-                    }
-                    if (ignored || notTheStores(index, path)) {
-                        ++keptHere;
-                        continue;
-                    }
-                    std::string reason;
-                    if (remover.DeleteFile(path.Of(index), reason)) {
-                        keep[static_cast<size_t>(index)] = 0;
-                        ++deletedHere;
-                        continue;
-                    }
-                    ++keptHere;
-                    ++failedHere;
-                    failuresHere.push_back({path.Of(index), std::move(reason)});
-                }
-                // Counted for the progress display once per chunk.
-                Progress->Deleted.fetch_add(deletedHere, std::memory_order_relaxed);
-            }
-            kept += keptHere;
-            failed += failedHere;
-            const std::lock_guard<std::mutex> lock(failuresLock);
-            for (TFailedDeletion& failure : failuresHere) Failures.push_back(std::move(failure));
-        };
-        if (!FWalking) {
-            RunOnThreads(
-                std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
-                deleteFiles);
-            KeptCount = kept;
-            FailedCount = failed;
-            std::sort(
-                Failures.begin(), Failures.end(),
-                [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
-            list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
-        }
-        // Folder pass: each folder stands after the folders beneath it, so one pass
-        // removes a whole emptied tree, innermost first.
-        platform::StoreRemover remover(roots, homes);
-        TRecordPath path(list);
-        list.CompactIndexed([&](int index) {
-            if (!list.IsDirectory(index)) return true;
-            const std::string& folder = path.Of(index);
-            return KeepsFolder(list.Store(index), folder) || notTheStores(index, path) ||
-                   !remover.RemoveDirectory(folder);
-        });
-        if (FWalking)
-            Summary.Walked(FWalkDeleted.Files, FWalkDeleted.Bytes, FWalkDeleted.Domains, list,
-                           FailedCount);
-        else
-            Summary.After(list, FailedCount);
-        if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
-    }
-    if (OnDeletionDone)
-        Synchronize([this] {
-            if (OnDeletionDone) OnDeletionDone(*this);
-        });
+    if (!Rule) Rule = std::make_shared<TDeletionRule>(FStores);
+    FStopKept = false;
+    if (FList || FFilePass == &TThreadFlashCookiesDeleter::WalkAndDelete) (this->*FFilePass)();
+    std::sort(Failures.begin(), Failures.end(),
+              [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
+    // After a stop, what was not come to is left as it stands, its folders with it.
+    if (FList && !Stopped) RemoveEmptiedFolders();
+    const TFDList none;
+    const TFDList& left = FList ? *FList : none;
+    KeptCount = FileRecords(left);
+    Summary.Walked(FDeleted.Files, FDeleted.Bytes, FDeleted.Domains, left, FailedCount);
+    if (FList && OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
+    Deliver();
 }
-
 void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
     ErrorMessage = "the deletion could not be started: " + reason;
     KeptCount = 0;

@@ -5,6 +5,7 @@
 // Owned by its creator, whose release waits for the thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "jobs/TDeletionRule.h"
 #include "jobs/TProgress.h"
 #include "jobs/TThread.h"
 #include "report/TCleanSummary.h"
@@ -47,23 +49,27 @@ public:
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateWalking(
         std::vector<TFlashStore> stores);
 
-    // File records not deleted: those of ignored domains and those whose deletion failed.
+    // File records not deleted: those of ignored domains, those whose deletion failed and,
+    // after a stop, those not come to.
     int32_t KeptCount = 0;
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     // Each of them with its reason, in path order.
     std::vector<TFailedDeletion> Failures;
-    // What went and what stayed, counted before and after the deletion.
+    // What went (as the deletion itself deleted it) and what stayed.
     TCleanSummary Summary;
     // The files deleted so far, while the deletion runs; may be shared with whoever shows
-    // it (set before the thread starts or resumes).
+    // it (set before the thread starts or resumes). Its Stop ends the deletion early.
     std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
+    // Whether a stop request ended the deletion early (left files undone): Summary then
+    // tells what went until then, and the list holds the rest.
+    bool Stopped = false;
     TDeletionDoneEvent OnDeletionDone;
     // Set when the deletion could not be started; nothing was deleted, every file is
     // counted as kept and failed.
     std::string ErrorMessage;
-    // The walking form: the walk ended with an unexpected error (the list is then empty; what
-    // it deleted before is gone), and the folders it could not read to their end.
+    // The walking form: the walk ended with an unexpected error (the list is then empty;
+    // Summary tells what it deleted before), and the folders it could not read to their end.
     std::string WalkError;
     std::vector<std::string> Unreadable;
     // How many threads delete files of different folders side by side: 0 for as many as
@@ -74,6 +80,10 @@ public:
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
 
+    // What decides whether a file may go, asked by every form; made for the stores when the
+    // deletion starts unless set before.
+    std::shared_ptr<TDeletionRule> Rule;
+
     // Hands the list back as the deletion left it (once the thread is done).
     std::unique_ptr<TFDList> TakeList();
 
@@ -82,22 +92,34 @@ protected:
     void StartFailed(const std::string& reason) override;
 
 private:
-    // The folder at path, of the store at index store, is the root of a store that keeps
-    // its root.
-    bool KeepsFolder(uint16_t store, const std::string& path) const;
-    void WalkAndDelete(const std::vector<std::string>& roots,
-                       const std::vector<std::string>& homes);
-    TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)
-        : FList(std::move(list)), FStores(std::move(stores)) {}
+    using TFilePass = void (TThreadFlashCookiesDeleter::*)();
+    TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores,
+                               TFilePass filePass)
+        : FList(std::move(list)), FStores(std::move(stores)), FFilePass(filePass) {}
+
+    // The steps of a deletion. The file pass, chosen at creation: each file of the list
+    // deleted unless the rule keeps it (DeleteListedFiles), or the stores walked and each
+    // file deleted as the walk meets it (WalkAndDelete). Then the folders left empty are
+    // removed, the summary made and the result delivered.
+    void DeleteListedFiles();
+    void WalkAndDelete();
+    void RemoveEmptiedFolders();
+    void Deliver();
+    bool StopAsked() const { return Progress->Stop.load(std::memory_order_relaxed); }
+    // The walking form kept a domain's files because a stop was asked for while it was judged.
+    std::atomic<bool> FStopKept{false};
+
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
-    bool FWalking = false;
-    // What the walking form deleted, for the summary.
+    TFilePass FFilePass;
+    // Each root reached from its own user folder, as the walk reached it.
+    std::vector<std::string> FRoots, FHomes;
+    // What the file pass deleted, for the summary.
     struct {
         int32_t Files = 0;
         int64_t Bytes = 0;
         std::set<std::string> Domains;
-    } FWalkDeleted;
+    } FDeleted;
     // Last: finishes the thread before any member above is destroyed.
     TFinisher FFinisher{this};
 };

@@ -43,8 +43,10 @@ void TThreadFlashCookiesScanner::Execute() {
             TDomainTally tally;
             TFDExtracter walk;
             walk.Found = &Progress->Found;
+            walk.Stop = &Progress->Stop;
             walk.Fold = &tally;
             walk.Scan(Stores);
+            Stopped = walk.Stopped;
             Results = std::make_unique<TFDList>();
             FileCount = walk.FileCount;
             FolderCount = tally.FolderCount();
@@ -53,7 +55,9 @@ void TThreadFlashCookiesScanner::Execute() {
         } else {
             TFileDeletion scan;
             scan.Extracter.Found = &Progress->Found;
+            scan.Extracter.Stop = &Progress->Stop;
             scan.Scan(Stores);
+            Stopped = scan.Extracter.Stopped;
             // The walker is done with its records: they move rather than being copied.
             Results = std::make_unique<TFDList>(std::move(scan.Files()));
             FileCount = Results->Count();

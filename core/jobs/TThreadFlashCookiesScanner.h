@@ -45,8 +45,10 @@ public:
     bool DeleteAfterwards = false;
     int32_t FileCount = 0;
     // The files found so far, while the walk runs; may be shared with whoever shows it
-    // (set before the thread starts or resumes).
+    // (set before the thread starts or resumes). Its Stop ends the walk early.
     std::shared_ptr<TProgress> Progress = std::make_shared<TProgress>();
+    // Whether a stop request ended the walk early: the results are of what it had met.
+    bool Stopped = false;
     // The folders whose contents could not all be read (TFDExtracter::Unreadable).
     std::vector<std::string> Unreadable;
     TScanDoneEvent OnScanDone;
@@ -70,6 +72,9 @@ public:
 protected:
     void Execute() override;
     void StartFailed(const std::string& reason) override;
+    // The walk stops where it stands: its result would be dropped. (A deletion the user
+    // started goes on to its end when its page goes.)
+    void OwnerLetsGo() override { Progress->Stop = true; }
 
 private:
     TThreadFlashCookiesScanner() = default;

@@ -44,4 +44,21 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 // a missing file is a failure.
 bool DeleteDataFile(const std::string& path, std::string& reason);
 
+// What tells one state of a data file from the next without reading it: the file's
+// identity (device and inode; volume and file index on Windows), its size, its change
+// time and its write time. A file replaced (ReplaceFileAtomically), written or deleted gets another
+// stamp.
+struct DataFileStamp {
+    bool Exists = false;  // false also when the file could not be looked up
+    uint64_t Device = 0;
+    uint64_t File = 0;
+    uint64_t Size = 0;
+    // In the system's units: nanoseconds on POSIX, 100-ns ticks on Windows.
+    int64_t ChangeTime = 0;
+    int64_t WriteTime = 0;
+    bool operator==(const DataFileStamp&) const = default;
+};
+// The stamp of the file at path (a link followed), in one look-up.
+DataFileStamp StampOfDataFile(const std::string& path);
+
 }  // namespace platform

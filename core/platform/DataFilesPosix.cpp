@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -294,6 +295,21 @@ bool DeleteDataFile(const std::string& path, std::string& reason) {
     if (unlink(path.c_str()) == 0) return true;
     reason = ErrorText(errno);
     return false;
+}
+
+DataFileStamp StampOfDataFile(const std::string& path) {
+    DataFileStamp stamp;
+    struct statx info {};
+    if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT,
+              STATX_INO | STATX_SIZE | STATX_CTIME | STATX_MTIME, &info) != 0)
+        return stamp;
+    stamp.Exists = true;
+    stamp.Device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    stamp.File = info.stx_ino;
+    stamp.Size = info.stx_size;
+    stamp.ChangeTime = info.stx_ctime.tv_sec * 1000000000LL + info.stx_ctime.tv_nsec;
+    stamp.WriteTime = info.stx_mtime.tv_sec * 1000000000LL + info.stx_mtime.tv_nsec;
+    return stamp;
 }
 
 }  // namespace platform

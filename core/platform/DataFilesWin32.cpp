@@ -190,4 +190,26 @@ bool DeleteDataFile(const std::string& path, std::string& reason) {
     return false;
 }
 
+DataFileStamp StampOfDataFile(const std::string& path) {
+    DataFileStamp stamp;
+    // Opened for no access at all: a reader or writer holding the file is not disturbed.
+    HANDLE file = CreateFileW(LongPath(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return stamp;
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    if (GetFileInformationByHandle(file, &info) &&
+        GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+        stamp.Exists = true;
+        stamp.Device = info.dwVolumeSerialNumber;
+        stamp.File = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+        stamp.Size = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+        stamp.ChangeTime = basic.ChangeTime.QuadPart;
+        stamp.WriteTime = basic.LastWriteTime.QuadPart;
+    }
+    CloseHandle(file);
+    return stamp;
+}
+
 }  // namespace platform

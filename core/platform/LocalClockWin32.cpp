@@ -1,6 +1,7 @@
 // The local clock on Windows.
 #include <cstdint>
 
+#include "platform/FileEntry.h"
 #include "platform/LocalClock.h"
 #include "platform/Win32Text.h"
 
@@ -11,12 +12,13 @@ double NowLocal() {
     GetLocalTime(&local);
     FILETIME time{};
     SystemTimeToFileTime(&local, &time);
-    // The local clock's reading in file-time ticks; 109205 days lie between 1601-01-01
-    // and 1899-12-30.
+    // The local clock's reading in file-time ticks, to whole milliseconds.
     int64_t ticks = static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) |
                                          time.dwLowDateTime);
-    int64_t milliseconds = ticks / 10000;
-    return static_cast<double>(milliseconds) / 86400000.0 - 109205.0;
+    constexpr int64_t TicksPerMillisecond = TicksPerSecond / 1000;
+    const int64_t milliseconds = ticks / TicksPerMillisecond;
+    return static_cast<double>(milliseconds) / (TicksPerDay / TicksPerMillisecond) -
+           static_cast<double>(DaysFrom1601ToDateZero);
 }
 
 }  // namespace platform

@@ -15,11 +15,10 @@ inline constexpr unsigned StatxMask = STATX_BASIC_STATS | STATX_BTIME;
 
 // 100 ns ticks since 1601-01-01 UTC of a statx time stamp.
 inline int64_t TicksOf(const struct statx_timestamp& stamp) {
-    constexpr int64_t SecondsFrom1601To1970 = 11644473600LL;
     // A time too far off for 64-bit ticks stays at the nearest end of their range.
     int64_t ticks;
     if (__builtin_add_overflow(stamp.tv_sec, SecondsFrom1601To1970, &ticks) ||
-        __builtin_mul_overflow(ticks, 10000000LL, &ticks) ||
+        __builtin_mul_overflow(ticks, TicksPerSecond, &ticks) ||
         __builtin_add_overflow(ticks, stamp.tv_nsec / 100, &ticks))
         return stamp.tv_sec < 0 ? INT64_MIN : INT64_MAX;
     return ticks;

@@ -51,6 +51,9 @@ public:
     // a folder and a mount point stay, with the same reasons. The path is resolved as
     // above; on POSIX only the entry's own unlink follows.
     bool DeleteListed(const std::string& path, uint32_t attributes, std::string& reason);
+    // Whether the entry of the last DeleteFile or DeleteListed was already gone (someone
+    // else deleted it first): true was returned, but nothing was deleted here.
+    bool LastWasGone() const { return FLastGone; }
     // Removes one empty folder; a link or a mount point is not one. True when it was
     // removed or was already gone.
     bool RemoveDirectory(const std::string& path);
@@ -71,6 +74,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> FState;
+    bool FLastGone = false;
 };
 
 }  // namespace platform

@@ -92,9 +92,11 @@ StoreRemover::~StoreRemover() = default;
 
 namespace {
 
-// Removes the entry name from the open folder; an entry already gone counts as removed.
-bool UnlinkIn(int folder, const std::string& name, std::string& reason) {
-    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+// Removes the entry name from the open folder; an entry already gone counts as removed,
+// and sets gone.
+bool UnlinkIn(int folder, const std::string& name, std::string& reason, bool& gone) {
+    if (unlinkat(folder, name.c_str(), 0) == 0) return true;
+    if (errno == ENOENT) return gone = true;
     reason = SystemErrorText(static_cast<unsigned long>(errno));
     return false;
 }
@@ -122,12 +124,13 @@ bool StoreRemover::DeleteFile(const std::string& path) {
 }
 
 bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
+    FLastGone = false;
     StorePathChain::Target target;
     struct statx info {};
     Outcome outcome = FState->Find(path, target, info);
     if (outcome != Outcome::Open) {
         if (outcome != Outcome::Gone) reason = UnreachedReason;
-        return outcome == Outcome::Gone;
+        return FLastGone = outcome == Outcome::Gone;
     }
     if (S_ISDIR(info.stx_mode)) {
         reason = FolderReason;
@@ -137,22 +140,23 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
         reason = ReadOnlyReason;
         return false;
     }
-    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason);
+    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason, FLastGone);
 }
 
 bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, std::string& reason) {
+    FLastGone = false;
     StorePathChain::Target target;
     Outcome outcome = FState->Chain.Resolve(path, target);
     if (outcome != Outcome::Open) {
         if (outcome != Outcome::Gone) reason = UnreachedReason;
-        return outcome == Outcome::Gone;
+        return FLastGone = outcome == Outcome::Gone;
     }
     if (const char* stays = ListedReason(attributes)) {
         reason = stays;
         return false;
     }
     // A link goes itself; a file bound over another (a mount point) is refused (EBUSY).
-    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason);
+    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason, FLastGone);
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {
@@ -177,11 +181,12 @@ bool StoreRemover::DeleteListed(const DirectoryReader& folder, const std::string
                                 const FileEntry& entry, std::string& reason) {
     if (!folder.IsConfined())
         return DeleteListed(PathIn(folderPath, entry.Name), entry.Attributes, reason);
+    FLastGone = false;
     if (const char* stays = ListedReason(entry.Attributes)) {
         reason = stays;
         return false;
     }
-    return UnlinkIn(folder.Handle(), entry.Name, reason);
+    return UnlinkIn(folder.Handle(), entry.Name, reason, FLastGone);
 }
 
 bool StoreRemover::RemoveDirectory(const DirectoryReader& parent, const std::string& parentPath,

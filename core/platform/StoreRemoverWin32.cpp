@@ -100,16 +100,18 @@ bool StoreRemover::DeleteFile(const std::string& path) {
 }
 
 bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
+    FLastGone = false;
     std::wstring full;
     DWORD attributes = 0;
     Outcome outcome = FState->Find(path, full, attributes);
     if (outcome != Outcome::Open) {
         if (outcome != Outcome::Gone) reason = UnreachedReason;
-        return outcome == Outcome::Gone;
+        return FLastGone = outcome == Outcome::Gone;
     }
-    const auto done = [&reason](bool deleted) {
+    const auto done = [this, &reason](bool deleted) {
         const DWORD error = deleted ? 0 : GetLastError();
-        if (deleted || IsGoneError(error)) return true;
+        if (deleted) return true;
+        if (IsGoneError(error)) return FLastGone = true;
         reason = SystemErrorText(error);
         return false;
     };

@@ -15,8 +15,9 @@ public:
     void Before(const TFDList& list);
     // Counts what it holds afterwards, with the files whose deletion failed.
     void After(const TFDList& list, int32_t notDeleted);
-    // Instead of both, for a deletion made as the walk went: the files deleted, their bytes
-    // and their domains, then what the list of what stayed holds.
+    // Instead of both, from what the deletion itself deleted (every deleter counts so, in
+    // either form): the files deleted, their bytes and their domains, then what the list of
+    // what stayed holds. A file someone else deleted first is none of them.
     void Walked(int32_t filesDeleted, int64_t bytesDeleted,
                 const std::set<std::string>& domainsDeleted, const TFDList& left,
                 int32_t notDeleted);

@@ -7,6 +7,7 @@
 
 #include "ignore/DomainCase.h"
 #include "ignore/IgnoreList.h"
+#include "ignore/TDomainList.h"
 
 TDomainReport::TDomainReport(const TFDList& list, std::vector<TFlashStore> stores)
     : TDomainReport(list) {
@@ -40,12 +41,21 @@ void RowDomainIds(const TFDList& list, std::vector<uint32_t>& rowOf) {
 }  // namespace
 
 TDomainReport::TDomainReport(const TFDList& list) : FItems(Group(list, 0, list.Count())) {
-    for (TDomainItem& item : FItems) item.Ignored = IsDomainIgnored(item.DomainName);
+    MarkIgnored();
 }
 
 TDomainReport::TDomainReport(std::vector<TDomainItem> items, std::vector<TFlashStore> stores)
     : FItems(std::move(items)), FStores(std::move(stores)) {
-    for (TDomainItem& item : FItems) item.Ignored = IsDomainIgnored(item.DomainName);
+    MarkIgnored();
+}
+
+void TDomainReport::MarkIgnored() {
+    // Asked row by row, the list's lock and the folding of each name would cost more than
+    // the rest of a large report.
+    TDomainList ignored;
+    ignored.Assign(IgnoredDomainNames());
+    const bool any = !ignored.Items().empty();
+    for (TDomainItem& item : FItems) item.Ignored = any && ignored.Contains(item.DomainName);
 }
 
 std::string TDomainReport::RowKey(const std::string& domain) {

@@ -50,6 +50,9 @@ public:
     static std::string_view RowKey(const std::string& domain, std::string& folded);
 
 private:
+    // Marks each item whose domain the ignore list holds, the list read once for all.
+    void MarkIgnored();
+
     std::vector<TDomainItem> FItems;
     std::vector<TFlashStore> FStores;
 };

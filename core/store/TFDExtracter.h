@@ -1,16 +1,17 @@
-// Walks a folder tree of a Flash Player store into file and folder records, deciding
-// each entry's web domain from its position in the tree.
+// Walks the folder trees of Flash Player stores into file and folder records (TStoreWalk
+// with a record visitor on each thread), or, given how, deletes as it walks and records
+// what stays (a deletion visitor on each thread).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "settings/DateTime.h"
+#include "store/TDeletionVisitor.h"
 #include "store/TFDList.h"
 #include "store/TFDListBuilder.h"
 #include "store/TFlashStore.h"
@@ -33,6 +34,10 @@ public:
     // Counts the files as the walk meets them, for a progress display (none when null);
     // read from any thread while the walk runs.
     std::atomic<int32_t>* Found = nullptr;
+    // Set from any thread while the walk runs (none when null), the walk reads no further
+    // entry; Stopped then tells so, and the records are those of what it had met.
+    const std::atomic<bool>* Stop = nullptr;
+    bool Stopped = false;
     // Set before Scan, the walk keeps no records of what lies in site folders: each site's
     // records go to Fold as soon as the site is walked (on the thread that walked it) and
     // are dropped, and at the end the walk's own records and the sites go to it in walk
@@ -40,29 +45,19 @@ public:
     // empty lists; FileCount still counts every file.
     TSiteFold* Fold = nullptr;
 
-    // Set before Scan, the walk deletes as it goes, through a remover confined to the
-    // stores (one for each thread): every file of a domain that Keeps does not hold is
-    // deleted as the walk meets it, judged by the attributes of that same look-up (a
-    // read-only file stays), and gets no record. Every file that stays is recorded as in a
-    // plain walk; those whose deletion failed are in NotDeleted too. The walk reads the
-    // stores through folders the remover opens (no link, no other file system on the way)
-    // and deletes in them; each folder below a root that it empties is removed as the walk
-    // finishes it and gets no record. Roots stay, and so does every folder that still
-    // holds something or could not be removed (not empty, a mount point, no access).
-    struct TDeleting {
-        std::function<bool(const std::string& domain)> Keeps;  // called from every thread
-        std::vector<std::string> Roots;  // the remover's roots, each reached from its home
-        std::vector<std::string> Homes;
-        // Counts the files deleted as the walk goes, for a progress display (none when null).
-        std::atomic<int32_t>* Deleted = nullptr;
-    };
+    // Set before Scan, the walk deletes as it goes (TDeletionVisitor): every file of a
+    // domain that Keeps does not hold is deleted as the walk meets it and gets no record;
+    // every file that stays is recorded as in a plain walk, those whose deletion failed in
+    // NotDeleted too. The walk reads the stores through folders the remover opens (no link,
+    // no other file system on the way) and deletes in them; each folder below a root that
+    // it empties is removed as the walk finishes it and gets no record. Roots stay, and so
+    // does every folder that still holds something or could not be removed.
+    using TDeleting = TDeletionVisitor::THow;
     std::unique_ptr<TDeleting> Deleting;
-    struct TNotDeleted {
-        std::string Path;
-        std::string Reason;  // as the system, or the remover, gives it
-    };
+    using TNotDeleted = TDeletionVisitor::TNotDeleted;
     std::vector<TNotDeleted> NotDeleted;  // in path order
-    // What the deletion took: the files, their bytes and the domains of those files.
+    // What the deletion took: the files, their bytes and the domains of those files; also
+    // after a walk that ended with an error (Scan throwing), as far as it had come.
     int32_t DeletedFiles = 0;
     int64_t DeletedBytes = 0;
     std::set<std::string> DeletedDomains;

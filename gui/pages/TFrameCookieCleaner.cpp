@@ -58,6 +58,12 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     LbCleanSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LbCleanSummary->setObjectName(QStringLiteral("LbCleanSummary"));
     LbCleanSummary->hide();
+    BtStop = new QPushButton(tr("Stop"), this);
+    BtStop->setObjectName(QStringLiteral("BtStop"));
+    BtStop->setFont(TTahomaFont::Make(12, false));
+    BtStop->setGeometry(16, 202, 64, 22);
+    BtStop->hide();
+    connect(BtStop, &QPushButton::clicked, this, [this] { BtStopClick(); });
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -124,6 +130,22 @@ void TFrameCookieCleaner::SetButtonsEnabled(bool enabled) {
     } else {
         FProgressTimer.start();
     }
+    BtStop->setEnabled(!enabled);
+    BtStop->setVisible(!enabled);
+}
+
+void TFrameCookieCleaner::BtStopClick() {
+    if (!FProgress) return;
+    FProgress->Stop = true;
+    BtStop->setEnabled(false);
+}
+
+void TFrameCookieCleaner::ShowNote(const QString& text) {
+    // Two lines under the counts, the rest cut; the whole text in the tooltip.
+    TFittedText::Set(LbCleanSummary, text, 147, 2);
+    LbCleanSummary->setToolTip(text);
+    LbCleanSummary->setAccessibleName(text);
+    LbCleanSummary->show();
 }
 
 void TFrameCookieCleaner::ShowProgress() {
@@ -176,7 +198,10 @@ void TFrameCookieCleaner::ScanDone(TThreadFlashCookiesScanner& scanner) {
         SetLabel(LbFlashCookiesCount,
                  tr("Flash Cookies: %n", nullptr, static_cast<int>(scanner.FileCount)));
         SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
-        if (scanner.DeleteAfterwards) DeleteCookies();
+        if (scanner.Stopped)
+            ShowNote(tr("Stopped: only what the scan had found is shown."));
+        else if (scanner.DeleteAfterwards)
+            DeleteCookies();
     } catch (...) {
         // The page stays usable; the result is simply not shown.
     }
@@ -208,11 +233,7 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
     const QString summary = TCleanSummaryText::Of(deleter.Summary);
-    // Two lines under the counts, the rest cut; the whole text in the tooltip.
-    TFittedText::Set(LbCleanSummary, summary, 147, 2);
-    LbCleanSummary->setToolTip(summary);
-    LbCleanSummary->setAccessibleName(summary);
-    LbCleanSummary->show();
+    ShowNote(deleter.Stopped ? tr("Stopped: %1").arg(summary) : summary);
     emit DeletionFinished();
     if (!deleter.ErrorMessage.empty()) {
         TMessageBox::Warning(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     void BtScanCookiesClick() { StartScan(false); }
     void BtViewCookiesClick() { ViewCookies(); }
     void BtDeleteCookiesClick() { DeleteCookies(); }
+    // Asks the running scan or deletion to stop where it stands; it then delivers what it
+    // did until then.
+    void BtStopClick();
     void TabFlashCookiesClick();
     void TabIgnoredCookiesClick();
 
@@ -69,6 +73,8 @@ public:
     // Below the two counts, only after a deletion: what it took away and left (the whole
     // text in its tooltip when the line cuts it).
     QLabel* LbCleanSummary;
+    // Beside the progress, only while a scan or a deletion runs.
+    QPushButton* BtStop;
 
 signals:
     // A scan or deletion of this page has delivered its result (after the labels and the
@@ -81,6 +87,8 @@ private:
     void DeletionDone(TThreadFlashCookiesDeleter& deleter);
     void SetButtonsEnabled(bool enabled);
     void SetLabel(QLabel* label, const QString& text);
+    // Shows text below the counts (LbCleanSummary).
+    void ShowNote(const QString& text);
 
     TFrameFlashCookieDetailedReport* FReportPage;
     TFrameFlashCookieIgnoreList* FIgnoreListPage;

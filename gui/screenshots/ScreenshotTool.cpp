@@ -21,13 +21,12 @@
 #include "common/TArtwork.h"
 #include "common/TTahomaFont.h"
 #include "common/TTemporaryHome.h"
-#include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "jobs/TThread.h"
 #include "pages/TFormSolContents.h"
 #include "pages/TFrameCookieCleaner.h"
 #include "pages/TFrameGetHelp.h"
 #include "pages/TFrameLearnMore.h"
-#include "store/FlashStores.h"
 
 namespace {
 
@@ -51,11 +50,15 @@ void WriteFile(const QString& path, const QByteArray& contents) {
     if (file.open(QIODevice::WriteOnly)) file.write(contents);
 }
 
+// Flash Player's shared-object store root, where the sample sites lie.
+QString SharedObjectRoot() {
+    return QString::fromStdString(TOperations::FlashPlayerStores().at(0).Root);
+}
+
 // A sample store: a handful of sites with a few cookies each.
 void MakeSampleStore() {
-    const QString shared =
-        QString::fromStdString(SharedObjectStoreRoot()) + QStringLiteral("/K7Q2ZP1M");
-    const QString settings = QString::fromStdString(SettingsStoreRoot());
+    const QString shared = SharedObjectRoot() + QStringLiteral("/K7Q2ZP1M");
+    const QString settings = QString::fromStdString(TOperations::FlashPlayerStores().at(1).Root);
     struct Site {
         const char* Host;
         int Files;
@@ -200,7 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     MakeSampleStore();
-    WriteFile(QString::fromStdString(IgnoreListFile()), "bank.example.com\r\nsocial.example\r\n");
+    TOperations::IgnoreDomains({"bank.example.com", "social.example"});
 
     ButtonSheet();
     {
@@ -223,8 +226,7 @@ int main(int argc, char** argv) {
         Save(*cleaner, QStringLiteral("cleaner-4-selected-scan-hover"));
         Leave(cleaner->BtScanCookies);
 
-        WriteContentsSamples(QString::fromStdString(SharedObjectStoreRoot()) +
-                             QStringLiteral("/K7Q2ZP1M/games.example.net"));
+        WriteContentsSamples(SharedObjectRoot() + QStringLiteral("/K7Q2ZP1M/games.example.net"));
         {
             TFormSolContents* contents = report->ShowContents();
             Save(*contents, QStringLiteral("contents-1-opening"));

@@ -358,6 +358,18 @@
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Interrotto: viene mostrato solo ciò che la ricerca aveva trovato.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Interrotto: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -378,6 +378,18 @@
             <numerusform>i jeszcze %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Zatrzymano: pokazano tylko to, co wyszukiwanie zdążyło znaleźć.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Zatrzymano: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

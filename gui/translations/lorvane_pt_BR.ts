@@ -358,6 +358,18 @@
             <numerusform>e mais %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stopped: only what the scan had found is shown.</source>
+        <translation>Interrompido: só é mostrado o que a busca já havia encontrado.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Interrompido: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrameFlashCookieDetailedReport</name>

@@ -10,6 +10,7 @@
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
+#include "platform/DataFiles.h"
 #include "platform/DirectoryReader.h"
 #include "platform/KnownFolders.h"
 #include "platform/StoreRemover.h"
@@ -620,4 +621,172 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
     EXPECT_EQ(again.Summary.Text(),
               "Deleted 0 cookies of 0 domains (0 bytes freed); 1 domain kept; 0 files could not "
               "be deleted.");
+}
+
+namespace {
+
+// The rule of a deletion with a seam between sites: Judged runs right after each domain
+// was judged (once per site here), before any file of it goes; Also keeps more domains.
+class SeamRule : public TDeletionRule {
+public:
+    using TDeletionRule::TDeletionRule;
+    bool KeepsDomain(std::string_view domain) override {
+        const bool keeps = TDeletionRule::KeepsDomain(domain) || Also.count(std::string(domain));
+        Order.emplace_back(domain);
+        if (Judged) Judged(domain);
+        return keeps;
+    }
+    std::function<void(std::string_view domain)> Judged;
+    std::set<std::string> Also;
+    std::vector<std::string> Order;  // the domains judged, in order
+};
+
+class DeletionFormsTest : public ScannerDeleterTest {
+protected:
+    const std::vector<std::string> Domains = {"a.com", "b.com", "c.com", "d.com"};
+    static constexpr const char* FileNames[] = {"/one.sol", "/p/two.sol"};
+
+    std::string FileOf(const std::string& domain, const char* name) const {
+        return SharedRoot + Native("/x1/" + domain + name);
+    }
+    // Two files of each domain, and no ignore list.
+    void MakeStore() {
+        std::filesystem::remove_all(SharedRoot);
+        for (const std::string& domain : Domains)
+            for (const char* name : FileNames) WriteFile(FileOf(domain, name), "x");
+        MakeFolder(DataFolder);
+        std::filesystem::remove(IgnoreListFile());
+        ResetIgnoreList();
+        TOperations::ReadIgnoreListBeforeDeleting();
+    }
+    // The deletion of the list form (the window's Delete, auto) or of the walking form
+    // (clean, the log-on clean) on one thread, with rule.
+    std::unique_ptr<TThreadFlashCookiesDeleter> Run(bool walking,
+                                                    const std::shared_ptr<SeamRule>& rule) {
+        auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(DefaultStores())
+                               : TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+        deleter->Threads = 1;
+        deleter->Rule = rule;
+        deleter->Resume();
+        deleter->WaitFor();
+        return deleter;
+    }
+    // Whether both files of domain are still there (or both gone); fails when only one is.
+    bool Stays(const std::string& domain) const {
+        const bool one = Exists(FileOf(domain, FileNames[0]));
+        EXPECT_EQ(Exists(FileOf(domain, FileNames[1])), one) << domain;
+        return one;
+    }
+};
+
+}  // namespace
+
+// Once another process's add has returned, no file of the domain goes, in either form of
+// deletion: fci.lvn is looked at again before each site. A list that changed and cannot be
+// read any more keeps every domain from then on.
+TEST_F(DeletionFormsTest, ADomainAddedWhileADeletionRunsIsKeptFromThenOn) {
+    for (bool unreadable : {false, true})
+        for (bool walking : {false, true}) {
+            MakeStore();
+            auto rule = std::make_shared<SeamRule>(DefaultStores());
+            rule->Judged = [&](std::string_view domain) {
+                if (rule->Order.size() != 1) return;
+                if (unreadable) {
+                    std::filesystem::remove(IgnoreListFile());
+                    MakeFolder(IgnoreListFile());
+                    return;
+                }
+                // After the first site, as `ignore add` in another process writes it.
+                std::vector<std::string> others;
+                for (const std::string& other : Domains)
+                    if (other != domain) others.push_back(other);
+                platform::ReplaceFileAtomically(IgnoreListFile(),
+                                                EncodeIgnoreList(others, "UTF-8"));
+            };
+            auto deleter = Run(walking, rule);
+            const std::string label =
+                std::string(unreadable ? "unreadable " : "added ") + (walking ? "walking" : "list");
+            ASSERT_EQ(deleter->WalkError, "") << label;
+            ASSERT_FALSE(rule->Order.empty()) << label;
+            for (const std::string& domain : Domains)
+                EXPECT_EQ(Stays(domain), domain != rule->Order.front()) << domain << label;
+            EXPECT_EQ(deleter->Summary.CookiesDeleted, 2) << label;
+            EXPECT_EQ(deleter->KeptCount, 6) << label;
+            std::filesystem::remove_all(IgnoreListFile());
+        }
+}
+
+// What may go is decided in one place: a domain the rule keeps stays in either form.
+TEST_F(DeletionFormsTest, TheRuleDecidesForBothForms) {
+    for (bool walking : {false, true}) {
+        MakeStore();
+        auto rule = std::make_shared<SeamRule>(DefaultStores());
+        rule->Also = {"b.com"};
+        auto deleter = Run(walking, rule);
+        for (const std::string& domain : Domains)
+            EXPECT_EQ(Stays(domain), domain == "b.com") << domain << walking;
+        EXPECT_EQ(deleter->Summary.CookiesDeleted, 6) << walking;
+        EXPECT_EQ(deleter->Summary.DomainsKept, 1) << walking;
+    }
+}
+
+// A stopped deletion says what went until then and leaves the rest as it stands; a clean
+// that met an unexpected error says the same; a file another clean deleted first is no
+// deletion of this one.
+TEST_F(DeletionFormsTest, StoppedFailedAndRacedDeletionsTellWhatTheyDeleted) {
+    enum class Event { Stop, Error, DeletedFirst };
+    for (Event event : {Event::Stop, Event::Error, Event::DeletedFirst})
+        for (bool walking : {false, true}) {
+            if (event == Event::Error && !walking) continue;  // the list form meets none
+            MakeStore();
+            auto rule = std::make_shared<SeamRule>(DefaultStores());
+            TThreadFlashCookiesDeleter* running = nullptr;
+            rule->Judged = [&](std::string_view domain) {
+                if (event == Event::DeletedFirst) {
+                    if (rule->Order.size() == 2)
+                        for (const char* name : FileNames)
+                            std::filesystem::remove(FileOf(std::string(domain), name));
+                } else if (rule->Order.size() == 2) {
+                    // The second site: the first one's files went.
+                    if (event == Event::Stop) running->Progress->Stop = true;
+                    if (event == Event::Error) throw std::runtime_error("out of memory");
+                }
+            };
+            auto deleter = walking ? TThreadFlashCookiesDeleter::CreateWalking(DefaultStores())
+                                   : TThreadFlashCookiesDeleter::CreateAuto(AutoScan());
+            running = deleter.get();
+            deleter->Threads = 1;
+            deleter->Rule = rule;
+            deleter->Resume();
+            deleter->WaitFor();
+            const std::string label =
+                std::to_string(static_cast<int>(event)) + (walking ? " walking" : " list");
+            ASSERT_GE(rule->Order.size(), 2u) << label;
+            const TCleanSummary& summary = deleter->Summary;
+            if (event == Event::DeletedFirst) {
+                EXPECT_FALSE(deleter->Stopped) << label;
+                for (const std::string& domain : Domains) EXPECT_FALSE(Stays(domain)) << label;
+                EXPECT_EQ(summary.CookiesDeleted, 6) << label;
+                EXPECT_EQ(summary.DomainsDeleted, 3) << label;
+                EXPECT_EQ(summary.BytesFreed, 6) << label;
+                continue;
+            }
+            EXPECT_EQ(deleter->Stopped, event == Event::Stop) << label;
+            EXPECT_EQ(deleter->WalkError, event == Event::Error ? "out of memory" : "") << label;
+            EXPECT_EQ(summary.CookiesDeleted, 2) << label;
+            EXPECT_EQ(summary.DomainsDeleted, 1) << label;
+            EXPECT_EQ(summary.BytesFreed, 2) << label;
+            EXPECT_FALSE(Stays(rule->Order[0])) << label;
+            for (size_t i = 1; i < rule->Order.size(); ++i)
+                EXPECT_TRUE(Stays(rule->Order[i])) << label;
+            if (event == Event::Stop) {
+                // The list form keeps what it did not come to; the walk lists what it met.
+                EXPECT_EQ(deleter->KeptCount, walking ? 1 : 6) << label;
+                EXPECT_EQ(summary.Text(), std::string("Deleted 2 cookies of 1 domain (2 bytes "
+                                                      "freed); ") +
+                                              (walking ? "1 domain" : "3 domains") +
+                                              " kept; 0 files could not be deleted.")
+                    << label;
+            }
+        }
 }

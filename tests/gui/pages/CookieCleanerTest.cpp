@@ -422,3 +422,20 @@ TEST_F(CookieCleanerTest, AFileThatCouldNotBeDeletedIsNamedWithWhy) {
               "Cookies deleted: 1. Domains deleted: 1. Space freed: 1 bytes. Domains kept: 0. "
               "Files not deleted: 1.");
 }
+
+// Stop stands beside the progress only while a scan or deletion runs, and asks it to stop.
+TEST_F(CookieCleanerTest, StopShowsWhileBusyAndAsksTheRunningTaskToStop) {
+    MakeStore();
+    EXPECT_FALSE(Cleaner->BtStop->isVisibleTo(Cleaner.get()));
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    Cleaner->StartScan(false);
+    EXPECT_TRUE(Cleaner->BtStop->isVisibleTo(Cleaner.get()));
+    ASSERT_NE(Cleaner->Progress(), nullptr);
+    const TProgress* progress = Cleaner->Progress();
+    QTest::mouseClick(Cleaner->BtStop, Qt::LeftButton);
+    EXPECT_TRUE(progress->Stop.load());
+    EXPECT_FALSE(Cleaner->BtStop->isEnabled());
+    ProcessEventsUntil([&] { return scans.count() > 0; });
+    EXPECT_FALSE(Cleaner->BtStop->isVisibleTo(Cleaner.get()));
+    EXPECT_TRUE(ButtonsEnabled());
+}
