@@ -489,6 +489,53 @@ int CliCommands::Edit(const std::string& path, const std::string& pointer, const
     return ExitSuccess;
 }
 
+namespace {
+
+// What became of the saves of a copy to Ruffle, counted as they are printed.
+struct TRuffleCopyCounts {
+    size_t Copied = 0, Going = 0, Kept = 0, Passed = 0;
+};
+
+// Prints one save of a copy to Ruffle with what became of it, and counts it.
+void PrintRuffleItem(std::ostream& out, const TRuffleCopyItem& item, bool dryRun,
+                     TRuffleCopyCounts& counts) {
+    auto shown = [](const std::string& path) { return ReportPrinter::Displayable(path); };
+    switch (item.Action) {
+        case TRuffleCopyAction::Copy:
+        case TRuffleCopyAction::Replace: {
+            const bool replace = item.Action == TRuffleCopyAction::Replace;
+            ++counts.Going;
+            if (item.Copied) ++counts.Copied;
+            out << (item.Copied ? (replace ? "replaced" : "copied")
+                    : dryRun    ? (replace ? "would replace" : "would copy")
+                                : (replace ? "not replaced" : "not copied"))
+                << ": " << shown(item.Source) << " -> " << shown(item.Target);
+            if (replace)
+                out << " (Ruffle's save of " << FormatIsoUtc(item.ExistingSaved)
+                    << " by this one of " << FormatIsoUtc(item.Saved) << ")";
+            out << '\n';
+            break;
+        }
+        case TRuffleCopyAction::KeepExisting:
+            ++counts.Kept;
+            out << "kept: " << shown(item.Target) << " (Ruffle's save of "
+                << FormatIsoUtc(item.ExistingSaved) << " is there; " << shown(item.Source) << " of "
+                << FormatIsoUtc(item.Saved) << " not copied; --replace replaces it)\n";
+            break;
+        case TRuffleCopyAction::SkipOlder:
+            ++counts.Passed;
+            out << "skipped: " << shown(item.Source) << " (older than " << shown(item.Reason)
+                << ", which goes to " << shown(item.Target) << ")\n";
+            break;
+        case TRuffleCopyAction::Refused:
+            ++counts.Passed;
+            out << "refused: " << shown(item.Source) << ": " << shown(item.Reason) << '\n';
+            break;
+    }
+}
+
+}  // namespace
+
 int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
                               const TRuffleCopyOptions& options,
                               std::optional<bool> includeOtherStores) {
@@ -499,43 +546,11 @@ int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
         FErr << "lorvane-cli: the scan failed: " << shown(outcome.ScanError) << '\n';
         return ExitFailed;
     }
-    size_t copied = 0, going = 0, kept = 0, passed = 0;
-    for (const TRuffleCopyItem& item : outcome.Items) {
-        const std::string way = shown(item.Source) + " -> " + shown(item.Target);
-        switch (item.Action) {
-            case TRuffleCopyAction::Copy:
-            case TRuffleCopyAction::Replace: {
-                const bool replace = item.Action == TRuffleCopyAction::Replace;
-                ++going;
-                if (item.Copied) ++copied;
-                FOut << (item.Copied      ? (replace ? "replaced" : "copied")
-                         : options.DryRun ? (replace ? "would replace" : "would copy")
-                                          : (replace ? "not replaced" : "not copied"))
-                     << ": " << way;
-                if (replace)
-                    FOut << " (Ruffle's save of " << FormatIsoUtc(item.ExistingSaved)
-                         << " by this one of " << FormatIsoUtc(item.Saved) << ")";
-                FOut << '\n';
-                break;
-            }
-            case TRuffleCopyAction::KeepExisting:
-                ++kept;
-                FOut << "kept: " << shown(item.Target) << " (Ruffle's save of "
-                     << FormatIsoUtc(item.ExistingSaved) << " is there; " << shown(item.Source)
-                     << " of " << FormatIsoUtc(item.Saved)
-                     << " not copied; --replace replaces it)\n";
-                break;
-            case TRuffleCopyAction::SkipOlder:
-                ++passed;
-                FOut << "skipped: " << shown(item.Source) << " (older than " << shown(item.Reason)
-                     << ", which goes to " << shown(item.Target) << ")\n";
-                break;
-            case TRuffleCopyAction::Refused:
-                ++passed;
-                FOut << "refused: " << shown(item.Source) << ": " << shown(item.Reason) << '\n';
-                break;
-        }
-    }
+    TRuffleCopyCounts counts;
+    for (const TRuffleCopyItem& item : outcome.Items)
+        PrintRuffleItem(FOut, item, options.DryRun, counts);
+    const size_t copied = counts.Copied, going = counts.Going, kept = counts.Kept,
+                 passed = counts.Passed;
     if (!outcome.Error.empty()) {
         FErr << "lorvane-cli: copy-to-ruffle: " << shown(outcome.Error) << "; " << copied
              << (copied == 1 ? " save" : " saves") << " copied before it stopped\n";
