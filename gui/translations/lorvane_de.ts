@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>View Cookies</source>
-        <translation>Cookies anzeigen</translation>
+        <translation>Cookies zeigen</translation>
     </message>
     <message>
         <source>Opens the folders of the selected domain&apos;s cookies</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Cookie ignorieren</translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Nicht mehr ignorieren</translation>
+        <translation>Nicht ignorieren</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation>Einstellungen zurücksetzen</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>Puts every setting back to its default</source>
@@ -560,16 +560,16 @@
         <translation>Öffnet die Hilfeseiten auf der Website</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
+        <source>Visit Website</source>
+        <translation>Zur Website</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Öffnet die Website des Produkts</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
+        <source>Open Lorvane</source>
+        <translation>Lorvane öffnen</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

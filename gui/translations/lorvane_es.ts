@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignorar cookie</translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -560,16 +560,16 @@
         <translation>Abre las páginas de ayuda del sitio web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visitar el sitio web</translation>
+        <source>Visit Website</source>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Abre el sitio web del producto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
+        <source>Open Lorvane</source>
+        <translation>Abrir Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

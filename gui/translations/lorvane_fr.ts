@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Scan Cookies</source>
-        <translation>Analyser les cookies</translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Looks for Flash cookies again (F5)</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>View Cookies</source>
-        <translation>Afficher les cookies</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Opens the folders of the selected domain&apos;s cookies</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Delete Cookies</source>
-        <translation>Supprimer les cookies</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Deletes every Flash cookie of a domain not ignored</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignorer le cookie</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation>Réinitialiser les paramètres</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Puts every setting back to its default</source>
@@ -560,16 +560,16 @@
         <translation>Ouvre les pages d’aide du site web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visiter le site web</translation>
+        <source>Visit Website</source>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Ouvre le site web du produit</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
+        <source>Open Lorvane</source>
+        <translation>Ouvrir Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

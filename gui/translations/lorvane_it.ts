@@ -560,16 +560,16 @@
         <translation>Apre le pagine della guida sul sito web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visita il sito web</translation>
+        <source>Visit Website</source>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Apre il sito web del prodotto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
+        <source>Open Lorvane</source>
+        <translation>Apri Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

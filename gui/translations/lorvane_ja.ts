@@ -547,7 +547,7 @@
         <translation>Web サイトのヘルプページを開きます</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
+        <source>Visit Website</source>
         <translation>Web サイトへ</translation>
     </message>
     <message>
@@ -555,8 +555,8 @@
         <translation>製品の Web サイトを開きます</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>続行</translation>
+        <source>Open Lorvane</source>
+        <translation>Lorvane を開く</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

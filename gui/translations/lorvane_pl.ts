@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Ignored Cookies</source>
-        <translation>Ignorowane ciasteczka</translation>
+        <translation>Ignorowane</translation>
     </message>
     <message>
         <source>Shows the domains whose cookies are kept</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Scan Cookies</source>
-        <translation>Skanuj ciasteczka</translation>
+        <translation>Skanuj</translation>
     </message>
     <message>
         <source>Looks for Flash cookies again (F5)</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignoruj ciasteczko</translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Przestań ignorować</translation>
+        <translation>Nie ignoruj</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -573,16 +573,16 @@
         <translation>Otwiera strony pomocy w witrynie internetowej</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Odwiedź witrynę</translation>
+        <source>Visit Website</source>
+        <translation>Witryna</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Otwiera witrynę internetową produktu</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Dalej</translation>
+        <source>Open Lorvane</source>
+        <translation>Otwórz Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Deixar de ignorar</translation>
+        <translation>Não ignorar</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -560,7 +560,7 @@
         <translation>Abre as páginas de ajuda no site</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
+        <source>Visit Website</source>
         <translation>Visitar o site</translation>
     </message>
     <message>
@@ -568,8 +568,8 @@
         <translation>Abre o site do produto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
+        <source>Open Lorvane</source>
+        <translation>Abrir o Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Ignored Cookies</source>
-        <translation>Игнорируемые cookie</translation>
+        <translation>Игнорируемые</translation>
     </message>
     <message>
         <source>Shows the domains whose cookies are kept</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Игнорировать cookie</translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Не игнорировать</translation>
+        <translation>Не исключать</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -566,23 +566,23 @@
     </message>
     <message>
         <source>Online Help</source>
-        <translation>Справка онлайн</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Opens the help pages on the web site</source>
         <translation>Открывает страницы справки на сайте</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Перейти на сайт</translation>
+        <source>Visit Website</source>
+        <translation>На сайт</translation>
     </message>
     <message>
         <source>Opens the product web site</source>
         <translation>Открывает сайт продукта</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
+        <source>Open Lorvane</source>
+        <translation>Открыть Lorvane</translation>
     </message>
     <message>
         <source>Closes the start screen</source>

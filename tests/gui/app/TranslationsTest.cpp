@@ -1,8 +1,9 @@
 // The shipped translations: each one complete, keeping the source texts' placeholders,
 // and, loaded into the real window with the offscreen platform's font metrics, every
 // label, link, check box and radio button text fitting the box the design gives it (or
-// wrapping inside it). The design's geometry is fixed: a text that does not fit is a
-// translation to shorten.
+// wrapping inside it), and every caption drawn over the artwork (tabs, image buttons, page
+// headings) fitting its picture at the design's font size. The design's geometry is fixed: a text
+// that does not fit is a translation to shorten.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 #include "app/TSplashForm.h"
 #include "app/TSplashPageLoader.h"
 #include "app/TTranslations.h"
+#include "common/TArtwork.h"
+#include "common/TArtworkCaption.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "settings/ProgramSettings.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -273,6 +276,24 @@ void ExpectEveryPageFits(TranslationsTest::Widths& widths, bool english) {
     check(&form, "learn more");
 }
 
+// Every caption drawn over a picture (tabs, image buttons, page headings) fits the picture at
+// the design's font size, in the language installed now.
+void ExpectArtworkCaptionsFit(const char* language) {
+    int pictures = 0;
+    for (const QString& name : TArtworkCaption::PictureNames()) {
+        const QPixmap picture = TArtwork::Picture(name, 1.0);
+        if (picture.isNull()) continue;  // a look that button does not have
+        ++pictures;
+        const double overflow =
+            TArtworkCaption::Overflow(name, picture.deviceIndependentSize().toSize());
+        EXPECT_LE(overflow, 0.0) << language << ": the caption \""
+                                 << TArtworkCaption::PictureCaption(name).toStdString()
+                                 << "\" needs " << overflow << " px more than the picture "
+                                 << name.toStdString() << " has";
+    }
+    EXPECT_GT(pictures, 40);
+}
+
 TEST_P(TranslationsTest, EveryTextFitsItsBox) {
     const QString language = QLatin1String(GetParam());
     if (language == QLatin1String("ja") &&
@@ -281,11 +302,16 @@ TEST_P(TranslationsTest, EveryTextFitsItsBox) {
                         "texts cannot be measured";
     TranslationsTest::Widths widths;
     ExpectEveryPageFits(widths, true);
+    ExpectArtworkCaptionsFit("en");
     ASSERT_EQ(TTranslations::Install(QLocale(language), {QmFolder}), language);
     // Translated, not the English source.
     ASSERT_NE(QCoreApplication::translate("TFrameSettings", "Check for Updates"),
               QStringLiteral("Check for Updates"));
     ExpectEveryPageFits(widths, false);
+    ExpectArtworkCaptionsFit(GetParam());
+    // The captions drawn are the translations.
+    EXPECT_NE(TArtworkCaption::PictureCaption(QStringLiteral("scan_normal")),
+              QStringLiteral("Scan Cookies"));
 }
 
 // Which file a user's locale loads: the language's own, a country's form falling back to the
