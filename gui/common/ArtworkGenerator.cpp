@@ -385,10 +385,7 @@ void Header() {
     p.drawText(QRectF(61, 3, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
     p.setPen(White);
     p.drawText(QRectF(60, 2, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
-    p.setFont(TTahomaFont::Make(12));
-    p.setPen(QColor(170, 176, 186));
-    p.drawText(QRectF(180, 2, 500, 44), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Flash cookie cleaner"));
+    // The line beside the name ("Flash cookie cleaner") is drawn by the program.
     p.fillRect(QRectF(0, 47, 690, 1), QColor(Accent.red(), Accent.green(), Accent.blue(), 160));
     p.fillRect(QRectF(0, 48, 690, 1), QColor(24, 27, 30));
     Save(image, QStringLiteral("header"));

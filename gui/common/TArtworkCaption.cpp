@@ -12,9 +12,8 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor TextDark(40, 40, 44);
 
-// How a caption is drawn: as on a push button (with its icon), on a tab, or as a page's
-// heading.
-enum class Kind { Button, Tab, Heading };
+// How a button's caption is drawn: as on a push button (with its icon) or on a tab.
+enum class Kind { Button, Tab };
 // The colours of a push button's caption: the shared grey and green buttons and the splash
 // screen's teal one differ only while pressed.
 enum class Colours { Grey, Green, Splash };
@@ -172,16 +171,22 @@ constexpr TButtonCaption Buttons[] = {
      nullptr, ButtonLooks},
 };
 
-// The pages' headings: the picture, the caption (the name of the page's tab) and its box.
+// The pages' headings (the names of the pages' tabs) and the header's line under the
+// product's name: the picture, the caption, its box, font size, weight and colour.
 struct THeading {
     const char* Picture;
     const char* Caption;
     QRectF Box;
+    int FontSize;
+    bool Bold;
+    QColor Colour;
 };
 const THeading Headings[] = {
-    {"settings_background", "Settings", QRectF(278, 14, 380, 40)},
-    {"help_background", "Get Help", QRectF(192, 4, 480, 46)},
-    {"about_background", "Learn More", QRectF(192, 4, 480, 46)},
+    {"settings_background", "Settings", QRectF(278, 14, 380, 40), 22, true, TextDark},
+    {"help_background", "Get Help", QRectF(192, 4, 480, 46), 22, true, TextDark},
+    {"about_background", "Learn More", QRectF(192, 4, 480, 46), 22, true, TextDark},
+    {"header", QT_TRANSLATE_NOOP("TImageButton", "Flash cookie cleaner"), QRectF(180, 2, 500, 44),
+     12, false, QColor(170, 176, 186)},
 };
 
 const TButtonCaption* ButtonOf(const QString& name) {
@@ -222,7 +227,6 @@ constexpr double IconSize = 16;
 constexpr double IconGap = 8;
 constexpr int ButtonFontSize = 14;
 constexpr int TabFontSize = 12;
-constexpr int HeadingFontSize = 22;
 
 // The width a caption needs in that font, with the icon before it when there is one.
 double Needed(const QString& caption, const QFont& font, bool icon) {
@@ -231,10 +235,10 @@ double Needed(const QString& caption, const QFont& font, bool icon) {
 
 // The design's font for a caption, made smaller (down to 8 pixels) while the caption does
 // not fit in room.
-QFont FittedFont(int pixelSize, const QString& caption, double room, bool icon) {
-    QFont font = TTahomaFont::Make(pixelSize, true);
+QFont FittedFont(int pixelSize, const QString& caption, double room, bool icon, bool bold = true) {
+    QFont font = TTahomaFont::Make(pixelSize, bold);
     while (pixelSize > 8 && Needed(caption, font, icon) > room)
-        font = TTahomaFont::Make(--pixelSize, true);
+        font = TTahomaFont::Make(--pixelSize, bold);
     return font;
 }
 
@@ -277,8 +281,8 @@ void DrawTab(QPainter& p, const QSizeF& size, const QString& look, const QString
 }
 
 void DrawHeading(QPainter& p, const THeading& heading, const QString& caption) {
-    p.setFont(FittedFont(HeadingFontSize, caption, heading.Box.width(), false));
-    p.setPen(TextDark);
+    p.setFont(FittedFont(heading.FontSize, caption, heading.Box.width(), false, heading.Bold));
+    p.setPen(heading.Colour);
     p.drawText(heading.Box, Qt::AlignVCenter | Qt::AlignLeft, caption);
 }
 
@@ -338,7 +342,8 @@ double TArtworkCaption::Overflow(const QString& pictureName, const QSize& pictur
                (pictureSize.width() - 2 * ButtonMargin);
     }
     const THeading* heading = HeadingOf(pictureName);
-    return Needed(caption, TTahomaFont::Make(HeadingFontSize, true), false) - heading->Box.width();
+    return Needed(caption, TTahomaFont::Make(heading->FontSize, heading->Bold), false) -
+           heading->Box.width();
 }
 
 QStringList TArtworkCaption::PictureNames() {

@@ -575,6 +575,10 @@
         <source>Closes the start screen</source>
         <translation>Schließt das Startbild</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Flash-Cookie-Reiniger</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -575,6 +575,10 @@
         <source>Closes the start screen</source>
         <translation>Cierra la pantalla de inicio</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Limpiador de cookies Flash</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

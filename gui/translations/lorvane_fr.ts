@@ -575,6 +575,10 @@
         <source>Closes the start screen</source>
         <translation>Ferme l’écran d’accueil</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Nettoyeur de cookies Flash</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

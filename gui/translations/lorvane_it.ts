@@ -575,6 +575,10 @@
         <source>Closes the start screen</source>
         <translation>Chiude la schermata iniziale</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Pulizia dei cookie Flash</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

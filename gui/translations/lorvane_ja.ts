@@ -562,6 +562,10 @@
         <source>Closes the start screen</source>
         <translation>起動画面を閉じます</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Flash Cookie クリーナー</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

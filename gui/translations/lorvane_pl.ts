@@ -588,6 +588,10 @@
         <source>Closes the start screen</source>
         <translation>Zamyka ekran powitalny</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Czyszczenie ciasteczek Flash</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -575,6 +575,10 @@
         <source>Closes the start screen</source>
         <translation>Fecha a tela de abertura</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Limpador de cookies Flash</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -588,6 +588,10 @@
         <source>Closes the start screen</source>
         <translation>Закрывает заставку</translation>
     </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Очистка Flash-cookie</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>
