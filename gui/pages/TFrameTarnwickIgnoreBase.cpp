@@ -10,9 +10,9 @@
 #include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
+#include "common/TSizeText.h"
 #include "common/TTahomaFont.h"
 #include "pages/TDateText.h"
-#include "report/SizeText.h"
 #include "settings/SiteAddresses.h"
 
 namespace {
@@ -146,9 +146,7 @@ void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
 }
 
 void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
-    LbTotalSize->setText(
-        item.TotalSize > 0 ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
-                           : tr("NA"));
+    LbTotalSize->setText(item.TotalSize > 0 ? TSizeText::Of(item.TotalSize) : tr("NA"));
     LbCreatedDate->setText(item.FirstCreated > 0 ? TDateText::DateAndTime(item.FirstCreated)
                                                  : tr("NA"));
     LbAccessDate->setText(item.LastAccessed > 0 ? TDateText::DateAndTime(item.LastAccessed)

@@ -172,14 +172,6 @@
         <translation>Für diese Domain wurden keine Flash-Cookie-Dateien gefunden.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 Datei gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 Dateien gelesen.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Datei %1 von %2 wird gelesen…</translation>
     </message>
@@ -188,6 +180,13 @@
         <translation>
             <numerusform>%n konnte nicht vollständig gelesen werden (rot markiert).</numerusform>
             <numerusform>%n konnten nicht vollständig gelesen werden (rot markiert).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n Datei gelesen.</numerusform>
+            <numerusform>%n Dateien gelesen.</numerusform>
         </translation>
     </message>
 </context>
@@ -614,6 +613,32 @@ Findet und entfernt Flash-Cookies (die Local Shared Objects des Flash Players).
 Jedes andere Argument öffnet das Fenster ohne Startbild und ohne Update-Suche.
 Das Befehlszeilenprogramm ist lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -172,14 +172,6 @@
         <translation>No se encontraron archivos de cookies Flash para este dominio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 archivo leído.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 archivos leídos.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Leyendo el archivo %1 de %2…</translation>
     </message>
@@ -188,6 +180,13 @@
         <translation>
             <numerusform>%n no se pudo leer hasta el final (en rojo).</numerusform>
             <numerusform>%n no se pudieron leer hasta el final (en rojo).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n archivo leído.</numerusform>
+            <numerusform>%n archivos leídos.</numerusform>
         </translation>
     </message>
 </context>
@@ -614,6 +613,32 @@ Busca y elimina las cookies Flash (los Local Shared Objects de Flash Player).
 Cualquier otro argumento abre la ventana sin pantalla de inicio ni búsqueda de actualizaciones.
 El programa de línea de comandos es lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

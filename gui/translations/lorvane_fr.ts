@@ -172,14 +172,6 @@
         <translation>Aucun fichier de cookie Flash n’a été trouvé pour ce domaine.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 fichier lu.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 fichiers lus.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lecture du fichier %1 sur %2…</translation>
     </message>
@@ -188,6 +180,13 @@
         <translation>
             <numerusform>%n n’a pas pu être lu jusqu’au bout (en rouge).</numerusform>
             <numerusform>%n n’ont pas pu être lus jusqu’au bout (en rouge).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n fichier lu.</numerusform>
+            <numerusform>%n fichiers lus.</numerusform>
         </translation>
     </message>
 </context>
@@ -614,6 +613,32 @@ Trouve et supprime les cookies Flash (les Local Shared Objects de Flash Player).
 Tout autre argument ouvre la fenêtre sans écran d’accueil ni recherche de mise à jour.
 Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
     </message>
 </context>
 <context>

@@ -172,14 +172,6 @@
         <translation>Non è stato trovato alcun file di cookie Flash per questo dominio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 file letto.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 file letti.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lettura del file %1 di %2…</translation>
     </message>
@@ -188,6 +180,13 @@
         <translation>
             <numerusform>%n non è stato letto per intero (in rosso).</numerusform>
             <numerusform>%n non sono stati letti per intero (in rosso).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n file letto.</numerusform>
+            <numerusform>%n file letti.</numerusform>
         </translation>
     </message>
 </context>
@@ -614,6 +613,32 @@ Trova e rimuove i cookie Flash (i Local Shared Objects di Flash Player).
 Qualsiasi altro argomento apre la finestra senza schermata iniziale né controllo degli aggiornamenti.
 Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -163,14 +163,6 @@
         <translation>このドメインの Flash Cookie ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 個のファイルを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 個のファイルを読み込みました。</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>ファイルを読み込んでいます (%1/%2)…</translation>
     </message>
@@ -178,6 +170,12 @@
         <source>%n could not be read to the end (shown in red).</source>
         <translation>
             <numerusform>%n 個は最後まで読み込めませんでした (赤で表示)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n 個のファイルを読み込みました。</numerusform>
         </translation>
     </message>
 </context>
@@ -601,6 +599,31 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
 その他の引数では、起動画面と更新の確認なしでウィンドウを開きます。
 コマンドライン版は lorvane-cli です (lorvane-cli --help)。
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

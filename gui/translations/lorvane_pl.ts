@@ -181,14 +181,6 @@
         <translation>Nie znaleziono plików ciasteczek Flash dla tej domeny.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>Przeczytano 1 plik.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>Przeczytane pliki: %1.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Odczytywanie pliku %1 z %2…</translation>
     </message>
@@ -198,6 +190,14 @@
             <numerusform>Nie udało się odczytać do końca %n pliku (na czerwono).</numerusform>
             <numerusform>Nie udało się odczytać do końca %n plików (na czerwono).</numerusform>
             <numerusform>Nie udało się odczytać do końca %n plików (na czerwono).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>Odczytano %n plik.</numerusform>
+            <numerusform>Odczytano %n pliki.</numerusform>
+            <numerusform>Odczytano %n plików.</numerusform>
         </translation>
     </message>
 </context>
@@ -627,6 +627,33 @@ Znajduje i usuwa ciasteczka Flash (Local Shared Objects programu Flash Player).
 Każdy inny argument otwiera okno bez ekranu powitalnego i sprawdzania aktualizacji.
 Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

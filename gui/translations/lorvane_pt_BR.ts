@@ -172,14 +172,6 @@
         <translation>Nenhum arquivo de cookie Flash foi encontrado para este domínio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 arquivo lido.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 arquivos lidos.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lendo o arquivo %1 de %2…</translation>
     </message>
@@ -188,6 +180,13 @@
         <translation>
             <numerusform>%n não pôde ser lido até o fim (em vermelho).</numerusform>
             <numerusform>%n não puderam ser lidos até o fim (em vermelho).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n arquivo lido.</numerusform>
+            <numerusform>%n arquivos lidos.</numerusform>
         </translation>
     </message>
 </context>
@@ -614,6 +613,32 @@ Encontra e remove cookies Flash (os Local Shared Objects do Flash Player).
 Qualquer outro argumento abre a janela sem tela de abertura e sem verificar atualizações.
 O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -181,14 +181,6 @@
         <translation>Для этого домена не найдено файлов Flash-cookie.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>Прочитан 1 файл.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>Прочитано файлов: %1.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Чтение файла %1 из %2…</translation>
     </message>
@@ -198,6 +190,14 @@
             <numerusform>Не удалось прочитать до конца: %n (выделен красным).</numerusform>
             <numerusform>Не удалось прочитать до конца: %n (выделены красным).</numerusform>
             <numerusform>Не удалось прочитать до конца: %n (выделены красным).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>Прочитан %n файл.</numerusform>
+            <numerusform>Прочитано %n файла.</numerusform>
+            <numerusform>Прочитано %n файлов.</numerusform>
         </translation>
     </message>
 </context>
@@ -627,6 +627,33 @@ The command-line program is lorvane-cli (lorvane-cli --help).
 Любой другой аргумент открывает окно без заставки и проверки обновлений.
 Программа для командной строки — lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,8 @@ public:
 
 TEST(TranslationsTableTest, EveryShippedLanguageIsTested) {
     QStringList shipped = QDir(TsFolder).entryList({QStringLiteral("lorvane_*.ts")});
-    QStringList tested;
+    // English, the source language, with its plural forms only.
+    QStringList tested{QStringLiteral("lorvane_en.ts")};
     for (const char* language : Languages)
         tested << QStringLiteral("lorvane_%1.ts").arg(QLatin1String(language));
     shipped.sort();
@@ -312,6 +313,26 @@ TEST_P(TranslationsTest, EveryTextFitsItsBox) {
     // The captions drawn are the translations.
     EXPECT_NE(TArtworkCaption::PictureCaption(QStringLiteral("scan_normal")),
               QStringLiteral("Scan Cookies"));
+}
+
+// English has its plural forms, from lorvane_en.qm: "1 file", "2 files".
+TEST(TranslationsChoiceTest, EnglishCountsHaveTheirPluralForms) {
+    for (const char* locale : {"en_US", "C", "zh_CN"}) {
+        EXPECT_EQ(TTranslations::Install(QLocale(QLatin1String(locale)), {QmFolder}), QString());
+        EXPECT_EQ(QCoreApplication::translate("TFormSolContents", "%n file(s) read.", nullptr, 1),
+                  QStringLiteral("1 file read."))
+            << locale;
+        EXPECT_EQ(QCoreApplication::translate("TFormSolContents", "%n file(s) read.", nullptr, 2),
+                  QStringLiteral("2 files read."))
+            << locale;
+    }
+    // Russian: three forms.
+    ASSERT_EQ(TTranslations::Install(QLocale(QStringLiteral("ru_RU")), {QmFolder}), "ru");
+    EXPECT_EQ(QCoreApplication::translate("TSizeText", "%1 byte(s)", nullptr, 2),
+              QString::fromUtf8("%1 \u0431\u0430\u0439\u0442\u0430"));
+    EXPECT_EQ(QCoreApplication::translate("TSizeText", "%1 byte(s)", nullptr, 5),
+              QString::fromUtf8("%1 \u0431\u0430\u0439\u0442"));
+    TTranslations::Remove();
 }
 
 // Which file a user's locale loads: the language's own, a country's form falling back to the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TSizeText.h"
 #include "pages/TDateText.h"
 #include "pages/TDomainListModel.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
@@ -39,12 +40,44 @@ TEST_F(DomainListTest, SizeTextsInThePanel) {
         item.DomainName = "example.com";
         item.TotalSize = c.Bytes;
         page.FillDomainDetails(item);
-        EXPECT_EQ(page.LbTotalSize->text().toStdString(), c.Text) << c.Bytes;
+        // The window's English has the singular the command line's stable form lacks.
+        EXPECT_EQ(page.LbTotalSize->text().toStdString(),
+                  c.Bytes == 1 ? std::string("1 byte") : std::string(c.Text))
+            << c.Bytes;
     }
     EXPECT_EQ(FormatSizeText("0"), "0 bytes");
     EXPECT_EQ(InsertThousandsSeparators("999"), "999");
     EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
     EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");
+}
+
+// The window writes sizes in the user's locale; the command line keeps its English form.
+TEST_F(DomainListTest, SizeTextsFollowTheLocale) {
+    const struct {
+        const char* Locale;
+        int64_t Bytes;
+        const char* Text;
+    } cases[] = {
+        {"de_DE", 6267, "6,12 KB"},
+        {"de_DE", 1023, "1.023 bytes"},
+        {"de_DE", 1649817197477888LL, "1.500,50 TB"},
+        {"en_US", 6267, "6.12 KB"},
+        {"en_US", 1, "1 byte"},
+        {"C", 1048575, "1,023.99 KB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSizeText::Of(c.Bytes, QLocale(QLatin1String(c.Locale))).toStdString(), c.Text)
+            << c.Locale << " " << c.Bytes;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TFrameFlashCookieDetailedReport page;
+    TDomainItem item;
+    item.DomainName = "example.com";
+    item.TotalSize = 6267;
+    page.FillDomainDetails(item);
+    EXPECT_EQ(page.LbTotalSize->text(), QStringLiteral("6,12 KB"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(FormatSizeText("6267"), "6.12 KB");
 }
 
 TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {

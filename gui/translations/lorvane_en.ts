@@ -1,0 +1,124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>TBackupRestore</name>
+    <message numerus="yes">
+        <source>%n file(s) of %1 backed up to %2.</source>
+        <translation>
+            <numerusform>%n file of %1 backed up to %2.</numerusform>
+            <numerusform>%n files of %1 backed up to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n file(s) from %1?</source>
+        <translation>
+            <numerusform>Restore %n file from %1?</numerusform>
+            <numerusform>Restore %n files from %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this backup are there already. Replace them?</source>
+        <translation>
+            <numerusform>%n file of this backup is there already. Replace it?</numerusform>
+            <numerusform>%n files of this backup are there already. Replace them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them too?</source>
+        <translation>
+            <numerusform>%n file there is newer than the backup&apos;s. Replace it too?</numerusform>
+            <numerusform>%n files there are newer than the backup&apos;s. Replace them too?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) there are newer than the backup&apos;s. Replace them?</source>
+        <translation>
+            <numerusform>%n file there is newer than the backup&apos;s. Replace it?</numerusform>
+            <numerusform>%n files there are newer than the backup&apos;s. Replace them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were restored before it stopped.</source>
+        <translation>
+            <numerusform>%n file was restored before it stopped.</numerusform>
+            <numerusform>%n files were restored before it stopped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) restored.</source>
+        <translation>
+            <numerusform>%n file restored.</numerusform>
+            <numerusform>%n files restored.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) kept as they were.</source>
+        <translation>
+            <numerusform>%n file kept as it was.</numerusform>
+            <numerusform>%n files kept as they were.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFormSolContents</name>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n file read.</numerusform>
+            <numerusform>%n files read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read to the end (shown in red).</source>
+        <translation>
+            <numerusform>%n could not be read to the end (shown in red).</numerusform>
+            <numerusform>%n could not be read to the end (shown in red).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFrameCookieCleaner</name>
+    <message numerus="yes">
+        <source>Flash Cookies: %n</source>
+        <translation>
+            <numerusform>Flash Cookies: %n</numerusform>
+            <numerusform>Flash Cookies: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Domain: %n</source>
+        <translation>
+            <numerusform>Domain: %n</numerusform>
+            <numerusform>Domain: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTarnwickIgnoreBase</name>
+    <message numerus="yes">
+        <source>Cookies: %n</source>
+        <translation>
+            <numerusform>Cookies: %n</numerusform>
+            <numerusform>Cookies: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
