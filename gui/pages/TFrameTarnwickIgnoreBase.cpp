@@ -65,7 +65,7 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     LbDate = captionLink(tr("Date"), 153, &TFrameTarnwickIgnoreBase::Button2Click);
 
     ListView1 = new QTreeView(this);
-    ListView1->setGeometry(8, 32, 209, 257);
+    ListView1->setGeometry(8, 32, TDateText::ListWidth, 257);
     ListView1->setModel(FRows);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -79,7 +79,7 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->header()->setSectionsClickable(false);
-    ListView1->setColumnWidth(0, 130);
+    ListView1->setColumnWidth(0, TDateText::DomainColumnWidth);
     ListView1->setColumnWidth(1, DateColumnWidth);
     QPalette listPalette = ListView1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

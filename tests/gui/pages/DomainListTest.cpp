@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
@@ -151,12 +152,23 @@ TEST_F(DomainListTest, DateTextsFollowTheLocale) {
 
 TEST_F(DomainListTest, TheDateColumnHoldsTheShortDateOfCommonLocales) {
     TFrameFlashCookieDetailedReport page;
+    // A list longer than the view: the vertical scroll bar takes its room from the Date
+    // column, and what is left of it is the room of the dates.
+    for (int i = 0; i < 40; ++i)
+        page.Rows().AddRow(std::make_unique<TDomainItem>(), QStringLiteral("x"));
+    page.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.ListView1->verticalScrollBar()->isVisible());
+    const int seen =
+        page.ListView1->viewport()->width() - page.ListView1->columnViewportPosition(1);
+    ASSERT_LT(seen, page.ListView1->columnWidth(1));
+    EXPECT_EQ(seen, TDateText::VisibleDateColumnWidth());
     const QFontMetricsF metrics(page.ListView1->font());
     // The delegate's margin on each side of a cell's text.
     const int margin = page.ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
                                                             page.ListView1) +
                        1;
-    const int room = page.ListView1->columnWidth(1) - 2 * margin;
+    const int room = seen - 2 * margin;
     // Every month name with the widest days.
     std::vector<QDate> wideDates;
     for (int month = 1; month <= 12; ++month)
