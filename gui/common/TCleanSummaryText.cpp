@@ -16,3 +16,15 @@ QString TCleanSummaryText::Of(const TCleanSummary& summary) {
         .arg(summary.DomainsKept)
         .arg(summary.FilesNotDeleted);
 }
+
+QString TCleanSummaryText::Lines(const TCleanSummary& summary) {
+    const QString deleted = QCoreApplication::translate("TCleanSummaryText", "Deleted: %n", nullptr,
+                                                        summary.CookiesDeleted);
+    const QString second =
+        summary.FilesNotDeleted > 0
+            ? QCoreApplication::translate("TCleanSummaryText", "Not deleted: %n", nullptr,
+                                          summary.FilesNotDeleted)
+            : QCoreApplication::translate("TCleanSummaryText", "Space freed: %1")
+                  .arg(TSizeText::Of(summary.BytesFreed > 0 ? summary.BytesFreed : 0));
+    return deleted + QLatin1Char('\n') + second;
+}

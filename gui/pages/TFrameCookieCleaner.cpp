@@ -119,10 +119,12 @@ void TFrameCookieCleaner::ShowProgress() {
     if (!FProgress) return;
     const int32_t found = FProgress->Found.load(std::memory_order_relaxed);
     const int32_t deleted = FProgress->Deleted.load(std::memory_order_relaxed);
+    // The count alone on the Flash Cookies line, so that it stays readable in the side bar;
+    // the Domain line says what is going on.
     if (FDeleting)
-        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Deleting (%1 deleted)").arg(deleted));
+        SetLabel(LbFlashCookiesCount, tr("Deleted: %n", nullptr, deleted));
     else if (found > 0)
-        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning (%1)").arg(found));
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: %n", nullptr, found));
 }
 
 void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
@@ -185,6 +187,7 @@ void TFrameCookieCleaner::DeleteCookies() {
         return;
     }
     SetButtonsEnabled(false);
+    SetLabel(LbDomainCount, tr("Domain: Deleting"));
     FDeleting = true;
     FProgress = FDeleter->Progress;
 }
@@ -197,8 +200,8 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
     const QString summary = TCleanSummaryText::Of(deleter.Summary);
-    // Two lines under the counts, the rest cut; the whole text in the tooltip.
-    TFittedText::Set(LbCleanSummary, summary, 147, 2);
+    // Two short lines under the counts; the whole text in the tooltip.
+    TFittedText::Set(LbCleanSummary, TCleanSummaryText::Lines(deleter.Summary), 147, 2);
     LbCleanSummary->setToolTip(summary);
     LbCleanSummary->setAccessibleName(summary);
     LbCleanSummary->show();

@@ -121,6 +121,24 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Gelöschte Cookies: %1. Gelöschte Domains: %2. Freigegeben: %3. Behaltene Domains: %4. Nicht gelöschte Dateien: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Gelöscht: %n</numerusform>
+            <numerusform>Gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Nicht gelöscht: %n</numerusform>
+            <numerusform>Nicht gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Frei: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -235,20 +253,23 @@
         <translation>Die Programmdaten können nicht gelöscht werden, weil die Datei der Ignorierliste gerade verwendet wird. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash-Cookies: Löschen (%1 gelöscht)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash-Cookies: Suche (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Die Suche ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>Das Löschen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Gelöscht: %n</numerusform>
+            <numerusform>Gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domains: Löschen…</translation>
     </message>
 </context>
 <context>

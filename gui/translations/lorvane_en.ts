@@ -68,6 +68,23 @@
     </message>
 </context>
 <context>
+    <name>TCleanSummaryText</name>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Deleted: %n</numerusform>
+            <numerusform>Deleted: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Not deleted: %n</numerusform>
+            <numerusform>Not deleted: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFormSolContents</name>
     <message numerus="yes">
         <source>%n file(s) read.</source>
@@ -98,6 +115,13 @@
         <translation>
             <numerusform>Domain: %n</numerusform>
             <numerusform>Domain: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Deleted: %n</numerusform>
+            <numerusform>Deleted: %n</numerusform>
         </translation>
     </message>
 </context>

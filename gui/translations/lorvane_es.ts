@@ -121,6 +121,24 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies eliminadas: %1. Dominios eliminados: %2. Espacio liberado: %3. Dominios conservados: %4. Archivos no eliminados: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminadas: %n</numerusform>
+            <numerusform>Eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>No eliminadas: %n</numerusform>
+            <numerusform>No eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberado: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -235,20 +253,23 @@
         <translation>No se pueden borrar los datos del programa porque el archivo de la lista de ignorados está en uso. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash: eliminando (%1 eliminadas)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash: buscando (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>El análisis ha fallado: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>La eliminación ha fallado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminadas: %n</numerusform>
+            <numerusform>Eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Dominios: eliminando</translation>
     </message>
 </context>
 <context>

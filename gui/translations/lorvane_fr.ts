@@ -121,6 +121,24 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies supprimés&#xa0;: %1. Domaines supprimés&#xa0;: %2. Espace libéré&#xa0;: %3. Domaines conservés&#xa0;: %4. Fichiers non supprimés&#xa0;: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Non supprimés&#xa0;: %n</numerusform>
+            <numerusform>Non supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Libéré&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -235,20 +253,23 @@
         <translation>Impossible d’effacer les données du programme, car le fichier de la liste d’exclusion est en cours d’utilisation. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash&#xa0;: suppression (%1 supprimés)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash&#xa0;: analyse (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>L’analyse a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>La suppression a échoué&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domaines&#xa0;: suppression…</translation>
     </message>
 </context>
 <context>

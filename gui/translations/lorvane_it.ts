@@ -121,6 +121,24 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookie eliminati: %1. Domini eliminati: %2. Spazio liberato: %3. Domini mantenuti: %4. File non eliminati: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminati: %n</numerusform>
+            <numerusform>Eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Non eliminati: %n</numerusform>
+            <numerusform>Non eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberati: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -235,20 +253,23 @@
         <translation>Impossibile cancellare i dati del programma perché il file dell’elenco dei domini ignorati è in uso. Riprova più tardi.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookie Flash: eliminazione (%1 eliminati)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookie Flash: ricerca (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>La scansione non è riuscita: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>L’eliminazione non è riuscita: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminati: %n</numerusform>
+            <numerusform>Eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domini: eliminazione…</translation>
     </message>
 </context>
 <context>

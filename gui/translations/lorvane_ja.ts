@@ -112,6 +112,22 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>削除した Cookie: %1。削除したドメイン: %2。空いた容量: %3。残したドメイン: %4。削除できなかったファイル: %5。</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>削除: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>削除できず: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>解放: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -222,20 +238,22 @@
         <translation>無視リストのファイルが使用中のため、プログラムのデータを消去できません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash Cookie: 削除中 (%1 件削除)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash Cookie: 検索中 (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>スキャンに失敗しました: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>削除に失敗しました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>削除: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>ドメイン: 削除中…</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,26 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Usunięte ciasteczka: %1. Usunięte domeny: %2. Zwolnione miejsce: %3. Zachowane domeny: %4. Nieusunięte pliki: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Nieusunięte: %n</numerusform>
+            <numerusform>Nieusunięte: %n</numerusform>
+            <numerusform>Nieusunięte: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Zwolniono: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -248,20 +268,24 @@
         <translation>Nie można wyczyścić danych programu, ponieważ plik listy ignorowanych jest w użyciu. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Ciasteczka: usuwanie (usunięto %1)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Ciasteczka: skanowanie (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Skanowanie nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>Usuwanie nie powiodło się: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domeny: usuwanie…</translation>
     </message>
 </context>
 <context>

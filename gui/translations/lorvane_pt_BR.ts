@@ -121,6 +121,24 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies excluídos: %1. Domínios excluídos: %2. Espaço liberado: %3. Domínios mantidos: %4. Arquivos não excluídos: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Excluídos: %n</numerusform>
+            <numerusform>Excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Não excluídos: %n</numerusform>
+            <numerusform>Não excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberado: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -235,20 +253,23 @@
         <translation>Não é possível limpar os dados do programa porque o arquivo da lista de ignorados está em uso. Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash: excluindo (%1 excluídos)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash: buscando (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>A verificação falhou: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>A exclusão falhou: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Excluídos: %n</numerusform>
+            <numerusform>Excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domínios: excluindo</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,26 @@
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Удалено cookie: %1. Удалено доменов: %2. Освобождено: %3. Сохранено доменов: %4. Не удалено файлов: %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Не удалено: %n</numerusform>
+            <numerusform>Не удалено: %n</numerusform>
+            <numerusform>Не удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Освобождено: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -248,20 +268,24 @@
         <translation>Невозможно очистить данные программы: файл списка исключений используется. Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash-cookie: удаление (удалено %1)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash-cookie: поиск (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Сканирование не удалось: %1</translation>
     </message>
     <message>
         <source>The deletion failed: %1</source>
         <translation>Удаление не удалось: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Домены: удаление…</translation>
     </message>
 </context>
 <context>
