@@ -1,5 +1,8 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include <QScreen>
+#include <algorithm>
+
 #include "common/TColouredLabel.h"
 #include "common/TFittedText.h"
 #include "common/TTahomaFont.h"
@@ -107,6 +110,18 @@ TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
     if (selected < 0) return nullptr;
     auto* window = new TFormSolContents(Rows().Item(selected).DomainName, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the main window (not where the system puts a new window), on its screen.
+    const QWidget* top = this->window();
+    QRect place(QPoint(), window->size());
+    place.moveCenter(top->geometry().center());
+    if (const QScreen* screen = top->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    window->move(place.topLeft());
     window->show();
     return window;
 }

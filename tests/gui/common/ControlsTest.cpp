@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -342,8 +343,22 @@ TEST(ImageButton, AFocusFrameShowsWhenTheKeyboardBringsTheFocus) {
     button->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(button->hasFocus());
     EXPECT_EQ(button->grab().toImage(), plain);
+    // A control hidden after a mouse click hands the focus on "by Tab" too: no frame.
+    auto* hidden = new QLineEdit(&window);
+    hidden->move(0, 80);
+    hidden->show();
+    QTest::mouseClick(hidden, Qt::LeftButton);
+    hidden->setFocus(Qt::MouseFocusReason);
+    first->setFocusPolicy(Qt::NoFocus);
+    button->setFocus(Qt::OtherFocusReason);
+    hidden->setFocus(Qt::MouseFocusReason);
+    hidden->hide();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), plain);
+    first->setFocusPolicy(Qt::TabFocus);
     first->setFocus(Qt::OtherFocusReason);
-    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
     const QImage framed = button->grab().toImage();
     EXPECT_NE(framed, plain);
     int white = 0;  // the dotted frame's left edge, light on a dark picture

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <string>
 
@@ -115,8 +116,15 @@ TEST_F(SolContentsTest, NoSelectionOpensNothingAndAnUnknownDomainSaysSo) {
     auto report = ReportWith("gone.example");
     EXPECT_EQ(report->ShowContents(), nullptr);
     report->SetItemIndex(0);
+    // In the middle of the screen, where the window fits around the same centre.
+    const QRect screen = report->screen()->availableGeometry();
+    report->move(screen.center() - report->rect().center());
+    report->show();
     TFormSolContents* window = report->ShowContents();
     ASSERT_NE(window, nullptr);
+    // Over the window it was opened from, not at the screen's corner (give or take the
+    // window frame, which move() places).
+    EXPECT_LE((window->geometry().center() - report->geometry().center()).manhattanLength(), 10);
     ProcessEventsUntil([&] { return window->Finished(); });
     EXPECT_EQ(window->Contents().FileCount(), 0);
     EXPECT_EQ(window->LbStatus->text(), "No Flash cookie files were found for this domain.");
