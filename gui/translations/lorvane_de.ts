@@ -616,7 +616,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -628,7 +628,7 @@ Findet und entfernt Flash-Cookies (die Local Shared Objects des Flash Players).
   (keins)    das Fenster, nach dem Startbild, wenn die Einstellung es vorsieht
   a          die Bereinigung bei der Anmeldung: löscht ohne Fenster, wenn sie fällig ist
   e          schaltet die automatische Bereinigung und öffnet die Einstellungen
-  --help     gibt diesen Text aus
+  -h, --help gibt diesen Text aus
   --version  gibt die Version aus
 
 Jedes andere Argument öffnet das Fenster ohne Startbild und ohne Update-Suche.

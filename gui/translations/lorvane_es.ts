@@ -616,7 +616,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -628,7 +628,7 @@ Busca y elimina las cookies Flash (los Local Shared Objects de Flash Player).
   (ninguno)  la ventana, tras la pantalla de inicio si así lo indica la configuración
   a          la limpieza al iniciar sesión: limpia sin ventana cuando toca
   e          aplica la limpieza automática y abre la página Configuración
-  --help     muestra este texto
+  -h, --help muestra este texto
   --version  muestra la versión
 
 Cualquier otro argumento abre la ventana sin pantalla de inicio ni búsqueda de actualizaciones.

@@ -616,7 +616,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -628,7 +628,7 @@ Trouve et supprime les cookies Flash (les Local Shared Objects de Flash Player).
   (aucun)    la fenêtre, après l’écran d’accueil si le paramètre le demande
   a          le nettoyage à l’ouverture de session&#xa0;: nettoie sans fenêtre quand il est dû
   e          applique le nettoyage automatique et ouvre la page Paramètres
-  --help     affiche ce texte
+  -h, --help affiche ce texte
   --version  affiche la version
 
 Tout autre argument ouvre la fenêtre sans écran d’accueil ni recherche de mise à jour.

@@ -616,7 +616,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -628,7 +628,7 @@ Trova e rimuove i cookie Flash (i Local Shared Objects di Flash Player).
   (nessuno)  la finestra, dopo la schermata iniziale se l’impostazione lo prevede
   a          la pulizia all’accesso: pulisce senza finestra quando è prevista
   e          applica la pulizia automatica e apre la pagina Impostazioni
-  --help     mostra questo testo
+  -h, --help mostra questo testo
   --version  mostra la versione
 
 Qualsiasi altro argomento apre la finestra senza schermata iniziale né controllo degli aggiornamenti.

@@ -599,7 +599,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -611,7 +611,7 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
   (なし)     ウィンドウを開きます (設定に応じて先に起動画面を表示)
   a          ログオン時のクリーンアップ: 予定の時期ならウィンドウなしで削除します
   e          自動クリーンアップを切り替え、設定ページを開きます
-  --help     このテキストを表示します
+  -h, --help このテキストを表示します
   --version  バージョンを表示します
 
 その他の引数では、起動画面と更新の確認なしでウィンドウを開きます。

@@ -633,7 +633,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -645,7 +645,7 @@ Znajduje i usuwa ciasteczka Flash (Local Shared Objects programu Flash Player).
   (brak)     okno, po ekranie powitalnym, jeśli tak ustawiono
   a          czyszczenie przy logowaniu: czyści bez okna, gdy nadszedł termin
   e          przełącza automatyczne czyszczenie i otwiera stronę Ustawienia
-  --help     wyświetla ten tekst
+  -h, --help wyświetla ten tekst
   --version  wyświetla wersję
 
 Każdy inny argument otwiera okno bez ekranu powitalnego i sprawdzania aktualizacji.

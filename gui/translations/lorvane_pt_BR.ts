@@ -616,7 +616,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -628,7 +628,7 @@ Encontra e remove cookies Flash (os Local Shared Objects do Flash Player).
   (nenhum)   a janela, depois da tela de abertura se a configuração pedir
   a          a limpeza ao fazer logon: limpa sem janela quando chega a hora
   e          aplica a limpeza automática e abre a página Configurações
-  --help     mostra este texto
+  -h, --help mostra este texto
   --version  mostra a versão
 
 Qualquer outro argumento abre a janela sem tela de abertura e sem verificar atualizações.

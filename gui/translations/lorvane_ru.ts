@@ -633,7 +633,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -645,7 +645,7 @@ The command-line program is lorvane-cli (lorvane-cli --help).
   (нет)      окно, после заставки, если это задано в настройках
   a          очистка при входе в систему: очищает без окна, когда подошёл срок
   e          переключает автоматическую очистку и открывает страницу «Настройки»
-  --help     выводит этот текст
+  -h, --help выводит этот текст
   --version  выводит версию
 
 Любой другой аргумент открывает окно без заставки и проверки обновлений.
