@@ -7,6 +7,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
+#include "jobs/TProgress.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
@@ -617,4 +618,18 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
     EXPECT_EQ(again.Summary.Text(),
               "Deleted 0 cookies of 0 domains (0 bytes freed); 1 domain kept; 0 files could not "
               "be deleted.");
+}
+
+// A display never gives more files deleted than found: a deleting walk adds what it meets a
+// batch at a time, and each deletion at once.
+TEST(Progress, FoundSoFarIsNeverBelowDeleted) {
+    const struct {
+        int32_t Found, Deleted, Shown;
+    } cases[] = {{0, 0, 0}, {4212, 0, 4212}, {4212, 4000, 4212}, {4212, 4244, 4244}};
+    for (const auto& c : cases) {
+        TProgress progress;
+        progress.Found = c.Found;
+        progress.Deleted = c.Deleted;
+        EXPECT_EQ(progress.FoundSoFar(), c.Shown) << c.Found << " " << c.Deleted;
+    }
 }
