@@ -114,6 +114,10 @@
             <numerusform>%n Dateien blieben unverändert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

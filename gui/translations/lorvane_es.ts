@@ -114,6 +114,10 @@
             <numerusform>Se han dejado %n archivos como estaban.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

@@ -114,6 +114,10 @@
             <numerusform>%n fichiers laissés tels quels.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

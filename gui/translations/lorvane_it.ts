@@ -114,6 +114,10 @@
             <numerusform>%n file lasciati invariati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

@@ -105,6 +105,10 @@
             <numerusform>%n 個のファイルはそのままにしました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

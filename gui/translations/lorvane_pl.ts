@@ -123,6 +123,10 @@
             <numerusform>Pozostawiono bez zmian %n plików.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

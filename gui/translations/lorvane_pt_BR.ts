@@ -114,6 +114,10 @@
             <numerusform>%n arquivos mantidos como estavam.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

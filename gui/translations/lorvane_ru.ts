@@ -123,6 +123,10 @@
             <numerusform>Оставлено без изменений %n файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>

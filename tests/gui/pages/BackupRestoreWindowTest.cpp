@@ -76,6 +76,22 @@ TEST_F(BackupRestoreWindowTest, BackUpBesideShowContentsSavesTheSelectedDomain) 
         << Told[0].toStdString();
     EXPECT_TRUE(Exists(Home + "/saves.zip"));
 
+    // A name typed without ".zip" gets it (where Restore... looks); a file of that name is
+    // replaced only when the user says so.
+    Zip = QString::fromStdString(Home + "/typed");
+    QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Told.size(), 2);
+    EXPECT_TRUE(Exists(Home + "/typed.zip"));
+    EXPECT_FALSE(Exists(Home + "/typed"));
+    Answers = {false};
+    QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].endsWith("typed.zip already exists. Replace it?"))
+        << Questions[0].toStdString();
+    EXPECT_EQ(Told.size(), 2);  // nothing written, nothing said
+    Told.removeLast();
+    Questions.clear();
+
     Zip = QString::fromStdString(Home + "/no-folder/saves.zip");
     QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(Told.size(), 2);
