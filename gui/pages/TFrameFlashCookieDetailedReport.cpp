@@ -107,7 +107,8 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
 
 TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
     const int selected = ItemIndex();
-    if (selected < 0) return nullptr;
+    if (selected < 0 || TDomainReport::IsWholeStoreRow(Rows().Item(selected), FStores))
+        return nullptr;
     auto* window = new TFormSolContents(Rows().Item(selected).DomainName, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Over the main window (not where the system puts a new window), on its screen.
@@ -130,6 +131,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     const int selected = ItemIndex();
     if (!OnDomainIgnoreChanged || selected < 0) return;
     TDomainItem& item = Rows().Item(selected);
+    if (TDomainReport::IsWholeStoreRow(item, FStores)) return;
     item.Ignored = true;
     // Whatever the change did (a name the list cannot hold, a file that cannot be read or
     // written), the mark is what the list holds afterwards: a row shown as kept is one
@@ -163,14 +165,16 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
         LbStores, showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", "))) : QString(),
         DetailsWidth, 2);
     LbStores->setVisible(showStores);
-    BtIgnoreCookie->SetIsEnabled(!item.Ignored);
-    LbShowContents->show();
-    LbBackUp->setVisible(TOperations::BackupAvailable());
+    // Flash Player's caches are no site: nothing to show, back up or keep.
+    const bool site = !TDomainReport::IsWholeStoreRow(item, FStores);
+    BtIgnoreCookie->SetIsEnabled(site && !item.Ignored);
+    LbShowContents->setVisible(site);
+    LbBackUp->setVisible(site && TOperations::BackupAvailable());
 }
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {
     const int selected = ItemIndex();
-    if (selected < 0) return;
+    if (selected < 0 || TDomainReport::IsWholeStoreRow(Rows().Item(selected), FStores)) return;
     BackupRestore.BackUp(this, Rows().Item(selected).DomainName);
 }
 
