@@ -1,7 +1,6 @@
 #include "common/TImageButton.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,43 +9,7 @@
 #include "common/TArtwork.h"
 #include "common/TArtworkCaption.h"
 #include "common/TImageButtonAccessible.h"
-
-namespace {
-
-// Whether the user's latest input was the Tab key (or Backtab): only then is a focus that
-// comes "by Tab" the keyboard's. Qt gives the same reason when it moves the focus off a
-// control that a mouse click on a page tab hid, where no frame belongs.
-class TTabKeyWatch : public QObject {
-public:
-    static bool LatestInputWasTab() { return Instance().FTab; }
-    static void Install() { (void)Instance(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            FTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        } else if (event->type() == QEvent::MouseButtonPress ||
-                   event->type() == QEvent::MouseButtonDblClick) {
-            FTab = false;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static TTabKeyWatch& Instance() {
-        static TTabKeyWatch* watch = [] {
-            auto* made = new TTabKeyWatch;
-            made->setParent(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(made);
-            return made;
-        }();
-        return *watch;
-    }
-    bool FTab = false;
-};
-
-}  // namespace
+#include "common/TTabKeyWatch.h"
 
 TImageButton::TImageButton(QWidget* owner) : QWidget(owner) {
     TTabKeyWatch::Install();

@@ -139,6 +139,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     auto markAsListed = [&] {
         item.Ignored = TOperations::IsIgnored(item.DomainName);
         BtIgnoreCookie->SetIsEnabled(!item.Ignored);
+        Rows().ItemChanged(Rows().IndexOfDomain(item.DomainName));
     };
     try {
         OnDomainIgnoreChanged(item);
@@ -186,5 +187,6 @@ void TFrameFlashCookieDetailedReport::DomainUnignored(TDomainItem& item) {
     const int row = Rows().IndexOfDomain(item.DomainName);
     if (row < 0) return;
     Rows().Item(row).Ignored = false;
+    Rows().ItemChanged(row);
     ShowDomainDetails();
 }

@@ -90,6 +90,8 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     }
     ListView1->setPalette(listPalette);
     ListView1->installEventFilter(this);
+    // For assistive technology; its columns are "Domain" and "Date" (the model's header).
+    ListView1->setAccessibleName(tr("Domains"));
 
     const QColor white(Qt::white);
     Label1 = MakeLabel(this, tr("Domain Name:"), 252, 57, 13, true, false, white);

@@ -145,6 +145,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignoré&#xa0;: ses cookies sont conservés)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignoré</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -475,6 +494,10 @@
             <numerusform>Cookies&#xa0;: %n</numerusform>
             <numerusform>Cookies&#xa0;: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domaines</translation>
     </message>
 </context>
 <context>

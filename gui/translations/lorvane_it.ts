@@ -145,6 +145,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorato: i suoi cookie restano)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorato</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -475,6 +494,10 @@
             <numerusform>Cookie: %n</numerusform>
             <numerusform>Cookie: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domini</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (無視: Cookie は残ります)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1、無視</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>ドメイン</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -458,6 +477,10 @@
         <translation>
             <numerusform>Cookie: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>ドメイン</translation>
     </message>
 </context>
 <context>

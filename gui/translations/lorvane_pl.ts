@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorowana: jej ciasteczka zostają)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorowana</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domena</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -492,6 +511,10 @@
             <numerusform>Ciasteczka: %n</numerusform>
             <numerusform>Ciasteczka: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domeny</translation>
     </message>
 </context>
 <context>

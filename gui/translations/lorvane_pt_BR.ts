@@ -145,6 +145,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorado: seus cookies são mantidos)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorado</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -475,6 +494,10 @@
             <numerusform>Cookies: %n</numerusform>
             <numerusform>Cookies: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domínios</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (игнорируется: его cookie сохраняются)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, игнорируется</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -492,6 +511,10 @@
             <numerusform>Cookie: %n</numerusform>
             <numerusform>Cookie: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <translation>Домены</translation>
     </message>
 </context>
 <context>

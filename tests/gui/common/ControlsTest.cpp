@@ -1,6 +1,7 @@
 // The picture button's rules and the link label.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -263,6 +264,31 @@ TEST_F(URLLabelTest, LeftClickOpensItsURLAndNothingElseDoes) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
+}
+
+// Assistive technology is told of a link: a link named by its caption, with its address,
+// which its press action follows as a click does.
+TEST_F(URLLabelTest, IsALinkToAssistiveTechnologyAndItsPressFollowsIt) {
+    TURLLabel label(QStringLiteral("Learn More"),
+                    QStringLiteral("http://www.example.com/help/#use"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Learn More"));
+    EXPECT_EQ(accessible->text(QAccessible::Value),
+              QStringLiteral("http://www.example.com/help/#use"));
+    EXPECT_TRUE(accessible->state().linked);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
+    // A link within the program runs its own work.
+    int clicks = 0;
+    label.OnClick = [&] { ++clicks; };
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(accessible->text(QAccessible::Value).isEmpty());
 }
 
 // The artwork is drawn for the screen's scale: at 150 and 200 per cent (and beyond) a

@@ -1,9 +1,11 @@
 // The domain-list frame: size texts in the details panel, sorting and the keyboard rule.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
@@ -79,6 +81,36 @@ TEST_F(DomainListTest, SizeTextsFollowTheLocale) {
     EXPECT_EQ(page.LbTotalSize->text(), QStringLiteral("6,12 KB"));
     QLocale::setDefault(before);
     EXPECT_EQ(FormatSizeText("6267"), "6.12 KB");
+}
+
+// Assistive technology hears the list's name and its columns, and that a row is ignored;
+// sighted users see it grey and italic.
+TEST_F(DomainListTest, TheListAndAnIgnoredRowSayWhatTheyAre) {
+    TFrameFlashCookieDetailedReport page;
+    EXPECT_EQ(page.ListView1->accessibleName(), QStringLiteral("Domains"));
+    const QAbstractItemModel& model = page.Rows();
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal), QStringLiteral("Domain"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal), QStringLiteral("Date"));
+    auto kept = std::make_unique<TDomainItem>();
+    kept->DomainName = "kept.example";
+    kept->Ignored = true;
+    auto plain = std::make_unique<TDomainItem>();
+    plain->DomainName = "plain.example";
+    page.Rows().AddRow(std::move(kept), QStringLiteral("x"));
+    page.Rows().AddRow(std::move(plain), QStringLiteral("x"));
+    const QModelIndex ignored = model.index(page.Rows().IndexOfDomain("kept.example"), 0);
+    const QModelIndex other = model.index(page.Rows().IndexOfDomain("plain.example"), 0);
+    EXPECT_EQ(model.data(ignored, Qt::AccessibleTextRole), QStringLiteral("kept.example, ignored"));
+    EXPECT_FALSE(model.data(other, Qt::AccessibleTextRole).isValid());
+    EXPECT_TRUE(model.data(ignored, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(model.data(other, Qt::FontRole).isValid());
+    EXPECT_TRUE(model.data(ignored, Qt::ToolTipRole).toString().contains("ignored"));
+    // A change of the mark reaches the views.
+    QSignalSpy changes(&page.Rows(), &QAbstractItemModel::dataChanged);
+    page.Rows().Item(other.row()).Ignored = true;
+    page.Rows().ItemChanged(other.row());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.data(other, Qt::AccessibleTextRole), QStringLiteral("plain.example, ignored"));
 }
 
 TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
