@@ -25,6 +25,7 @@
 #include "app/TTranslations.h"
 #include "common/TArtwork.h"
 #include "common/TArtworkCaption.h"
+#include "common/TTahomaFont.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "settings/ProgramSettings.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -171,16 +172,29 @@ public:
             const QString text = TextOf(widget);
             if (text.trimmed().isEmpty()) continue;
             const QString key = state + QLatin1Char('/') + QString::number(index);
+            const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
+            const QRect box = widget->geometry();
+            if (qobject_cast<QAbstractButton*>(widget)) {
+                // A check box or radio button keeps its width whatever its text: measured
+                // as the Windows build measures its Tahoma too (TTahomaFont::TextWidth),
+                // the English texts included.
+                const int needed = widget->sizeHint().width() +
+                                   TTahomaFont::TextWidth(widget->font(), text) -
+                                   QFontMetrics(widget->font()).horizontalAdvance(text);
+                EXPECT_LE(needed, box.width())
+                    << where << " needs " << needed << " px as Windows measures it, its box is "
+                    << box.width() << " px wide";
+            }
             if (english) {
                 widths.insert(key, widget->sizeHint().width());
                 continue;
             }
-            const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
             auto* label = qobject_cast<QLabel*>(widget);
-            const QRect box = widget->geometry();
             if (label && label->wordWrap()) {
                 EXPECT_LE(label->heightForWidth(box.width()), box.height())
                     << where << " wraps to more lines than its box holds";
+            } else if (qobject_cast<QAbstractButton*>(widget)) {
+                // Checked above.
             } else {
                 EXPECT_LE(widget->sizeHint().width(), std::max(box.width(), widths.value(key)))
                     << where << " needs " << widget->sizeHint().width() << " px, its box is "
