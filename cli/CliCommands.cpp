@@ -295,9 +295,14 @@ int CliCommands::ShowFile(const std::string& path, bool json) {
     if (json) {
         ContentsPrinter::PrintJson(FOut, file, 0);
         FOut << '\n';
-    } else {
+    } else if (file.Status != TSolStatus::Unreadable) {
+        // What was read, with the fault that ended it in its place.
         ContentsPrinter::PrintText(FOut, file);
     }
+    FOut.flush();
+    // The fault, as every error, on standard error too.
+    if (const std::string fault = ContentsPrinter::Fault(file); !fault.empty())
+        FErr << "lorvane-cli: show: " << ReportPrinter::Displayable(path) << ": " << fault << '\n';
     return ShownStatus(ExitSuccess, file);
 }
 
@@ -319,6 +324,11 @@ int CliCommands::BackUp(const std::vector<std::string>& domains, const std::stri
         FOut << ReportPrinter::Displayable(file.EntryName()) << '\n';
     FOut << "Backed up: " << outcome.Files.size() << " files to "
          << ReportPrinter::Displayable(archive) << '\n';
+    // A domain asked for that has no cookie file: the others' files are in the archive.
+    for (const std::string& domain : outcome.Missing)
+        FErr << "lorvane-cli: backup: no cookie file of " << ReportPrinter::Displayable(domain)
+             << " in the stores scanned\n";
+    if (!outcome.Missing.empty()) return ExitNoSuchDomain;
     return outcome.Skipped.empty() ? ExitSuccess : ExitNotAllDeleted;
 }
 

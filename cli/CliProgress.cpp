@@ -36,9 +36,8 @@ CliProgress::~CliProgress() {
 }
 
 std::string CliProgress::Line(const TProgress& counts) {
-    const int32_t found = counts.Found.load(std::memory_order_relaxed);
     const int32_t deleted = counts.Deleted.load(std::memory_order_relaxed);
-    const std::string foundText = InsertThousandsSeparators(std::to_string(found));
+    const std::string foundText = InsertThousandsSeparators(std::to_string(counts.FoundSoFar()));
     if (deleted == 0) return "Scanning: " + foundText + " files found";
     return "Deleting: " + InsertThousandsSeparators(std::to_string(deleted)) + " of " + foundText +
            " files deleted";

@@ -121,13 +121,21 @@ void ContentsPrinter::PrintText(std::ostream& out, const TSolFile& file) {
     PrintValues(out, file.Values, 1);
     for (const std::string& note : file.Notes)
         out << "  note: " << ReportPrinter::Displayable(note) << '\n';
-    if (file.Status == TSolStatus::Unreadable)
-        out << "  ! cannot be read: " << ReportPrinter::Displayable(file.Error) << '\n';
-    else if (file.Status == TSolStatus::Malformed)
-        out << "  ! malformed, " << ReportPrinter::Displayable(file.Error) << '\n';
-    else if (file.Status == TSolStatus::Limited)
-        out << "  ! stopped at a limit of the reader, " << ReportPrinter::Displayable(file.Error)
-            << '\n';
+    if (const std::string fault = Fault(file); !fault.empty()) out << "  ! " << fault << '\n';
+}
+
+std::string ContentsPrinter::Fault(const TSolFile& file) {
+    switch (file.Status) {
+        case TSolStatus::Unreadable:
+            return "cannot be read: " + ReportPrinter::Displayable(file.Error);
+        case TSolStatus::Malformed:
+            return "malformed, " + ReportPrinter::Displayable(file.Error);
+        case TSolStatus::Limited:
+            return "stopped at a limit of the reader, " + ReportPrinter::Displayable(file.Error);
+        case TSolStatus::Complete:
+            break;
+    }
+    return std::string();
 }
 
 void ContentsPrinter::PrintJson(std::ostream& out, const TSolFile& file, int level) {

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "content/TSolFile.h"
 
 class ContentsPrinter {
 public:
     static void PrintText(std::ostream& out, const TSolFile& file);
+    // What ended the reading of file before its end ("cannot be read: ...", "malformed,
+    // ...", "stopped at a limit of the reader, ..."); empty when it was read whole.
+    static std::string Fault(const TSolFile& file);
     // One file as a JSON object (file, store, name, encoding, status, values, and error,
     // limit or notes when there are any), its first line at the given nesting level.
     static void PrintJson(std::ostream& out, const TSolFile& file, int level);

@@ -79,10 +79,15 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
     manifest.Written = NowTicks();
     std::vector<std::string> contents;
     uint64_t total = 0;
+    // Which of the domains asked for have a cookie file in the stores scanned.
+    std::vector<bool> met(static_cast<size_t>(domains.Count()), false);
     for (const TFDInfo& record : list) {
         if (record.IsDirectory() || record.Store >= named.size() ||
-            !domains.Contains(record.Domain) || !stores[record.Store].Domain.empty())
+            !stores[record.Store].Domain.empty())
             continue;
+        const int wanted = domains.IndexOf(record.Domain);
+        if (wanted < 0) continue;
+        met[static_cast<size_t>(wanted)] = true;
         const TBackupStore& store = named[record.Store];
         TBackupFile file;
         file.Store = store.ArchiveName;
@@ -122,6 +127,8 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
         manifest.Files.push_back(std::move(file));
         contents.push_back(std::move(bytes));
     }
+    for (size_t i = 0; i < met.size(); ++i)
+        if (!met[i]) outcome.Missing.push_back(domains[static_cast<int>(i)]);
     if (manifest.Files.empty()) {
         outcome.Error = "no cookie file of the domains in the stores scanned";
         return outcome;

@@ -26,6 +26,7 @@ struct TBackupOutcome {
     std::vector<TBackupFile> Files;       // what the archive holds (none when Error is set)
     std::vector<TBackupSkipped> Skipped;  // files of the domains left out, with why
     std::string Error;                    // nothing was written
+    std::vector<std::string> Missing;     // domains asked for without a cookie file scanned
 };
 
 class TBackup {

@@ -125,6 +125,10 @@ std::vector<std::string> TOperations::StartCommandLine(int argc, char** argv) {
     return platform::ProgramArguments(argc, argv);
 }
 
+void TOperations::UseStartingConsole() {
+    platform::UseParentConsole();
+}
+
 bool TOperations::RunsAsAdministrator() {
     return platform::RunningAsRoot();
 }

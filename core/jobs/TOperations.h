@@ -115,6 +115,9 @@ public:
     // The command line's start: the console set to show UTF-8, and the program's arguments
     // (its own name first) in UTF-8.
     static std::vector<std::string> StartCommandLine(int argc, char** argv);
+    // The window program's output to the console of the program that started it (Windows,
+    // where the window program has none of its own); nothing to do elsewhere.
+    static void UseStartingConsole();
     // Whether the program runs with the system administrator's rights (root on Linux).
     static bool RunsAsAdministrator();
     // Whether standard error is a terminal, where a progress line may be shown.

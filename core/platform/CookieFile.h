@@ -1,6 +1,7 @@
 // Reading a Flash cookie file for showing what it holds. Unlike the data files, a cookie
 // is never read through a link: the walk records a link as one entry, and the file it
-// names may be anyone's. Only a regular file is read, and opening it never waits.
+// names may be anyone's. Only a regular file is read, and opening it never waits. On Linux
+// the read leaves the file's access time as it was where the user owns the file (O_NOATIME).
 #pragma once
 
 #include <cstddef>

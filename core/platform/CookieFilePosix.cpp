@@ -13,7 +13,15 @@ namespace platform {
 CookieReadStatus ReadCookieFile(const std::string& path, std::string& bytes, std::string& reason,
                                 size_t limit) {
     bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+#ifdef O_NOATIME
+    // Reading a cookie to show or back it up leaves its access time as the game's own last
+    // use; only the file's owner (or root) may ask so, anyone else reads it as it is.
+    int fd = open(path.c_str(), flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = open(path.c_str(), flags);
+#else
+    const int fd = open(path.c_str(), flags);
+#endif
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return CookieReadStatus::Missing;

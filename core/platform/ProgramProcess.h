@@ -15,6 +15,10 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // own code page), which is restored when the program ends; nothing to do elsewhere, and for
 // output into a file or a pipe.
 void UseUtf8Console();
+// A program without a console of its own (the Windows window program, of the GUI
+// subsystem) writes its standard output and error to the console of the program that
+// started it, when that has one and they go nowhere else; nothing to do elsewhere.
+void UseParentConsole();
 // True when standard error goes to a terminal (a console), not to a file or a pipe.
 bool ErrorOutputIsTerminal();
 

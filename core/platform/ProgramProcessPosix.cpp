@@ -15,6 +15,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void UseUtf8Console() {}
 
+void UseParentConsole() {}
+
 bool ErrorOutputIsTerminal() {
     return isatty(STDERR_FILENO) == 1;
 }

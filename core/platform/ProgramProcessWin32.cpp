@@ -1,4 +1,5 @@
 // The running program on Windows.
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/ProgramProcess.h"
@@ -29,6 +30,21 @@ void UseUtf8Console() {
     static const UINT previous = GetConsoleOutputCP();
     if (previous != 0 && previous != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit([] { SetConsoleOutputCP(previous); });
+}
+
+void UseParentConsole() {
+    // Output that the starting program sent into a file or a pipe stays there.
+    const auto nowhere = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    if (!nowhere(STD_OUTPUT_HANDLE) && !nowhere(STD_ERROR_HANDLE)) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (nowhere(STD_OUTPUT_HANDLE) || _fileno(stdout) < 0)
+        (void)std::freopen("CONOUT$", "w", stdout);
+    if (nowhere(STD_ERROR_HANDLE) || _fileno(stderr) < 0)
+        (void)std::freopen("CONOUT$", "w", stderr);
+    UseUtf8Console();
 }
 
 bool ErrorOutputIsTerminal() {

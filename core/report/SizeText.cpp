@@ -1,6 +1,5 @@
 #include "report/SizeText.h"
 
-#include <cstdint>
 #include <cstdlib>
 
 std::string InsertThousandsSeparators(const std::string& text) {
@@ -13,8 +12,7 @@ std::string InsertThousandsSeparators(const std::string& text) {
     return result;
 }
 
-std::string FormatSizeText(const std::string& text) {
-    const int64_t n = std::strtoll(text.c_str(), nullptr, 10);
+TSizeParts SplitSize(int64_t bytes) {
     struct Unit {
         int64_t Size;
         const char* Name;
@@ -22,13 +20,20 @@ std::string FormatSizeText(const std::string& text) {
     static const Unit units[] = {
         {1099511627776LL, " TB"}, {1073741824LL, " GB"}, {1048576LL, " MB"}, {1024LL, " KB"}};
     for (const Unit& unit : units) {
-        if (n < unit.Size) continue;
-        const int64_t whole = n / unit.Size;
-        // (n - whole * unit) < unit <= 2^40, so times 100 stays within 64 bits.
-        const int64_t hundredths = (n - whole * unit.Size) * 100 / unit.Size;
-        std::string decimals = std::to_string(hundredths);
-        if (decimals.size() < 2) decimals = "0" + decimals;
-        return InsertThousandsSeparators(std::to_string(whole)) + "." + decimals + unit.Name;
+        if (bytes < unit.Size) continue;
+        const int64_t whole = bytes / unit.Size;
+        // (bytes - whole * unit) < unit <= 2^40, so times 100 stays within 64 bits.
+        const int64_t hundredths = (bytes - whole * unit.Size) * 100 / unit.Size;
+        return {whole, static_cast<int>(hundredths), unit.Name};
     }
-    return InsertThousandsSeparators(std::to_string(n)) + " bytes";
+    return {bytes, 0, std::string()};
+}
+
+std::string FormatSizeText(const std::string& text) {
+    const TSizeParts parts = SplitSize(std::strtoll(text.c_str(), nullptr, 10));
+    if (parts.Unit.empty())
+        return InsertThousandsSeparators(std::to_string(parts.Whole)) + " bytes";
+    std::string decimals = std::to_string(parts.Hundredths);
+    if (decimals.size() < 2) decimals = "0" + decimals;
+    return InsertThousandsSeparators(std::to_string(parts.Whole)) + "." + decimals + parts.Unit;
 }

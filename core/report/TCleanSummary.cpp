@@ -8,7 +8,7 @@
 namespace {
 
 std::string Counted(int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+    return InsertThousandsSeparators(std::to_string(count)) + ' ' + (count == 1 ? one : many);
 }
 
 }  // namespace

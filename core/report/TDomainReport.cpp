@@ -124,6 +124,16 @@ std::vector<std::string> TDomainReport::StoreNames(const TDomainItem& item,
     return names;
 }
 
+bool TDomainReport::IsWholeStoreRow(const TDomainItem& item,
+                                    const std::vector<TFlashStore>& stores) {
+    bool any = false;
+    for (uint16_t store : item.Stores) {
+        if (store >= stores.size() || stores[store].Domain.empty()) return false;
+        any = true;
+    }
+    return any;
+}
+
 int TDomainReport::IndexOf(const std::string& domain) const {
     // A search, not an index: the report's users walk Items(), and an index of every
     // domain would cost as much memory as the items' names.

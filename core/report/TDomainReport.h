@@ -30,6 +30,10 @@ public:
     // The same from a list of stores: for an item kept after its report is gone.
     static std::vector<std::string> StoreNames(const TDomainItem& item,
                                                const std::vector<TFlashStore>& stores);
+    // Whether the item is the one row of stores without site folders (Flash Player's
+    // caches) rather than a site's: it has no cookies to show or back up, and no domain
+    // to keep.
+    static bool IsWholeStoreRow(const TDomainItem& item, const std::vector<TFlashStore>& stores);
     const std::vector<TFlashStore>& Stores() const { return FStores; }
 
     // The file records from..to-1 of list grouped into one item per domain in the order of

@@ -10,7 +10,7 @@ TProgramArguments::TProgramArguments(int argc, const char* const* argv)
 std::string TProgramArguments::ImmediateAnswer() const {
     if (FList.size() != 1) return std::string();
     if (FList.front() == "--version") return "lorvane " + std::string(ProgramVersion) + '\n';
-    if (FList.front() != "--help") return std::string();
+    if (FList.front() != "--help" && FList.front() != "-h") return std::string();
     return QCoreApplication::translate(
                "TProgramArguments",
                "Usage: lorvane [a | e]\n"
@@ -19,7 +19,7 @@ std::string TProgramArguments::ImmediateAnswer() const {
                "  (none)     the window, after the splash screen when the setting asks for it\n"
                "  a          the log-on clean: cleans without a window when it is due\n"
                "  e          switches automatic cleaning and opens on the Settings page\n"
-               "  --help     prints this text\n"
+               "  -h, --help prints this text\n"
                "  --version  prints the version\n"
                "\n"
                "Any other argument opens the window without splash screen and update check.\n"

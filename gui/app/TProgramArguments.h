@@ -13,7 +13,7 @@ public:
 
     // The arguments after the program's name.
     const std::vector<std::string>& List() const { return FList; }
-    // The text "--help" or "--version" asks for, when it is the only argument: printed
+    // The text "--help" (or "-h") or "--version" asks for, when it is the only argument: printed
     // on standard output, and the program ends; empty for every other start.
     std::string ImmediateAnswer() const;
 

@@ -36,18 +36,17 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
     ImageButton1 = TImageButton::FromArtwork(this, QStringLiteral("splash_continue"));
     ImageButton1->setGeometry(439, 92, 227, 42);
     connect(ImageButton1, &TImageButton::OnClick, this, [this] { ImageButton1Click(); });
-    const QRect pageArea(0, 214, 710, 258);
     WebBrowser1 = TSplashPageLoader::Make(this);
     if (WebBrowser1) {
-        WebBrowser1->Widget()->setGeometry(pageArea);
+        WebBrowser1->Widget()->setGeometry(PageArea);
         WebBrowser1->Loaded = [this] { WebBrowser1DocumentComplete(); };
+        // The site cannot be reached: our own page, the link, rather than the browser's.
+        WebBrowser1->Failed = [this] {
+            WebBrowser1->Widget()->hide();
+            ShowPageLink();
+        };
     } else {
-        PageLink = new TURLLabel(tr("Read the Lorvane welcome page in your web browser"),
-                                 TProductSite::At(SplashPath), this);
-        PageLink->setObjectName(QStringLiteral("SplashPageLink"));
-        PageLink->setFont(TTahomaFont::Make(12, false, true));
-        PageLink->setAlignment(Qt::AlignCenter);
-        PageLink->setGeometry(pageArea.adjusted(0, 0, -27, -8));
+        ShowPageLink();
     }
     URLLabel1 = new TURLLabel(tr("End User License Agreement"), TProductSite::At(EulaPath), this);
     URLLabel1->setGeometry(216, 120, 159, 14);
@@ -61,6 +60,18 @@ TSplashForm::TSplashForm(QWidget* owner) : QDialog(owner) {
 }
 
 TSplashForm::~TSplashForm() = default;
+
+void TSplashForm::ShowPageLink() {
+    if (!PageLink) {
+        PageLink = new TURLLabel(tr("Read the Lorvane welcome page in your web browser"),
+                                 TProductSite::At(SplashPath), this);
+        PageLink->setObjectName(QStringLiteral("SplashPageLink"));
+        PageLink->setFont(TTahomaFont::Make(12, false, true));
+        PageLink->setAlignment(Qt::AlignCenter);
+        PageLink->setGeometry(PageArea.adjusted(0, 0, -27, -8));
+    }
+    PageLink->show();
+}
 
 void TSplashForm::FormCreate() {
     const QPixmap icon = TArtwork::Picture(QStringLiteral("icon"));

@@ -1,12 +1,14 @@
 // The start screen: a borderless window with the product's picture, name and version, a
 // link to the licence agreement, a button that continues into the program and, below,
 // the page "/splash/" of the product web site in an embedded browser. The browser is a
-// module loaded only here (TSplashPageLoader); without it the place of the page holds a
-// link that opens the page in the user's web browser.
+// module loaded only here (TSplashPageLoader); without it, or when the page cannot be
+// reached, the place of the page holds a link that opens the page in the user's web
+// browser.
 #pragma once
 
 #include <QDialog>
 #include <QLabel>
+#include <QRect>
 #include <memory>
 
 #include "app/TSplashPage.h"
@@ -26,7 +28,8 @@ public:
     QLabel* Image1;
     QLabel* Label1;
     TImageButton* ImageButton1;
-    // The embedded browser, or null without its module; then PageLink is shown instead.
+    // The embedded browser, or null without its module; then PageLink is shown instead,
+    // and also when the browser cannot reach the page.
     std::unique_ptr<TSplashPage> WebBrowser1;
     TURLLabel* PageLink = nullptr;
     TURLLabel* URLLabel1;
@@ -37,4 +40,7 @@ signals:
 
 private:
     void FormCreate();
+    // The link to the page in the user's web browser, in the place of the page.
+    void ShowPageLink();
+    static constexpr QRect PageArea{0, 214, 710, 258};
 };

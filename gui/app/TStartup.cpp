@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -18,10 +19,19 @@ int TStartup::Run() {
     // The settings, and the ignore list empty until the ignore list page loads it.
     TOperations::Open();
     const TStartupDecision decision = TOperations::DecideStart(FArguments);
+    const bool quitWhenShown = qEnvironmentVariableIsSet(QuitWhenShownVariable);
     // The splash screen, modal.
     if (decision.ShowSplash) {
         TSplashForm splash;
         if (OnSplashCreated) OnSplashCreated(splash);
+        // The timer runs once the dialog's own loop runs, after it has been shown.
+        if (quitWhenShown)
+            QTimer::singleShot(0, &splash, [&splash] {
+                if (splash.isVisible())
+                    std::fprintf(stdout, "lorvane: the splash screen was shown\n");
+                std::fflush(stdout);
+                splash.close();
+            });
         splash.exec();
     }
     // The application's title; Linux has no taskbar setting to make.
@@ -51,6 +61,20 @@ int TStartup::Run() {
     QEventLoop loop;
     QObject::connect(&form, &TForm1::Closed, &loop, &QEventLoop::quit);
     form.show();
+    int status = 0;
+    if (quitWhenShown)
+        QTimer::singleShot(0, &form, [&form, &loop, &status] {
+            if (form.isVisible()) {
+                std::fprintf(stdout, "lorvane: the main window was shown; quitting (%s is set)\n",
+                             QuitWhenShownVariable);
+                std::fflush(stdout);
+            } else {
+                std::fprintf(stderr, "lorvane: the main window was not shown\n");
+                status = 1;
+                loop.quit();
+            }
+            form.close();
+        });
     loop.exec();
-    return 0;
+    return status;
 }

@@ -29,6 +29,11 @@ public:
     std::function<void(TForm1&)> OnMainWindowCreated;
 
     static constexpr int ExitDataFileError = 3;
+    // When this environment variable is set, an interactive start closes the splash screen
+    // and the main window as soon as each has been shown, says so on standard output, and
+    // ends with status 0: how `tools/run --quit-when-shown` and the test command see that
+    // the window program starts.
+    static constexpr const char* QuitWhenShownVariable = "LORVANE_QUIT_WHEN_SHOWN";
 
 private:
     std::vector<std::string> FArguments;

@@ -54,6 +54,12 @@ QString TTranslations::Install(const QLocale& locale, const QStringList& folders
             return QFileInfo(Program().filePath()).completeBaseName().mid(FileName.size() + 1);
         }
     }
+    // English: the source texts, with their plural forms ("1 file", "2 files").
+    for (const QString& folder : folders) {
+        if (!Program().load(FileName + Separator + QStringLiteral("en"), folder)) continue;
+        QCoreApplication::installTranslator(&Program());
+        break;
+    }
     return {};
 }
 

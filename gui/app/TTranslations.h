@@ -2,7 +2,8 @@
 // and Qt's (qtbase_<language>.qm, for the standard buttons), looked for in a
 // "translations" folder beside the program, then in the folder it is installed to. The
 // English texts are the source texts: a user whose first language is English, or whose
-// languages have no translation, sees them, and so does a start where no file is found.
+// languages have no translation, sees them (with their plural forms from lorvane_en.qm:
+// "1 file", "2 files"), and so does a start where no file is found.
 #pragma once
 
 #include <QLocale>
@@ -17,7 +18,7 @@ public:
     static QString Install(const QLocale& locale = QLocale::system());
     // The same, looking in these folders only (tests: the build's own).
     static QString Install(const QLocale& locale, const QStringList& folders);
-    // Back to the English source texts.
+    // Back to the English source texts (without their plural forms: "1 file(s)").
     static void Remove();
     // Beside the program, then the installed folder.
     static QStringList Folders();

@@ -2,7 +2,9 @@
 //   lorvane      interactive, with the splash screen when the setting asks for it
 //   lorvane a    the log-on clean: cleans without a window when the interval has passed
 //   lorvane e    opens on the settings page after switching automatic cleaning
-//   lorvane --help, lorvane --version   print and end
+//   lorvane --help (-h), lorvane --version   print and end (on Windows into the console
+//                                            it was started from)
+//   LORVANE_QUIT_WHEN_SHOWN=1 lorvane   ends once its window has been shown (TStartup)
 #include <QApplication>
 #include <cstdio>
 
@@ -17,13 +19,24 @@ int main(int argc, char** argv) {
     const TProgramArguments arguments(argc, argv);
     // "--help" and "--version" answer without a window (and without a display).
     if (const std::string answer = arguments.ImmediateAnswer(); !answer.empty()) {
+        TOperations::UseStartingConsole();
         std::fputs(answer.c_str(), stdout);
+        std::fflush(stdout);
         return 0;
     }
     // Whether the splash screen shows, from the settings, before the application exists:
     // only then does the splash's browser need its setting made now.
     TOperations::OpenSettings();
-    TWebEngineSetup::BeforeApplication(TOperations::DecideStart(arguments.List()).ShowSplash);
+    const TStartupDecision decision = TOperations::DecideStart(arguments.List());
+#ifndef Q_OS_WIN
+    // A start that shows no window (the log-on clean, or its silent end) needs no display:
+    // without one it runs on Qt's offscreen platform instead of failing to start.
+    if (decision.Mode != TStartMode::Interactive && !decision.ShowSplash &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    TWebEngineSetup::BeforeApplication(decision.ShowSplash);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TTranslations::Install();

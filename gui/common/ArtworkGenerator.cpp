@@ -1,6 +1,8 @@
 // Draws every picture of the window program with QPainter and writes them as JPEG files,
 // together with the Qt resource file that lists them, into the folder given as the only
 // argument. Run at build time; the output depends only on this source and the font.
+// The captions of buttons, tabs and page headings are not in the pictures: the program
+// draws them in the user's language (TArtworkCaption).
 // Each picture is drawn at the screen scales of 100, 150 and 200 per cent: "name.jpg",
 // "name@1.5x.jpg" and "name@2x.jpg", the same picture in 1, 1.5 and 2 device pixels to
 // each pixel of the layout.
@@ -17,7 +19,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "common/TTahomaFont.h"
 
@@ -75,6 +76,7 @@ struct Scheme {
 };
 
 // Grey or green at rest, bluish under the pointer, lighter while pressed, flat when disabled.
+// (Text is the caption's colour, which TArtworkCaption draws.)
 Scheme SchemeFor(Look look, bool green) {
     switch (look) {
         case Look::Over:
@@ -94,100 +96,9 @@ Scheme SchemeFor(Look look, bool green) {
                  : Scheme{QColor(124, 124, 132), QColor(84, 84, 92), QColor(48, 48, 54), White};
 }
 
-using IconPainter = std::function<void(QPainter&, const QRectF&, const QColor&)>;
-
-void MagnifierIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    p.setPen(QPen(c, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    const QRectF lens(r.left() + 1, r.top() + 1, r.width() * 0.62, r.height() * 0.62);
-    p.drawEllipse(lens);
-    p.drawLine(QPointF(lens.right() - 1.5, lens.bottom() - 1.5),
-               QPointF(r.right() - 1, r.bottom() - 1));
-}
-
-void FolderIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    QPainterPath path;
-    path.moveTo(r.left(), r.top() + 3);
-    path.lineTo(r.left() + r.width() * 0.38, r.top() + 3);
-    path.lineTo(r.left() + r.width() * 0.48, r.top() + 6);
-    path.lineTo(r.right(), r.top() + 6);
-    path.lineTo(r.right(), r.bottom() - 1);
-    path.lineTo(r.left(), r.bottom() - 1);
-    path.closeSubpath();
-    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.drawLine(QPointF(r.left(), r.top() + 9), QPointF(r.right(), r.top() + 9));
-}
-
-void TrashIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    const double cx = r.center().x();
-    p.drawLine(QPointF(r.left(), r.top() + 4), QPointF(r.right(), r.top() + 4));
-    p.drawLine(QPointF(cx - 3, r.top() + 4), QPointF(cx - 2, r.top() + 1));
-    p.drawLine(QPointF(cx - 2, r.top() + 1), QPointF(cx + 2, r.top() + 1));
-    p.drawLine(QPointF(cx + 2, r.top() + 1), QPointF(cx + 3, r.top() + 4));
-    QPainterPath can;
-    can.moveTo(r.left() + 2, r.top() + 6);
-    can.lineTo(r.left() + 3.5, r.bottom() - 1);
-    can.lineTo(r.right() - 3.5, r.bottom() - 1);
-    can.lineTo(r.right() - 2, r.top() + 6);
-    p.drawPath(can);
-    for (double x : {cx - 3.5, cx, cx + 3.5})
-        p.drawLine(QPointF(x, r.top() + 8.5), QPointF(x, r.bottom() - 3.5));
-}
-
-void ShieldIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    QPainterPath shield;
-    const double cx = r.center().x();
-    shield.moveTo(cx, r.top());
-    shield.lineTo(r.right() - 1, r.top() + 3);
-    shield.cubicTo(r.right() - 1, r.bottom() - 6, cx + 3, r.bottom() - 1, cx, r.bottom());
-    shield.cubicTo(cx - 3, r.bottom() - 1, r.left() + 1, r.bottom() - 6, r.left() + 1, r.top() + 3);
-    shield.closeSubpath();
-    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shield);
-    p.drawLine(QPointF(cx - 4, r.center().y()), QPointF(cx - 1, r.center().y() + 3));
-    p.drawLine(QPointF(cx - 1, r.center().y() + 3), QPointF(cx + 4.5, r.center().y() - 3.5));
-}
-
-void UndoIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    p.setPen(QPen(c, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath arc;
-    arc.moveTo(r.left() + 3, r.top() + 6);
-    arc.lineTo(r.right() - 5, r.top() + 6);
-    arc.cubicTo(r.right() + 1, r.top() + 6, r.right() + 1, r.bottom() - 1, r.right() - 5,
-                r.bottom() - 1);
-    arc.lineTo(r.left() + 5, r.bottom() - 1);
-    p.drawPath(arc);
-    p.drawLine(QPointF(r.left() + 3, r.top() + 6), QPointF(r.left() + 7, r.top() + 2));
-    p.drawLine(QPointF(r.left() + 3, r.top() + 6), QPointF(r.left() + 7, r.top() + 10));
-}
-
-void QuestionIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    p.setPen(QPen(c, 1.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setFont(TTahomaFont::Make(12, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-}
-
-void GlobeIcon(QPainter& p, const QRectF& r, const QColor& c) {
-    p.setPen(QPen(c, 1.6));
-    p.setBrush(Qt::NoBrush);
-    const QRectF g = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    p.drawEllipse(g);
-    p.drawEllipse(g.adjusted(g.width() * 0.28, 0, -g.width() * 0.28, 0));
-    p.drawLine(QPointF(g.left(), g.center().y()), QPointF(g.right(), g.center().y()));
-    p.drawLine(QPointF(g.center().x(), g.top()), QPointF(g.center().x(), g.bottom()));
-}
-
-// A rounded button on the given backdrop, with an icon and a caption.
-QImage Button(int width, int height, const QString& caption, Look look, const Scheme& s,
-              const QColor& backdrop, const IconPainter& icon) {
+// A rounded button on the given backdrop; its icon and caption are drawn by the program
+// (TArtworkCaption).
+QImage Button(int width, int height, Look look, const Scheme& s, const QColor& backdrop) {
     QImage image = NewImage(width, height, backdrop);
     QPainter p(&image);
     Prepare(p);
@@ -213,66 +124,45 @@ QImage Button(int width, int height, const QString& caption, Look look, const Sc
         p.setBrush(gloss);
         p.drawRoundedRect(body.adjusted(1, 1, -1, -body.height() / 2), 5, 5);
     }
-    const QFont font = TTahomaFont::Make(14, true);
-    p.setFont(font);
-    const QFontMetricsF metrics(font);
-    const double iconSize = 16;
-    const double gap = 8;
-    const double textWidth = metrics.horizontalAdvance(caption);
-    const double total = (icon ? iconSize + gap : 0) + textWidth;
-    double x = (width - total) / 2.0;
-    const double shift = look == Look::Pressed ? 1 : 0;
-    if (icon) {
-        icon(p, QRectF(x + shift, (height - iconSize) / 2.0 + shift, iconSize, iconSize), s.Text);
-        x += iconSize + gap;
-        p.setFont(font);  // an icon may draw text of its own
-    }
-    if (look != Look::Disabled && s.Text == White) {
-        p.setPen(QColor(0, 0, 0, 90));
-        p.drawText(QRectF(x + shift, shift + 1, textWidth + 2, height), Qt::AlignVCenter, caption);
-    }
-    p.setPen(s.Text);
-    p.drawText(QRectF(x + shift, shift, textWidth + 2, height), Qt::AlignVCenter, caption);
     return image;
 }
 
 // The same in the shared scheme of its look.
-QImage Button(int width, int height, const QString& caption, Look look, bool green,
-              const QColor& backdrop, const IconPainter& icon) {
-    return Button(width, height, caption, look, SchemeFor(look, green), backdrop, icon);
+QImage Button(int width, int height, Look look, bool green, const QColor& backdrop) {
+    return Button(width, height, look, SchemeFor(look, green), backdrop);
 }
 
-void ButtonSet(const QString& name, int width, int height, const QString& caption, bool green,
-               const QColor& backdrop, const IconPainter& icon, bool withDisabled) {
-    Save(Button(width, height, caption, Look::Normal, green, backdrop, icon), name + "_normal");
-    Save(Button(width, height, caption, Look::Over, green, backdrop, icon), name + "_over");
-    Save(Button(width, height, caption, Look::Pressed, green, backdrop, icon), name + "_pressed");
+void ButtonSet(const QString& name, int width, int height, bool green, const QColor& backdrop,
+               bool withDisabled) {
+    Save(Button(width, height, Look::Normal, green, backdrop), name + "_normal");
+    Save(Button(width, height, Look::Over, green, backdrop), name + "_over");
+    Save(Button(width, height, Look::Pressed, green, backdrop), name + "_pressed");
     if (withDisabled)
-        Save(Button(width, height, caption, Look::Disabled, green, backdrop, icon),
-             name + "_disabled");
+        Save(Button(width, height, Look::Disabled, green, backdrop), name + "_disabled");
 }
 
 // ---- tabs ------------------------------------------------------------------------------
 
 enum class TabLook { Selected, Over, Pressed, Unselected };
 
-QImage Tab(int width, int height, const QString& caption, TabLook look) {
+// A tab; its caption is drawn by the program (TArtworkCaption).
+QImage Tab(int width, int height, TabLook look) {
     QImage image = NewImage(width, height, PageDark);
     QPainter p(&image);
     Prepare(p);
-    QColor top, bottom, text;
+    QColor top, bottom;
     switch (look) {
         case TabLook::Selected:
-            top = White, bottom = LightBack, text = TextDark;
+            top = White, bottom = LightBack;
             break;
         case TabLook::Over:
-            top = QColor(96, 154, 226), bottom = QColor(52, 110, 186), text = White;
+            top = QColor(96, 154, 226), bottom = QColor(52, 110, 186);
             break;
         case TabLook::Pressed:
-            top = QColor(196, 218, 246), bottom = QColor(158, 192, 236), text = TextDark;
+            top = QColor(196, 218, 246), bottom = QColor(158, 192, 236);
             break;
         case TabLook::Unselected:
-            top = QColor(84, 86, 94), bottom = QColor(62, 64, 71), text = QColor(214, 216, 222);
+            top = QColor(84, 86, 94), bottom = QColor(62, 64, 71);
             break;
     }
     QPainterPath shape;
@@ -289,17 +179,14 @@ QImage Tab(int width, int height, const QString& caption, TabLook look) {
     p.setPen(QPen(look == TabLook::Selected ? QColor(200, 202, 210) : QColor(30, 32, 36), 1));
     p.setBrush(fill);
     p.drawPath(shape);
-    p.setFont(TTahomaFont::Make(12, true));
-    p.setPen(text);
-    p.drawText(QRectF(0, 0, width - 1, height), Qt::AlignCenter, caption);
     return image;
 }
 
-void TabSet(const QString& name, int width, const QString& caption, int height = 21) {
-    Save(Tab(width, height, caption, TabLook::Selected), name + "_normal");
-    Save(Tab(width, height, caption, TabLook::Over), name + "_over");
-    Save(Tab(width, height, caption, TabLook::Pressed), name + "_pressed");
-    Save(Tab(width, height, caption, TabLook::Unselected), name + "_highlight");
+void TabSet(const QString& name, int width, int height = 21) {
+    Save(Tab(width, height, TabLook::Selected), name + "_normal");
+    Save(Tab(width, height, TabLook::Over), name + "_over");
+    Save(Tab(width, height, TabLook::Pressed), name + "_pressed");
+    Save(Tab(width, height, TabLook::Unselected), name + "_highlight");
 }
 
 // ---- the cookie ------------------------------------------------------------------------
@@ -434,7 +321,8 @@ void PanelInFrame(QPainter& p, const QColor& panel) {
     p.fillRect(QRectF(4, 4, 674, 359), panel);
 }
 
-QImage InfoBackground(const QString& title) {
+// A help or about page; its heading is drawn by the program (TArtworkCaption).
+QImage InfoBackground() {
     QImage image = NewImage(682, 367, FrameGrey);
     QPainter p(&image);
     Prepare(p);
@@ -464,10 +352,6 @@ QImage InfoBackground(const QString& title) {
     p.drawText(icon.translated(1, 2), Qt::AlignCenter, QStringLiteral("?"));
     p.setPen(White);
     p.drawText(icon, Qt::AlignCenter, QStringLiteral("?"));
-    // The title.
-    p.setFont(TTahomaFont::Make(22, true));
-    p.setPen(TextDark);
-    p.drawText(QRectF(192, 4, 480, 46), Qt::AlignVCenter | Qt::AlignLeft, title);
     p.setFont(TTahomaFont::Make(11));
     p.setPen(QColor(120, 122, 130));
     p.drawText(QRectF(20, 4, 160, 46), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("LORVANE"));
@@ -501,26 +385,20 @@ void Header() {
     p.drawText(QRectF(61, 3, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
     p.setPen(White);
     p.drawText(QRectF(60, 2, 300, 44), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lorvane"));
-    p.setFont(TTahomaFont::Make(12));
-    p.setPen(QColor(170, 176, 186));
-    p.drawText(QRectF(180, 2, 500, 44), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Flash cookie cleaner"));
+    // The line beside the name ("Flash cookie cleaner") is drawn by the program.
     p.fillRect(QRectF(0, 47, 690, 1), QColor(Accent.red(), Accent.green(), Accent.blue(), 160));
     p.fillRect(QRectF(0, 48, 690, 1), QColor(24, 27, 30));
     Save(image, QStringLiteral("header"));
 }
 
-// The settings page: a light panel in a dark grey frame, the title, and the cookie in the
+// The settings page: a light panel in a dark grey frame, the rule under its heading (drawn
+// by the program), and the cookie in the
 // left column between the product's links and the reset button.
 void SettingsBackground() {
     QImage image = NewImage(682, 367, FrameGrey);
     QPainter p(&image);
     Prepare(p);
     PanelInFrame(p, SettingsBack);
-    p.setFont(TTahomaFont::Make(22, true));
-    p.setPen(TextDark);
-    p.drawText(QRectF(278, 14, 380, 40), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Settings"));
     p.fillRect(QRectF(270, 54, 390, 1), QColor(208, 210, 218));
     p.fillRect(QRectF(270, 55, 390, 2), QColor(Accent.red(), Accent.green(), Accent.blue(), 200));
     p.fillRect(QRectF(246, 24, 1, 280), QColor(218, 220, 228));
@@ -576,12 +454,9 @@ void SplashContinueButton() {
                          TextDark};
     // On the band (shown at 439 + 9 in the picture's coordinates).
     const QColor backdrop = SplashBand(448 + 113);
-    const QString caption = QStringLiteral("Open Lorvane");
-    Save(Button(227, 42, caption, Look::Normal, normal, backdrop, nullptr),
-         QStringLiteral("splash_continue_normal"));
-    Save(Button(227, 42, caption, Look::Over, over, backdrop, nullptr),
-         QStringLiteral("splash_continue_over"));
-    Save(Button(227, 42, caption, Look::Pressed, pressed, backdrop, nullptr),
+    Save(Button(227, 42, Look::Normal, normal, backdrop), QStringLiteral("splash_continue_normal"));
+    Save(Button(227, 42, Look::Over, over, backdrop), QStringLiteral("splash_continue_over"));
+    Save(Button(227, 42, Look::Pressed, pressed, backdrop),
          QStringLiteral("splash_continue_pressed"));
 }
 
@@ -633,36 +508,28 @@ int main(int argc, char** argv) {
         RatioSuffix = QString::fromLatin1(scale.Suffix);
 
         SideBar();
-        ButtonSet(QStringLiteral("scan"), 155, 42, QStringLiteral("Scan Cookies"), true,
-                  SideGreyDark, MagnifierIcon, false);
-        ButtonSet(QStringLiteral("view"), 155, 42, QStringLiteral("View Cookies"), false,
-                  SideGreyDark, FolderIcon, false);
-        ButtonSet(QStringLiteral("delete"), 155, 42, QStringLiteral("Delete Cookies"), false,
-                  SideGreyDark, TrashIcon, false);
-        TabSet(QStringLiteral("tab_flash"), 133, QStringLiteral("Flash Cookies"));
-        TabSet(QStringLiteral("tab_ignored"), 135, QStringLiteral("Ignored Cookies"));
+        ButtonSet(QStringLiteral("scan"), 155, 42, true, SideGreyDark, false);
+        ButtonSet(QStringLiteral("view"), 155, 42, false, SideGreyDark, false);
+        ButtonSet(QStringLiteral("delete"), 155, 42, false, SideGreyDark, false);
+        TabSet(QStringLiteral("tab_flash"), 133);
+        TabSet(QStringLiteral("tab_ignored"), 135);
 
         DomainListPictures();
-        ButtonSet(QStringLiteral("ignore"), 142, 42, QStringLiteral("Ignore Cookie"), false, White,
-                  ShieldIcon, true);
-        ButtonSet(QStringLiteral("unignore"), 158, 42, QStringLiteral("Unignore Cookie"), false,
-                  White, UndoIcon, true);
+        ButtonSet(QStringLiteral("ignore"), 142, 42, false, White, true);
+        ButtonSet(QStringLiteral("unignore"), 158, 42, false, White, true);
 
-        Save(InfoBackground(QStringLiteral("Get Help")), QStringLiteral("help_background"));
-        Save(InfoBackground(QStringLiteral("Learn More")), QStringLiteral("about_background"));
-        ButtonSet(QStringLiteral("onlinehelp"), 150, 42, QStringLiteral("Online Help"), false,
-                  InfoBack, QuestionIcon, false);
-        ButtonSet(QStringLiteral("visitwebsite"), 150, 42, QStringLiteral("Visit Website"), false,
-                  InfoBack, GlobeIcon, false);
+        Save(InfoBackground(), QStringLiteral("help_background"));
+        Save(InfoBackground(), QStringLiteral("about_background"));
+        ButtonSet(QStringLiteral("onlinehelp"), 150, 42, false, InfoBack, false);
+        ButtonSet(QStringLiteral("visitwebsite"), 150, 42, false, InfoBack, false);
 
         Header();
-        TabSet(QStringLiteral("nav_cleaner"), 165, QStringLiteral("Cookie Cleaner"), 36);
-        TabSet(QStringLiteral("nav_settings"), 165, QStringLiteral("Settings"), 36);
-        TabSet(QStringLiteral("nav_help"), 165, QStringLiteral("Get Help"), 36);
-        TabSet(QStringLiteral("nav_about"), 165, QStringLiteral("Learn More"), 36);
+        TabSet(QStringLiteral("nav_cleaner"), 165, 36);
+        TabSet(QStringLiteral("nav_settings"), 165, 36);
+        TabSet(QStringLiteral("nav_help"), 165, 36);
+        TabSet(QStringLiteral("nav_about"), 165, 36);
         SettingsBackground();
-        ButtonSet(QStringLiteral("reset"), 220, 42, QStringLiteral("Reset Settings"), false,
-                  SettingsBack, UndoIcon, false);
+        ButtonSet(QStringLiteral("reset"), 220, 42, false, SettingsBack, false);
         SplashBackground();
         SplashContinueButton();
         ProgramIcon();

@@ -1,8 +1,11 @@
 #include "common/TArtwork.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmapCache>
 #include <QtGlobal>
+
+#include "common/TArtworkCaption.h"
 
 static void InitArtworkResource() {
     Q_INIT_RESOURCE(artwork);
@@ -24,11 +27,21 @@ QPixmap TArtwork::Picture(const QString& name, qreal ratio) {
                            : drawn == 1.5 ? QStringLiteral("@1.5x")
                                           : QStringLiteral("@2x");
     const QString path = QStringLiteral(":/artwork/") + name + suffix + QStringLiteral(".jpg");
+    // A picture with a caption is kept per caption: the language may change (the tests
+    // switch it).
+    const QString caption = TArtworkCaption::PictureCaption(name);
+    const QString key = caption.isEmpty() ? path : path + QLatin1Char('\n') + caption;
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path, "JPG");
-        picture.setDevicePixelRatio(drawn);
-        if (!picture.isNull()) QPixmapCache::insert(path, picture);
+    if (!QPixmapCache::find(key, &picture)) {
+        QImage image(path, "JPG");
+        if (image.isNull()) return picture;
+        image.setDevicePixelRatio(drawn);
+        if (!caption.isEmpty()) {
+            image.convertTo(QImage::Format_RGB32);
+            TArtworkCaption::Draw(image, name);
+        }
+        picture = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, picture);
     }
     return picture;
 }

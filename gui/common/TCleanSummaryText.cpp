@@ -1,10 +1,9 @@
 #include "common/TCleanSummaryText.h"
 
 #include <QCoreApplication>
-#include <string>
 
+#include "common/TSizeText.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"  // TCleanSummary, the deleter's result
-#include "report/SizeText.h"
 
 QString TCleanSummaryText::Of(const TCleanSummary& summary) {
     // Each count after its name, so that no word has to agree with a number.
@@ -13,8 +12,19 @@ QString TCleanSummaryText::Of(const TCleanSummary& summary) {
                                        "%3. Domains kept: %4. Files not deleted: %5.")
         .arg(summary.CookiesDeleted)
         .arg(summary.DomainsDeleted)
-        .arg(QString::fromStdString(
-            FormatSizeText(std::to_string(summary.BytesFreed > 0 ? summary.BytesFreed : 0))))
+        .arg(TSizeText::Of(summary.BytesFreed > 0 ? summary.BytesFreed : 0))
         .arg(summary.DomainsKept)
         .arg(summary.FilesNotDeleted);
+}
+
+QString TCleanSummaryText::Lines(const TCleanSummary& summary) {
+    const QString deleted = QCoreApplication::translate("TCleanSummaryText", "Deleted: %n", nullptr,
+                                                        summary.CookiesDeleted);
+    const QString second =
+        summary.FilesNotDeleted > 0
+            ? QCoreApplication::translate("TCleanSummaryText", "Not deleted: %n", nullptr,
+                                          summary.FilesNotDeleted)
+            : QCoreApplication::translate("TCleanSummaryText", "Space freed: %1")
+                  .arg(TSizeText::Of(summary.BytesFreed > 0 ? summary.BytesFreed : 0));
+    return deleted + QLatin1Char('\n') + second;
 }

@@ -7,56 +7,12 @@
 #include <QPointer>
 
 #include "common/TArtwork.h"
+#include "common/TArtworkCaption.h"
 #include "common/TImageButtonAccessible.h"
-
-namespace {
-
-// The caption each artwork's pictures show, and what the button does.
-struct TArtworkCaption {
-    const char* Name;
-    const char* Caption;
-    const char* Description;
-    bool Tab;
-};
-constexpr TArtworkCaption Captions[] = {
-    {"nav_cleaner", QT_TRANSLATE_NOOP("TImageButton", "Cookie Cleaner"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows the page that scans and deletes Flash cookies"),
-     true},
-    {"nav_settings", QT_TRANSLATE_NOOP("TImageButton", "Settings"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows the settings"), true},
-    {"nav_help", QT_TRANSLATE_NOOP("TImageButton", "Get Help"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows where to get help"), true},
-    {"nav_about", QT_TRANSLATE_NOOP("TImageButton", "Learn More"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows what Lorvane is, with its licence"), true},
-    {"tab_flash", QT_TRANSLATE_NOOP("TImageButton", "Flash Cookies"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows the Flash cookies found, by domain"), true},
-    {"tab_ignored", QT_TRANSLATE_NOOP("TImageButton", "Ignored Cookies"),
-     QT_TRANSLATE_NOOP("TImageButton", "Shows the domains whose cookies are kept"), true},
-    {"scan", QT_TRANSLATE_NOOP("TImageButton", "Scan Cookies"),
-     QT_TRANSLATE_NOOP("TImageButton", "Looks for Flash cookies again (F5)"), false},
-    {"view", QT_TRANSLATE_NOOP("TImageButton", "View Cookies"),
-     QT_TRANSLATE_NOOP("TImageButton", "Opens the folders of the selected domain's cookies"),
-     false},
-    {"delete", QT_TRANSLATE_NOOP("TImageButton", "Delete Cookies"),
-     QT_TRANSLATE_NOOP("TImageButton", "Deletes every Flash cookie of a domain not ignored"),
-     false},
-    {"ignore", QT_TRANSLATE_NOOP("TImageButton", "Ignore Cookie"),
-     QT_TRANSLATE_NOOP("TImageButton", "Keeps the selected domain's cookies"), false},
-    {"unignore", QT_TRANSLATE_NOOP("TImageButton", "Unignore Cookie"),
-     QT_TRANSLATE_NOOP("TImageButton", "Takes the selected domain off the ignore list"), false},
-    {"reset", QT_TRANSLATE_NOOP("TImageButton", "Reset Settings"),
-     QT_TRANSLATE_NOOP("TImageButton", "Puts every setting back to its default"), false},
-    {"onlinehelp", QT_TRANSLATE_NOOP("TImageButton", "Online Help"),
-     QT_TRANSLATE_NOOP("TImageButton", "Opens the help pages on the web site"), false},
-    {"visitwebsite", QT_TRANSLATE_NOOP("TImageButton", "Visit Web Site"),
-     QT_TRANSLATE_NOOP("TImageButton", "Opens the product web site"), false},
-    {"splash_continue", QT_TRANSLATE_NOOP("TImageButton", "Continue"),
-     QT_TRANSLATE_NOOP("TImageButton", "Closes the start screen"), false},
-};
-
-}  // namespace
+#include "common/TTabKeyWatch.h"
 
 TImageButton::TImageButton(QWidget* owner) : QWidget(owner) {
+    TTabKeyWatch::Install();
     // The button draws its whole rectangle; nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached with Tab (a mouse click does not move the focus, so the design's look stays).
@@ -81,12 +37,12 @@ TImageButton* TImageButton::FromArtwork(QWidget* owner, const QString& name, int
     if (looks & WithDisabled) button->SetImgDisabled(picture("disabled"));
     button->SetImgNormal(picture("normal"));  // last: shows the picture and sizes the button
     button->setObjectName(name);
-    for (const TArtworkCaption& caption : Captions)
-        if (name == QLatin1String(caption.Name)) {
-            button->setAccessibleName(tr(caption.Caption));
-            button->setAccessibleDescription(tr(caption.Description));
-            button->SetIsTab(caption.Tab);
-        }
+    const QString caption = TArtworkCaption::ButtonCaption(name);
+    if (!caption.isEmpty()) {
+        button->setAccessibleName(caption);
+        button->setAccessibleDescription(TArtworkCaption::ButtonDescription(name));
+        button->SetIsTab(TArtworkCaption::IsTab(name));
+    }
     return button;
 }
 
@@ -148,7 +104,8 @@ void TImageButton::keyPressEvent(QKeyEvent* event) {
 
 void TImageButton::focusInEvent(QFocusEvent* event) {
     FKeyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        TTabKeyWatch::LatestInputWasTab();
     QWidget::focusInEvent(event);
     update();
 }

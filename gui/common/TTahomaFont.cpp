@@ -1,7 +1,9 @@
 #include "common/TTahomaFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -43,4 +45,11 @@ QFont TTahomaFont::Make(int pixelHeight, bool bold, bool underline) {
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+int TTahomaFont::TextWidth(const QFont& font, const QString& text) {
+    QFont hinted = font;
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    return std::max(QFontMetrics(font).horizontalAdvance(text),
+                    QFontMetrics(hinted).horizontalAdvance(text));
 }

@@ -1,15 +1,24 @@
 #include "common/TURLLabel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "common/TShellOpen.h"
+#include "common/TTabKeyWatch.h"
+#include "common/TURLLabelAccessible.h"
 
 TURLLabel::TURLLabel(QWidget* owner) : QLabel(owner) {
     setTextFormat(Qt::PlainText);  // a caption is text; the address is opened on a click
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    TTabKeyWatch::Install();
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&TURLLabelAccessible::Factory);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* owner)
@@ -60,6 +69,7 @@ void TURLLabel::paintEvent(QPaintEvent* event) {
 
 void TURLLabel::focusInEvent(QFocusEvent* event) {
     FKeyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        TTabKeyWatch::LatestInputWasTab();
     QLabel::focusInEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "common/TMessageBox.h"
@@ -50,10 +51,20 @@ TBackupRestore::TBackupRestore() {
 }
 
 void TBackupRestore::BackUp(QWidget* parent, const std::string& domain) const {
-    const QString path = AskSaveFile(parent, Utf8(domain) + QStringLiteral(".zip"));
+    QString path = AskSaveFile(parent, Utf8(domain) + QStringLiteral(".zip"));
     if (path.isEmpty()) return;
-    const TBackupOutcome outcome = TOperations::BackUp({domain}, Local(path));
     const QString title = tr("Back up");
+    // A name typed without ".zip" gets it, so that Restore... (which lists zips) finds the
+    // backup; the dialog asked about replacing the name as typed, so a file of the longer
+    // name is asked about here.
+    if (!path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".zip");
+        if (QFileInfo::exists(path) &&
+            !Ask(parent, title,
+                 tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path))))
+            return;
+    }
+    const TBackupOutcome outcome = TOperations::BackUp({domain}, Local(path));
     if (!outcome.Error.empty()) {
         Tell(parent, title, tr("Nothing was backed up: %1").arg(Utf8(outcome.Error)), true);
         return;

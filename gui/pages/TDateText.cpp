@@ -72,6 +72,13 @@ QString TDateText::FittingDateFormat(const QLocale& locale, const QFont& font, i
     return forms.last();
 }
 
+int TDateText::VisibleDateColumnWidth() {
+    QStyle* style = QApplication::style();
+    const int inside = ListWidth - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                       style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return std::min(DateColumnWidth, inside - DomainColumnWidth);
+}
+
 QString TDateText::ColumnDateFormat(const QLocale& locale) {
     // Measured once per locale: every row of a list asks.
     static std::mutex lock;
@@ -83,7 +90,8 @@ QString TDateText::ColumnDateFormat(const QLocale& locale) {
     // The view's delegate keeps a margin on each side of the text (the focus frame's and
     // one pixel).
     const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-    const QString format = FittingDateFormat(locale, ListFont(), DateColumnWidth - 2 * margin);
+    const QString format =
+        FittingDateFormat(locale, ListFont(), VisibleDateColumnWidth() - 2 * margin);
     formats.insert(key, format);
     return format;
 }

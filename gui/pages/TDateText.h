@@ -16,6 +16,13 @@ public:
     // The domain lists' font and the width of their Date column, which the texts fit.
     static QFont ListFont();
     static constexpr int DateColumnWidth = 70;
+    // The lists' width and their Domain column's: with the vertical scroll bar that a long
+    // list shows, the Date column keeps only what the list has left of its 70 pixels.
+    static constexpr int ListWidth = 209;
+    static constexpr int DomainColumnWidth = 130;
+    // The width of the Date column that is seen when the list shows its vertical scroll
+    // bar, in the style of the application.
+    static int VisibleDateColumnWidth();
 
     static bool Split(TDateTime value, QDate& date, QTime& time);
     // The date alone, in the short date format of the lists' Date column for the user's
@@ -31,6 +38,6 @@ public:
     // month) that fits, or the shortest of them.
     static QString FittingDateFormat(const QLocale& locale, const QFont& font, int room);
     // FittingDateFormat for the Date column of the domain lists (its font and the width
-    // its text gets).
+    // its text gets beside the vertical scroll bar).
     static QString ColumnDateFormat(const QLocale& locale);
 };

@@ -1,5 +1,7 @@
 #include "pages/TDomainListModel.h"
 
+#include <QColor>
+#include <QFont>
 #include <algorithm>
 #include <numeric>
 
@@ -238,8 +240,38 @@ int TDomainListModel::columnCount(const QModelIndex& parent) const {
 QVariant TDomainListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count()) return {};
     const Row& row = FRows[static_cast<size_t>(index.row())];
-    // The domain's whole name also as the tooltip: the column cuts a long one.
-    if (role == Qt::ToolTipRole && index.column() == 0) return CaptionAt(row);
-    if (role != Qt::DisplayRole) return {};
-    return index.column() == 0 ? CaptionAt(row) : DateTextAt(row);
+    const bool ignored = row.Item->Ignored;
+    switch (role) {
+        case Qt::DisplayRole:
+            return index.column() == 0 ? CaptionAt(row) : DateTextAt(row);
+        case Qt::ToolTipRole:
+            // The domain's whole name: the column cuts a long one.
+            if (index.column() != 0) return {};
+            return ignored ? tr("%1 (ignored: its cookies are kept)").arg(CaptionAt(row))
+                           : CaptionAt(row);
+        case Qt::AccessibleTextRole:
+            if (index.column() != 0 || !ignored) return {};
+            return tr("%1, ignored").arg(CaptionAt(row));
+        case Qt::ForegroundRole:
+            if (!ignored) return {};
+            return QColor(112, 112, 120);
+        case Qt::FontRole: {
+            if (!ignored) return {};
+            QFont font = TDateText::ListFont();
+            font.setItalic(true);
+            return font;
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant TDomainListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return section == 0 ? tr("Domain") : section == 1 ? tr("Date") : QVariant();
+}
+
+void TDomainListModel::ItemChanged(int row) {
+    if (row < 0 || row >= Count()) return;
+    emit dataChanged(index(row, 0), index(row, 1));
 }

@@ -43,6 +43,8 @@ public:
     };
     void ReplaceRows(std::vector<NewRow> rows);
     void SetDateText(int row, const QString& dateText);
+    // Tells the views that the item of row changed (its Ignored mark).
+    void ItemChanged(int row);
     // Removes the row and frees its item.
     void RemoveRow(int row);
     void Clear();
@@ -71,7 +73,13 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // An ignored domain's row is grey and italic, and says "ignored" to assistive
+    // technology.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The columns "Domain" and "Date" (the view hides its header; assistive technology
+    // reads them).
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
 private:
     struct Row {

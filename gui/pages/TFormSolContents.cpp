@@ -107,7 +107,7 @@ void TFormSolContents::ShowProgress() {
         return;
     }
     QString text =
-        FFinished ? (files == 1 ? tr("1 file read.") : tr("%1 files read.").arg(files))
+        FFinished ? tr("%n file(s) read.", nullptr, files)
                   : tr("Reading file %1 of %2\u2026").arg(FContents->ReadCount() + 1).arg(files);
     if (FContents->FaultCount() > 0)
         text += QLatin1Char(' ') + tr("%n could not be read to the end (shown in red).", nullptr,

@@ -61,7 +61,7 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     BtStop = new QPushButton(tr("Stop"), this);
     BtStop->setObjectName(QStringLiteral("BtStop"));
     BtStop->setFont(TTahomaFont::Make(12, false));
-    BtStop->setGeometry(16, 202, 64, 22);
+    BtStop->setGeometry(16, 202, 90, 22);
     BtStop->hide();
     connect(BtStop, &QPushButton::clicked, this, [this] { BtStopClick(); });
 
@@ -140,11 +140,11 @@ void TFrameCookieCleaner::BtStopClick() {
     BtStop->setEnabled(false);
 }
 
-void TFrameCookieCleaner::ShowNote(const QString& text) {
+void TFrameCookieCleaner::ShowNote(const QString& text, const QString& whole) {
     // Two lines under the counts, the rest cut; the whole text in the tooltip.
     TFittedText::Set(LbCleanSummary, text, 147, 2);
-    LbCleanSummary->setToolTip(text);
-    LbCleanSummary->setAccessibleName(text);
+    LbCleanSummary->setToolTip(whole.isEmpty() ? text : whole);
+    LbCleanSummary->setAccessibleName(whole.isEmpty() ? text : whole);
     LbCleanSummary->show();
 }
 
@@ -152,10 +152,12 @@ void TFrameCookieCleaner::ShowProgress() {
     if (!FProgress) return;
     const int32_t found = FProgress->Found.load(std::memory_order_relaxed);
     const int32_t deleted = FProgress->Deleted.load(std::memory_order_relaxed);
+    // The count alone on the Flash Cookies line, so that it stays readable in the side bar;
+    // the Domain line says what is going on.
     if (FDeleting)
-        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Deleting (%1 deleted)").arg(deleted));
+        SetLabel(LbFlashCookiesCount, tr("Deleted: %n", nullptr, deleted));
     else if (found > 0)
-        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: Scanning (%1)").arg(found));
+        SetLabel(LbFlashCookiesCount, tr("Flash Cookies: %n", nullptr, found));
 }
 
 void TFrameCookieCleaner::SetLabel(QLabel* label, const QString& text) {
@@ -221,6 +223,7 @@ void TFrameCookieCleaner::DeleteCookies() {
         return;
     }
     SetButtonsEnabled(false);
+    SetLabel(LbDomainCount, tr("Domain: Deleting"));
     FDeleting = true;
     FProgress = FDeleter->Progress;
 }
@@ -233,7 +236,9 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
     const QString summary = TCleanSummaryText::Of(deleter.Summary);
-    ShowNote(deleter.Stopped ? tr("Stopped: %1").arg(summary) : summary);
+    // Two short lines under the counts; the whole text in the tooltip.
+    const QString stopped = deleter.Stopped ? tr("Stopped: %1") : QStringLiteral("%1");
+    ShowNote(stopped.arg(TCleanSummaryText::Lines(deleter.Summary)), stopped.arg(summary));
     emit DeletionFinished();
     if (!deleter.ErrorMessage.empty()) {
         TMessageBox::Warning(

@@ -87,8 +87,9 @@ private:
     void DeletionDone(TThreadFlashCookiesDeleter& deleter);
     void SetButtonsEnabled(bool enabled);
     void SetLabel(QLabel* label, const QString& text);
-    // Shows text below the counts (LbCleanSummary).
-    void ShowNote(const QString& text);
+    // Shows text below the counts (LbCleanSummary), with whole (when given) as its tooltip
+    // and its name for screen readers.
+    void ShowNote(const QString& text, const QString& whole = {});
 
     TFrameFlashCookieDetailedReport* FReportPage;
     TFrameFlashCookieIgnoreList* FIgnoreListPage;

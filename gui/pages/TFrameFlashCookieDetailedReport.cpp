@@ -1,5 +1,6 @@
 #include "pages/TFrameFlashCookieDetailedReport.h"
 
+#include <QScreen>
 #include <algorithm>
 
 #include "common/TColouredLabel.h"
@@ -121,9 +122,22 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
 
 TFormSolContents* TFrameFlashCookieDetailedReport::ShowContents() {
     const int selected = ItemIndex();
-    if (selected < 0) return nullptr;
+    if (selected < 0 || TDomainReport::IsWholeStoreRow(Rows().Item(selected), FStores))
+        return nullptr;
     auto* window = new TFormSolContents(Rows().Item(selected).DomainName, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the main window (not where the system puts a new window), on its screen.
+    const QWidget* top = this->window();
+    QRect place(QPoint(), window->size());
+    place.moveCenter(top->geometry().center());
+    if (const QScreen* screen = top->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    window->move(place.topLeft());
     window->show();
     return window;
 }
@@ -132,6 +146,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     const int selected = ItemIndex();
     if (!OnDomainIgnoreChanged || selected < 0) return;
     TDomainItem& item = Rows().Item(selected);
+    if (TDomainReport::IsWholeStoreRow(item, FStores)) return;
     item.Ignored = true;
     // Whatever the change did (a name the list cannot hold, a file that cannot be read or
     // written), the mark is what the list holds afterwards: a row shown as kept is one
@@ -139,6 +154,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     auto markAsListed = [&] {
         item.Ignored = TOperations::IsIgnored(item.DomainName);
         BtIgnoreCookie->SetIsEnabled(!item.Ignored);
+        Rows().ItemChanged(Rows().IndexOfDomain(item.DomainName));
     };
     try {
         OnDomainIgnoreChanged(item);
@@ -165,9 +181,11 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
         LbStores, showStores ? tr("Stores: %1").arg(names.join(QStringLiteral(", "))) : QString(),
         DetailsWidth, 2);
     LbStores->setVisible(showStores);
-    BtIgnoreCookie->SetIsEnabled(!item.Ignored);
-    LbShowContents->show();
-    LbBackUp->setVisible(TOperations::BackupAvailable());
+    // Flash Player's caches are no site: nothing to show, back up, copy or keep.
+    const bool site = !TDomainReport::IsWholeStoreRow(item, FStores);
+    BtIgnoreCookie->SetIsEnabled(site && !item.Ignored);
+    LbShowContents->setVisible(site);
+    LbBackUp->setVisible(site && TOperations::BackupAvailable());
     // After the last link of the line; where a language's words leave it no room there,
     // right of the Ignore button, above "Restore…", within the details' panel.
     const int after = (LbBackUp->isVisible() ? LbBackUp : LbShowContents)->geometry().right() + 14;
@@ -178,18 +196,20 @@ void TFrameFlashCookieDetailedReport::ShowDomainDetails() {
             std::max(BtIgnoreCookie->geometry().right() + 4,
                      std::min(LbRestore->x(), PanelRight - LbCopyToRuffle->width())),
             LbRestore->y() - LbCopyToRuffle->height() - 1);
-    LbCopyToRuffle->show();
+    LbCopyToRuffle->setVisible(site);
 }
 
 void TFrameFlashCookieDetailedReport::CopySelectedToRuffle() {
     const int selected = ItemIndex();
-    if (selected < 0) return;
+    if (selected < 0 || TDomainReport::IsWholeStoreRow(Rows().Item(selected), FStores)) return;
     RuffleCopy.Copy(this, Rows().Item(selected).DomainName);
 }
 
 void TFrameFlashCookieDetailedReport::BackUpSelected() {
     const int selected = ItemIndex();
-    if (selected < 0 || (MayUseStores && !MayUseStores())) return;
+    if (selected < 0 || (MayUseStores && !MayUseStores()) ||
+        TDomainReport::IsWholeStoreRow(Rows().Item(selected), FStores))
+        return;
     BackupRestore.BackUp(this, Rows().Item(selected).DomainName);
 }
 
@@ -202,5 +222,6 @@ void TFrameFlashCookieDetailedReport::DomainUnignored(TDomainItem& item) {
     const int row = Rows().IndexOfDomain(item.DomainName);
     if (row < 0) return;
     Rows().Item(row).Ignored = false;
+    Rows().ItemChanged(row);
     ShowDomainDetails();
 }

@@ -30,7 +30,12 @@ Box* MakeBox(QWidget* parent, const QString& text, int x, int y, int width, int 
              int pixels) {
     auto* box = new Box(text, parent);
     box->setFont(TTahomaFont::Make(pixels));
-    box->setGeometry(x, y, width, height);
+    // At least as wide as its text needs as Windows measures it (nothing stands to the
+    // right of a box), so that no letter is cut: the design's widths hold the English
+    // captions only with the unhinted measure.
+    const int needed = box->sizeHint().width() + TTahomaFont::TextWidth(box->font(), text) -
+                       QFontMetrics(box->font()).horizontalAdvance(text);
+    box->setGeometry(x, y, std::max(width, needed), height);
     // Drawn over the page's picture, whose panel has the page's colour.
     box->setAttribute(Qt::WA_TranslucentBackground);
     return box;

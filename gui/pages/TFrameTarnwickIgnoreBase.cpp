@@ -10,9 +10,9 @@
 #include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
+#include "common/TSizeText.h"
 #include "common/TTahomaFont.h"
 #include "pages/TDateText.h"
-#include "report/SizeText.h"
 #include "settings/SiteAddresses.h"
 
 namespace {
@@ -65,7 +65,7 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     LbDate = captionLink(tr("Date"), 153, &TFrameTarnwickIgnoreBase::Button2Click);
 
     ListView1 = new QTreeView(this);
-    ListView1->setGeometry(8, 32, 209, 257);
+    ListView1->setGeometry(8, 32, TDateText::ListWidth, 257);
     ListView1->setModel(FRows);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -79,7 +79,7 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->header()->setSectionsClickable(false);
-    ListView1->setColumnWidth(0, 130);
+    ListView1->setColumnWidth(0, TDateText::DomainColumnWidth);
     ListView1->setColumnWidth(1, DateColumnWidth);
     QPalette listPalette = ListView1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -90,6 +90,8 @@ TFrameTarnwickIgnoreBase::TFrameTarnwickIgnoreBase(QWidget* owner)
     }
     ListView1->setPalette(listPalette);
     ListView1->installEventFilter(this);
+    // For assistive technology; its columns are "Domain" and "Date" (the model's header).
+    ListView1->setAccessibleName(tr("Domains"));
 
     const QColor white(Qt::white);
     Label1 = MakeLabel(this, tr("Domain Name:"), 252, 57, 13, true, false, white);
@@ -146,9 +148,7 @@ void TFrameTarnwickIgnoreBase::ClearDomainDetails() {
 }
 
 void TFrameTarnwickIgnoreBase::FillDomainDetails(const TDomainItem& item) {
-    LbTotalSize->setText(
-        item.TotalSize > 0 ? QString::fromStdString(FormatSizeText(std::to_string(item.TotalSize)))
-                           : tr("NA"));
+    LbTotalSize->setText(item.TotalSize > 0 ? TSizeText::Of(item.TotalSize) : tr("NA"));
     LbCreatedDate->setText(item.FirstCreated > 0 ? TDateText::DateAndTime(item.FirstCreated)
                                                  : tr("NA"));
     LbAccessDate->setText(item.LastAccessed > 0 ? TDateText::DateAndTime(item.LastAccessed)

@@ -4,8 +4,11 @@
 #include <QWebEngineView>
 
 TWebSplashPage::TWebSplashPage(QWidget* owner) : FView(new QWebEngineView(owner)) {
-    FLoaded = QObject::connect(FView, &QWebEngineView::loadFinished, FView, [this](bool) {
-        if (Loaded) Loaded();
+    FLoaded = QObject::connect(FView, &QWebEngineView::loadFinished, FView, [this](bool ok) {
+        if (!ok && Failed)
+            Failed();
+        else if (Loaded)
+            Loaded();
     });
 }
 

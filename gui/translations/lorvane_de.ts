@@ -114,12 +114,34 @@
             <numerusform>%n Dateien blieben unverändert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Gelöschte Cookies: %1. Gelöschte Domains: %2. Freigegeben: %3. Behaltene Domains: %4. Nicht gelöschte Dateien: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Gelöscht: %n</numerusform>
+            <numerusform>Gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Nicht gelöscht: %n</numerusform>
+            <numerusform>Nicht gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Frei: %1</translation>
     </message>
 </context>
 <context>
@@ -208,6 +230,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignoriert: seine Cookies bleiben)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignoriert</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -257,14 +298,6 @@
         <translation>Für diese Domain wurden keine Flash-Cookie-Dateien gefunden.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 Datei gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 Dateien gelesen.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Datei %1 von %2 wird gelesen…</translation>
     </message>
@@ -278,6 +311,13 @@
     <message>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n Datei gelesen.</numerusform>
+            <numerusform>%n Dateien gelesen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,14 +365,6 @@
         <translation>Die Programmdaten können nicht gelöscht werden, weil die Datei der Ignorierliste gerade verwendet wird. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash-Cookies: Löschen (%1 gelöscht)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash-Cookies: Suche (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Die Suche ist fehlgeschlagen: %1</translation>
     </message>
@@ -369,6 +401,17 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Angehalten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Gelöscht: %n</numerusform>
+            <numerusform>Gelöscht: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domains: Löschen…</translation>
     </message>
 </context>
 <context>
@@ -583,6 +626,10 @@
             <numerusform>Cookies: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domains</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -644,7 +691,7 @@
     </message>
     <message>
         <source>View Cookies</source>
-        <translation>Cookies anzeigen</translation>
+        <translation>Cookies zeigen</translation>
     </message>
     <message>
         <source>Opens the folders of the selected domain&apos;s cookies</source>
@@ -660,7 +707,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Cookie ignorieren</translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -668,7 +715,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Nicht mehr ignorieren</translation>
+        <translation>Nicht ignorieren</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -676,7 +723,7 @@
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation>Einstellungen zurücksetzen</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>Puts every setting back to its default</source>
@@ -691,20 +738,24 @@
         <translation>Öffnet die Hilfeseiten auf der Website</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Öffnet die Website des Produkts</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Schließt das Startbild</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Lorvane öffnen</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Flash-Cookie-Reiniger</translation>
     </message>
 </context>
 <context>
@@ -723,7 +774,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -735,12 +786,38 @@ Findet und entfernt Flash-Cookies (die Local Shared Objects des Flash Players).
   (keins)    das Fenster, nach dem Startbild, wenn die Einstellung es vorsieht
   a          die Bereinigung bei der Anmeldung: löscht ohne Fenster, wenn sie fällig ist
   e          schaltet die automatische Bereinigung und öffnet die Einstellungen
-  --help     gibt diesen Text aus
+  -h, --help gibt diesen Text aus
   --version  gibt die Version aus
 
 Jedes andere Argument öffnet das Fenster ohne Startbild und ohne Update-Suche.
 Das Befehlszeilenprogramm ist lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

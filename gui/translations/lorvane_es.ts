@@ -114,12 +114,34 @@
             <numerusform>Se han dejado %n archivos como estaban.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies eliminadas: %1. Dominios eliminados: %2. Espacio liberado: %3. Dominios conservados: %4. Archivos no eliminados: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminadas: %n</numerusform>
+            <numerusform>Eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>No eliminadas: %n</numerusform>
+            <numerusform>No eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberado: %1</translation>
     </message>
 </context>
 <context>
@@ -208,6 +230,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorado: sus cookies se conservan)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorado</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -257,14 +298,6 @@
         <translation>No se encontraron archivos de cookies Flash para este dominio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 archivo leído.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 archivos leídos.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Leyendo el archivo %1 de %2…</translation>
     </message>
@@ -278,6 +311,13 @@
     <message>
         <source>Save changes</source>
         <translation>Guardar cambios</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n archivo leído.</numerusform>
+            <numerusform>%n archivos leídos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,14 +365,6 @@
         <translation>No se pueden borrar los datos del programa porque el archivo de la lista de ignorados está en uso. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash: eliminando (%1 eliminadas)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash: buscando (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>El análisis ha fallado: %1</translation>
     </message>
@@ -369,6 +401,17 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Detenido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminadas: %n</numerusform>
+            <numerusform>Eliminadas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Dominios: eliminando</translation>
     </message>
 </context>
 <context>
@@ -583,6 +626,10 @@
             <numerusform>Cookies: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Dominios</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -660,7 +707,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignorar cookie</translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -691,20 +738,24 @@
         <translation>Abre las páginas de ayuda del sitio web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visitar el sitio web</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Abre el sitio web del producto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Cierra la pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Abrir Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Limpiador de cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -723,7 +774,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -735,12 +786,38 @@ Busca y elimina las cookies Flash (los Local Shared Objects de Flash Player).
   (ninguno)  la ventana, tras la pantalla de inicio si así lo indica la configuración
   a          la limpieza al iniciar sesión: limpia sin ventana cuando toca
   e          aplica la limpieza automática y abre la página Configuración
-  --help     muestra este texto
+  -h, --help muestra este texto
   --version  muestra la versión
 
 Cualquier otro argumento abre la ventana sin pantalla de inicio ni búsqueda de actualizaciones.
 El programa de línea de comandos es lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -114,12 +114,34 @@
             <numerusform>%n fichiers laissés tels quels.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies supprimés&#xa0;: %1. Domaines supprimés&#xa0;: %2. Espace libéré&#xa0;: %3. Domaines conservés&#xa0;: %4. Fichiers non supprimés&#xa0;: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Non supprimés&#xa0;: %n</numerusform>
+            <numerusform>Non supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Libéré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -208,6 +230,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignoré&#xa0;: ses cookies sont conservés)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignoré</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -257,14 +298,6 @@
         <translation>Aucun fichier de cookie Flash n’a été trouvé pour ce domaine.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 fichier lu.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 fichiers lus.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lecture du fichier %1 sur %2…</translation>
     </message>
@@ -278,6 +311,13 @@
     <message>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n fichier lu.</numerusform>
+            <numerusform>%n fichiers lus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,14 +365,6 @@
         <translation>Impossible d’effacer les données du programme, car le fichier de la liste d’exclusion est en cours d’utilisation. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash&#xa0;: suppression (%1 supprimés)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash&#xa0;: analyse (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>L’analyse a échoué&#xa0;: %1</translation>
     </message>
@@ -369,6 +401,17 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Arrêté : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+            <numerusform>Supprimés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domaines&#xa0;: suppression…</translation>
     </message>
 </context>
 <context>
@@ -583,6 +626,10 @@
             <numerusform>Cookies&#xa0;: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domaines</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -636,7 +683,7 @@
     </message>
     <message>
         <source>Scan Cookies</source>
-        <translation>Analyser les cookies</translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Looks for Flash cookies again (F5)</source>
@@ -644,7 +691,7 @@
     </message>
     <message>
         <source>View Cookies</source>
-        <translation>Afficher les cookies</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Opens the folders of the selected domain&apos;s cookies</source>
@@ -652,7 +699,7 @@
     </message>
     <message>
         <source>Delete Cookies</source>
-        <translation>Supprimer les cookies</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Deletes every Flash cookie of a domain not ignored</source>
@@ -660,7 +707,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignorer le cookie</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -676,7 +723,7 @@
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation>Réinitialiser les paramètres</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Puts every setting back to its default</source>
@@ -691,20 +738,24 @@
         <translation>Ouvre les pages d’aide du site web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visiter le site web</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Ouvre le site web du produit</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Ferme l’écran d’accueil</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Ouvrir Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Nettoyeur de cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -723,7 +774,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -735,12 +786,38 @@ Trouve et supprime les cookies Flash (les Local Shared Objects de Flash Player).
   (aucun)    la fenêtre, après l’écran d’accueil si le paramètre le demande
   a          le nettoyage à l’ouverture de session&#xa0;: nettoie sans fenêtre quand il est dû
   e          applique le nettoyage automatique et ouvre la page Paramètres
-  --help     affiche ce texte
+  -h, --help affiche ce texte
   --version  affiche la version
 
 Tout autre argument ouvre la fenêtre sans écran d’accueil ni recherche de mise à jour.
 Le programme en ligne de commande est lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
     </message>
 </context>
 <context>

@@ -114,12 +114,34 @@
             <numerusform>%n file lasciati invariati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookie eliminati: %1. Domini eliminati: %2. Spazio liberato: %3. Domini mantenuti: %4. File non eliminati: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminati: %n</numerusform>
+            <numerusform>Eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Non eliminati: %n</numerusform>
+            <numerusform>Non eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberati: %1</translation>
     </message>
 </context>
 <context>
@@ -208,6 +230,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorato: i suoi cookie restano)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorato</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -257,14 +298,6 @@
         <translation>Non è stato trovato alcun file di cookie Flash per questo dominio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 file letto.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 file letti.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lettura del file %1 di %2…</translation>
     </message>
@@ -278,6 +311,13 @@
     <message>
         <source>Save changes</source>
         <translation>Salva modifiche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n file letto.</numerusform>
+            <numerusform>%n file letti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,14 +365,6 @@
         <translation>Impossibile cancellare i dati del programma perché il file dell’elenco dei domini ignorati è in uso. Riprova più tardi.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookie Flash: eliminazione (%1 eliminati)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookie Flash: ricerca (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>La scansione non è riuscita: %1</translation>
     </message>
@@ -369,6 +401,17 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Interrotto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Eliminati: %n</numerusform>
+            <numerusform>Eliminati: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domini: eliminazione…</translation>
     </message>
 </context>
 <context>
@@ -583,6 +626,10 @@
             <numerusform>Cookie: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domini</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -691,20 +738,24 @@
         <translation>Apre le pagine della guida sul sito web</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visita il sito web</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Apre il sito web del prodotto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Chiude la schermata iniziale</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Apri Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Pulizia dei cookie Flash</translation>
     </message>
 </context>
 <context>
@@ -723,7 +774,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -735,12 +786,38 @@ Trova e rimuove i cookie Flash (i Local Shared Objects di Flash Player).
   (nessuno)  la finestra, dopo la schermata iniziale se l’impostazione lo prevede
   a          la pulizia all’accesso: pulisce senza finestra quando è prevista
   e          applica la pulizia automatica e apre la pagina Impostazioni
-  --help     mostra questo testo
+  -h, --help mostra questo testo
   --version  mostra la versione
 
 Qualsiasi altro argomento apre la finestra senza schermata iniziale né controllo degli aggiornamenti.
 Il programma a riga di comando è lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

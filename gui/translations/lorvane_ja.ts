@@ -105,12 +105,32 @@
             <numerusform>%n 個のファイルはそのままにしました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>削除した Cookie: %1。削除したドメイン: %2。空いた容量: %3。残したドメイン: %4。削除できなかったファイル: %5。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>削除: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>削除できず: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>解放: %1</translation>
     </message>
 </context>
 <context>
@@ -193,6 +213,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (無視: Cookie は残ります)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1、無視</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>ドメイン</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -242,14 +281,6 @@
         <translation>このドメインの Flash Cookie ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 個のファイルを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 個のファイルを読み込みました。</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>ファイルを読み込んでいます (%1/%2)…</translation>
     </message>
@@ -262,6 +293,12 @@
     <message>
         <source>Save changes</source>
         <translation>変更を保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n 個のファイルを読み込みました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,14 +344,6 @@
         <translation>無視リストのファイルが使用中のため、プログラムのデータを消去できません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash Cookie: 削除中 (%1 件削除)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash Cookie: 検索中 (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>スキャンに失敗しました: %1</translation>
     </message>
@@ -349,6 +378,16 @@
     <message>
         <source>Stopped: %1</source>
         <translation>停止しました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>削除: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>ドメイン: 削除中…</translation>
     </message>
 </context>
 <context>
@@ -562,6 +601,10 @@
             <numerusform>Cookie: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>ドメイン</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -670,20 +713,24 @@
         <translation>Web サイトのヘルプページを開きます</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Web サイトへ</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>製品の Web サイトを開きます</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>続行</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>起動画面を閉じます</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Web サイトへ</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Lorvane を開く</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Flash Cookie クリーナー</translation>
     </message>
 </context>
 <context>
@@ -702,7 +749,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -714,12 +761,37 @@ Flash Cookie (Flash Player のローカル共有オブジェクト) を検索し
   (なし)     ウィンドウを開きます (設定に応じて先に起動画面を表示)
   a          ログオン時のクリーンアップ: 予定の時期ならウィンドウなしで削除します
   e          自動クリーンアップを切り替え、設定ページを開きます
-  --help     このテキストを表示します
+  -h, --help このテキストを表示します
   --version  バージョンを表示します
 
 その他の引数では、起動画面と更新の確認なしでウィンドウを開きます。
 コマンドライン版は lorvane-cli です (lorvane-cli --help)。
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -123,12 +123,36 @@
             <numerusform>Pozostawiono bez zmian %n plików.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Usunięte ciasteczka: %1. Usunięte domeny: %2. Zwolnione miejsce: %3. Zachowane domeny: %4. Nieusunięte pliki: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Nieusunięte: %n</numerusform>
+            <numerusform>Nieusunięte: %n</numerusform>
+            <numerusform>Nieusunięte: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Zwolniono: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +247,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorowana: jej ciasteczka zostają)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorowana</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domena</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -272,14 +315,6 @@
         <translation>Nie znaleziono plików ciasteczek Flash dla tej domeny.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>Przeczytano 1 plik.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>Przeczytane pliki: %1.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Odczytywanie pliku %1 z %2…</translation>
     </message>
@@ -294,6 +329,14 @@
     <message>
         <source>Save changes</source>
         <translation>Zapisz zmiany</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>Odczytano %n plik.</numerusform>
+            <numerusform>Odczytano %n pliki.</numerusform>
+            <numerusform>Odczytano %n plików.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -343,14 +386,6 @@
         <translation>Nie można wyczyścić danych programu, ponieważ plik listy ignorowanych jest w użyciu. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Ciasteczka: usuwanie (usunięto %1)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Ciasteczka: skanowanie (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Skanowanie nie powiodło się: %1</translation>
     </message>
@@ -389,6 +424,18 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Zatrzymano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+            <numerusform>Usunięto: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domeny: usuwanie…</translation>
     </message>
 </context>
 <context>
@@ -604,6 +651,10 @@
             <numerusform>Ciasteczka: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domeny</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -649,7 +700,7 @@
     </message>
     <message>
         <source>Ignored Cookies</source>
-        <translation>Ignorowane ciasteczka</translation>
+        <translation>Ignorowane</translation>
     </message>
     <message>
         <source>Shows the domains whose cookies are kept</source>
@@ -657,7 +708,7 @@
     </message>
     <message>
         <source>Scan Cookies</source>
-        <translation>Skanuj ciasteczka</translation>
+        <translation>Skanuj</translation>
     </message>
     <message>
         <source>Looks for Flash cookies again (F5)</source>
@@ -681,7 +732,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Ignoruj ciasteczko</translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -689,7 +740,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Przestań ignorować</translation>
+        <translation>Nie ignoruj</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -712,20 +763,24 @@
         <translation>Otwiera strony pomocy w witrynie internetowej</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Odwiedź witrynę</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Otwiera witrynę internetową produktu</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Zamyka ekran powitalny</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Witryna</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Otwórz Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Czyszczenie ciasteczek Flash</translation>
     </message>
 </context>
 <context>
@@ -744,7 +799,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -756,12 +811,39 @@ Znajduje i usuwa ciasteczka Flash (Local Shared Objects programu Flash Player).
   (brak)     okno, po ekranie powitalnym, jeśli tak ustawiono
   a          czyszczenie przy logowaniu: czyści bez okna, gdy nadszedł termin
   e          przełącza automatyczne czyszczenie i otwiera stronę Ustawienia
-  --help     wyświetla ten tekst
+  -h, --help wyświetla ten tekst
   --version  wyświetla wersję
 
 Każdy inny argument otwiera okno bez ekranu powitalnego i sprawdzania aktualizacji.
 Program wiersza poleceń to lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

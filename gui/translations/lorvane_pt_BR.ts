@@ -114,12 +114,34 @@
             <numerusform>%n arquivos mantidos como estavam.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Cookies excluídos: %1. Domínios excluídos: %2. Espaço liberado: %3. Domínios mantidos: %4. Arquivos não excluídos: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Excluídos: %n</numerusform>
+            <numerusform>Excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Não excluídos: %n</numerusform>
+            <numerusform>Não excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Liberado: %1</translation>
     </message>
 </context>
 <context>
@@ -208,6 +230,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (ignorado: seus cookies são mantidos)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, ignorado</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -257,14 +298,6 @@
         <translation>Nenhum arquivo de cookie Flash foi encontrado para este domínio.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>1 arquivo lido.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>%1 arquivos lidos.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Lendo o arquivo %1 de %2…</translation>
     </message>
@@ -278,6 +311,13 @@
     <message>
         <source>Save changes</source>
         <translation>Salvar alterações</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>%n arquivo lido.</numerusform>
+            <numerusform>%n arquivos lidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,14 +365,6 @@
         <translation>Não é possível limpar os dados do programa porque o arquivo da lista de ignorados está em uso. Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Cookies Flash: excluindo (%1 excluídos)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Cookies Flash: buscando (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>A verificação falhou: %1</translation>
     </message>
@@ -369,6 +401,17 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Interrompido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Excluídos: %n</numerusform>
+            <numerusform>Excluídos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Domínios: excluindo</translation>
     </message>
 </context>
 <context>
@@ -583,6 +626,10 @@
             <numerusform>Cookies: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Domínios</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -668,7 +715,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Deixar de ignorar</translation>
+        <translation>Não ignorar</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -691,20 +738,24 @@
         <translation>Abre as páginas de ajuda no site</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Visitar o site</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Abre o site do produto</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Fecha a tela de abertura</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Abrir o Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Limpador de cookies Flash</translation>
     </message>
 </context>
 <context>
@@ -723,7 +774,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -735,12 +786,38 @@ Encontra e remove cookies Flash (os Local Shared Objects do Flash Player).
   (nenhum)   a janela, depois da tela de abertura se a configuração pedir
   a          a limpeza ao fazer logon: limpa sem janela quando chega a hora
   e          aplica a limpeza automática e abre a página Configurações
-  --help     mostra este texto
+  -h, --help mostra este texto
   --version  mostra a versão
 
 Qualquer outro argumento abre a janela sem tela de abertura e sem verificar atualizações.
 O programa de linha de comando é o lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -123,12 +123,36 @@
             <numerusform>Оставлено без изменений %n файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>TCleanSummaryText</name>
     <message>
         <source>Cookies deleted: %1. Domains deleted: %2. Space freed: %3. Domains kept: %4. Files not deleted: %5.</source>
         <translation>Удалено cookie: %1. Удалено доменов: %2. Освобождено: %3. Сохранено доменов: %4. Не удалено файлов: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not deleted: %n</source>
+        <translation>
+            <numerusform>Не удалено: %n</numerusform>
+            <numerusform>Не удалено: %n</numerusform>
+            <numerusform>Не удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space freed: %1</source>
+        <translation>Освобождено: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +247,25 @@
     </message>
 </context>
 <context>
+    <name>TDomainListModel</name>
+    <message>
+        <source>%1 (ignored: its cookies are kept)</source>
+        <translation>%1 (игнорируется: его cookie сохраняются)</translation>
+    </message>
+    <message>
+        <source>%1, ignored</source>
+        <translation>%1, игнорируется</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>
@@ -272,14 +315,6 @@
         <translation>Для этого домена не найдено файлов Flash-cookie.</translation>
     </message>
     <message>
-        <source>1 file read.</source>
-        <translation>Прочитан 1 файл.</translation>
-    </message>
-    <message>
-        <source>%1 files read.</source>
-        <translation>Прочитано файлов: %1.</translation>
-    </message>
-    <message>
         <source>Reading file %1 of %2…</source>
         <translation>Чтение файла %1 из %2…</translation>
     </message>
@@ -294,6 +329,14 @@
     <message>
         <source>Save changes</source>
         <translation>Сохранить изменения</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) read.</source>
+        <translation>
+            <numerusform>Прочитан %n файл.</numerusform>
+            <numerusform>Прочитано %n файла.</numerusform>
+            <numerusform>Прочитано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -343,14 +386,6 @@
         <translation>Невозможно очистить данные программы: файл списка исключений используется. Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>Flash Cookies: Deleting (%1 deleted)</source>
-        <translation>Flash-cookie: удаление (удалено %1)</translation>
-    </message>
-    <message>
-        <source>Flash Cookies: Scanning (%1)</source>
-        <translation>Flash-cookie: поиск (%1)</translation>
-    </message>
-    <message>
         <source>The scan failed: %1</source>
         <translation>Сканирование не удалось: %1</translation>
     </message>
@@ -389,6 +424,18 @@
     <message>
         <source>Stopped: %1</source>
         <translation>Остановлено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted: %n</source>
+        <translation>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+            <numerusform>Удалено: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Domain: Deleting</source>
+        <translation>Домены: удаление…</translation>
     </message>
 </context>
 <context>
@@ -604,6 +651,10 @@
             <numerusform>Cookie: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <translation>Домены</translation>
+    </message>
 </context>
 <context>
     <name>TImageButton</name>
@@ -649,7 +700,7 @@
     </message>
     <message>
         <source>Ignored Cookies</source>
-        <translation>Игнорируемые cookie</translation>
+        <translation>Игнорируемые</translation>
     </message>
     <message>
         <source>Shows the domains whose cookies are kept</source>
@@ -681,7 +732,7 @@
     </message>
     <message>
         <source>Ignore Cookie</source>
-        <translation>Игнорировать cookie</translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>Keeps the selected domain&apos;s cookies</source>
@@ -689,7 +740,7 @@
     </message>
     <message>
         <source>Unignore Cookie</source>
-        <translation>Не игнорировать</translation>
+        <translation>Не исключать</translation>
     </message>
     <message>
         <source>Takes the selected domain off the ignore list</source>
@@ -705,27 +756,31 @@
     </message>
     <message>
         <source>Online Help</source>
-        <translation>Справка онлайн</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Opens the help pages on the web site</source>
         <translation>Открывает страницы справки на сайте</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Перейти на сайт</translation>
-    </message>
-    <message>
         <source>Opens the product web site</source>
         <translation>Открывает сайт продукта</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
         <source>Closes the start screen</source>
         <translation>Закрывает заставку</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>На сайт</translation>
+    </message>
+    <message>
+        <source>Open Lorvane</source>
+        <translation>Открыть Lorvane</translation>
+    </message>
+    <message>
+        <source>Flash cookie cleaner</source>
+        <translation>Очистка Flash-cookie</translation>
     </message>
 </context>
 <context>
@@ -744,7 +799,7 @@ Finds and removes Flash cookies (Flash Player&apos;s Local Shared Objects).
   (none)     the window, after the splash screen when the setting asks for it
   a          the log-on clean: cleans without a window when it is due
   e          switches automatic cleaning and opens on the Settings page
-  --help     prints this text
+  -h, --help prints this text
   --version  prints the version
 
 Any other argument opens the window without splash screen and update check.
@@ -756,12 +811,39 @@ The command-line program is lorvane-cli (lorvane-cli --help).
   (нет)      окно, после заставки, если это задано в настройках
   a          очистка при входе в систему: очищает без окна, когда подошёл срок
   e          переключает автоматическую очистку и открывает страницу «Настройки»
-  --help     выводит этот текст
+  -h, --help выводит этот текст
   --version  выводит версию
 
 Любой другой аргумент открывает окно без заставки и проверки обновлений.
 Программа для командной строки — lorvane-cli (lorvane-cli --help).
 </translation>
+    </message>
+</context>
+<context>
+    <name>TSizeText</name>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>

@@ -261,7 +261,11 @@ out=$("$CLI" show --file "$T/cut.sol")
 check "show: a truncated file is status 4" [ $? -eq 4 ]
 check "show: a truncated file keeps what came before" grep -qx '    name: string = Ann' <<<"$out"
 check "show: a truncated file says where" grep -q '^  ! malformed, at byte [0-9]*: ' <<<"$out"
+check "show: a truncated file says so on standard error too" grep -q "^lorvane-cli: show: $T/cut.sol: malformed, at byte [0-9]*: " <<<"$("$CLI" show --file "$T/cut.sol" 2>&1 >/dev/null)"
 check "show: a missing file is status 3" status_is 3 "$CLI" show --file "$T/none.sol"
+out=$("$CLI" show --file "$T/none.sol" 2>"$T/err")
+check "show: a missing file: nothing on standard output" [ -z "$out" ]
+check "show: a missing file: the error on standard error" grep -q "^lorvane-cli: show: $T/none.sol: cannot be read: " "$T/err"
 mkfifo "$T/fifo.sol"
 check "show: a FIFO is status 3 without waiting" status_is 3 timeout 60 "$CLI" show --file "$T/fifo.sol"
 check "show: neither domain nor file" status_is 2 "$CLI" show
@@ -333,7 +337,7 @@ check "show: a limit is named as a limit" grep -q '^  ! stopped at a limit of th
 check "show --json: a limit is a limit" grep -q '"limit": "at byte' <<<"$("$CLI" show --file "$T/deep.sol" --json)"
 dd if=/dev/null of="$T/huge.sol" bs=1 seek=10G 2>/dev/null
 check "show: a 10 GB file is refused by the reader's own limit" \
-  grep -qx '  ! cannot be read: larger than 1 MiB, the most the contents reader reads; not read' <<<"$("$CLI" show --file "$T/huge.sol")"
+  grep -qx "lorvane-cli: show: $T/huge.sol: cannot be read: larger than 1 MiB, the most the contents reader reads; not read" <<<"$("$CLI" show --file "$T/huge.sol" 2>&1)"
 
 # Other programs' stores: a browser profile, Ruffle and a Wine prefix beside the plug-in's.
 make_store
@@ -421,6 +425,10 @@ cp "$SO/www.news.example/articles/player.swf/state.sol" "$T/state.before"
 stamp=$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")
 check "backup of an unknown domain: status 6" status_is 6 "$CLI" backup nothing.example --to "$T/none.zip"
 check "backup of an unknown domain writes nothing" [ ! -e "$T/none.zip" ]
+status=0; out=$("$CLI" backup www.news.example nothing.example --to "$T/part.zip" 2>"$T/err") || status=$?
+check "backup with one unknown domain: status 6" [ "$status" -eq 6 ]
+check "backup with one unknown domain: names it" grep -qx 'lorvane-cli: backup: no cookie file of nothing.example in the stores scanned' "$T/err"
+check "backup with one unknown domain: the other's files written" grep -qx "Backed up: 4 files to $T/part.zip" <<<"$out"
 check "backup without --to: usage" status_is 2 "$CLI" backup www.news.example
 "$CLI" clean >/dev/null
 check "clean took the domain" [ ! -e "$SO/www.news.example" ]

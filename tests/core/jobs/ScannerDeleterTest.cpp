@@ -7,6 +7,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "jobs/TOperations.h"
+#include "jobs/TProgress.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "platform/DataFileError.h"
@@ -789,4 +790,18 @@ TEST_F(DeletionFormsTest, StoppedFailedAndRacedDeletionsTellWhatTheyDeleted) {
                     << label;
             }
         }
+}
+
+// A display never gives more files deleted than found: a deleting walk adds what it meets a
+// batch at a time, and each deletion at once.
+TEST(Progress, FoundSoFarIsNeverBelowDeleted) {
+    const struct {
+        int32_t Found, Deleted, Shown;
+    } cases[] = {{0, 0, 0}, {4212, 0, 4212}, {4212, 4000, 4212}, {4212, 4244, 4244}};
+    for (const auto& c : cases) {
+        TProgress progress;
+        progress.Found = c.Found;
+        progress.Deleted = c.Deleted;
+        EXPECT_EQ(progress.FoundSoFar(), c.Shown) << c.Found << " " << c.Deleted;
+    }
 }

@@ -2,6 +2,7 @@
 // huge files, permissions, and saves that are killed half-way.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <set>
 
 #include "ignore/IgnoreList.h"
+#include "platform/CookieFile.h"
 #include "platform/DataFileError.h"
 #include "platform/DataFiles.h"
 #include "platform/PathText.h"
@@ -475,5 +477,30 @@ TEST_F(DataFileTest, RunAsRootKeepsTheOwnerAndTheUserCanGoOn) {
     LoadIgnoreListFile();
     EXPECT_TRUE(IsDomainIgnored("later.example"));
     umask(savedMask);
+}
+#endif
+
+#ifdef __linux__
+// Reading a cookie (to show it, to back it up) leaves its access time as it was: the
+// "Accessed" date stays the game's own last use. (relatime would move an access time older
+// than a day and not after the last change.)
+TEST_F(DataFileTest, ReadingACookieLeavesItsAccessTime) {
+    const std::string path = Home + "/game.sol";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("TCSO", file);
+        std::fclose(file);
+    }
+    const timespec times[2] = {{1500000000, 0}, {1400000000, 0}};  // accessed, modified
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    std::string bytes;
+    std::string reason;
+    ASSERT_EQ(platform::ReadCookieFile(path, bytes, reason, 1024), platform::CookieReadStatus::Ok)
+        << reason;
+    EXPECT_EQ(bytes, "TCSO");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_atim.tv_sec, 1500000000);
 }
 #endif

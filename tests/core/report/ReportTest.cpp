@@ -2,6 +2,7 @@
 
 #include "ignore/IgnoreList.h"
 #include "report/SizeText.h"
+#include "report/TCleanSummary.h"
 #include "report/TDomainReport.h"
 #include "tests/support/SizeTextCases.h"
 #include "tests/support/StoreRecord.h"
@@ -79,4 +80,17 @@ TEST_F(TDomainReportTest, OneDomainInOtherLettersIsOneRow) {
     EXPECT_EQ(report.Items()[1].DomainName, "keep.com");
     EXPECT_EQ(report.Items()[1].TotalSize, 10);
     EXPECT_EQ(report.Items()[2].TotalSize, 48);
+}
+
+// The summary's counts are grouped by thousands, as the progress line's are.
+TEST(CleanSummary, CountsHaveThousandsSeparators) {
+    TCleanSummary summary;
+    summary.CookiesDeleted = 4212;
+    summary.DomainsDeleted = 1000;
+    summary.BytesFreed = 1536;
+    summary.DomainsKept = 1;
+    summary.FilesNotDeleted = 12345;
+    EXPECT_EQ(summary.Text(),
+              "Deleted 4,212 cookies of 1,000 domains (1.50 KB freed); 1 domain kept; 12,345 "
+              "files could not be deleted.");
 }

@@ -136,7 +136,7 @@ TEST_F(Form1Test, PictureCaptionsHaveAccessibleNamesAndRoles) {
         {cleaner->IgnoreListPage()->BtUnignoreCookie, "Unignore Cookie", QAccessible::Button},
         {Form->SettingsPage()->BtResetSettings, "Reset Settings", QAccessible::Button},
         {Form->GetHelpPage()->BtOnlineHelp, "Online Help", QAccessible::Button},
-        {Form->LearnMorePage()->BtVisitWebSite, "Visit Web Site", QAccessible::Button},
+        {Form->LearnMorePage()->BtVisitWebSite, "Visit Website", QAccessible::Button},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.control);

@@ -1,6 +1,6 @@
 // The splash screen with its browser module and without it (as on Windows, where there
 // is no Qt WebEngine): the same picture, button and licence link either way; without the
-// browser, a link to the page in the place of the page.
+// browser, or when its page cannot be reached, a link to the page in the place of the page.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -54,6 +54,19 @@ TEST_F(SplashFormTest, TheBrowserModuleTakesThePlaceOfThePage) {
     EXPECT_EQ(splash.WebBrowser1->Widget()->parentWidget(), &splash);
     EXPECT_EQ(splash.WebBrowser1->Widget()->geometry(), QRect(0, 214, 710, 258));
     ExpectTheSplashLayout(splash);
+}
+
+// A site that cannot be reached (a closed port) gives our own link, never the browser's
+// error page.
+TEST_F(SplashFormTest, AnUnreachableSiteGivesTheLinkInsteadOfTheBrowsersErrorPage) {
+    if (!LORVANE_TEST_SPLASH_BROWSER) GTEST_SKIP() << "no Qt WebEngine in this build";
+    TSplashForm splash;
+    splash.show();
+    ASSERT_NE(splash.WebBrowser1, nullptr);
+    ProcessEventsUntil([&] { return splash.PageLink && splash.PageLink->isVisible(); });
+    ASSERT_NE(splash.PageLink, nullptr);
+    EXPECT_EQ(splash.PageLink->URL(), "http://127.0.0.1:9/splash/");
+    EXPECT_FALSE(splash.WebBrowser1->Widget()->isVisible());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The shipped translations: each one complete, keeping the source texts' placeholders,
 // and, loaded into the real window with the offscreen platform's font metrics, every
 // label, link, check box and radio button text fitting the box the design gives it (or
-// wrapping inside it). The design's geometry is fixed: a text that does not fit is a
-// translation to shorten.
+// wrapping inside it), and every caption drawn over the artwork (tabs, image buttons, page
+// headings) fitting its picture at the design's font size. The design's geometry is fixed: a text
+// that does not fit is a translation to shorten.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,9 @@
 #include "app/TSplashForm.h"
 #include "app/TSplashPageLoader.h"
 #include "app/TTranslations.h"
+#include "common/TArtwork.h"
+#include "common/TArtworkCaption.h"
+#include "common/TTahomaFont.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "settings/ProgramSettings.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -168,16 +172,29 @@ public:
             const QString text = TextOf(widget);
             if (text.trimmed().isEmpty()) continue;
             const QString key = state + QLatin1Char('/') + QString::number(index);
+            const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
+            const QRect box = widget->geometry();
+            if (qobject_cast<QAbstractButton*>(widget)) {
+                // A check box or radio button keeps its width whatever its text: measured
+                // as the Windows build measures its Tahoma too (TTahomaFont::TextWidth),
+                // the English texts included.
+                const int needed = widget->sizeHint().width() +
+                                   TTahomaFont::TextWidth(widget->font(), text) -
+                                   QFontMetrics(widget->font()).horizontalAdvance(text);
+                EXPECT_LE(needed, box.width())
+                    << where << " needs " << needed << " px as Windows measures it, its box is "
+                    << box.width() << " px wide";
+            }
             if (english) {
                 widths.insert(key, widget->sizeHint().width());
                 continue;
             }
-            const std::string where = state.toStdString() + ": \"" + text.toStdString() + "\"";
             auto* label = qobject_cast<QLabel*>(widget);
-            const QRect box = widget->geometry();
             if (label && label->wordWrap()) {
                 EXPECT_LE(label->heightForWidth(box.width()), box.height())
                     << where << " wraps to more lines than its box holds";
+            } else if (qobject_cast<QAbstractButton*>(widget)) {
+                // Checked above.
             } else {
                 EXPECT_LE(widget->sizeHint().width(), std::max(box.width(), widths.value(key)))
                     << where << " needs " << widget->sizeHint().width() << " px, its box is "
@@ -212,7 +229,8 @@ public:
 
 TEST(TranslationsTableTest, EveryShippedLanguageIsTested) {
     QStringList shipped = QDir(TsFolder).entryList({QStringLiteral("lorvane_*.ts")});
-    QStringList tested;
+    // English, the source language, with its plural forms only.
+    QStringList tested{QStringLiteral("lorvane_en.ts")};
     for (const char* language : Languages)
         tested << QStringLiteral("lorvane_%1.ts").arg(QLatin1String(language));
     shipped.sort();
@@ -273,6 +291,24 @@ void ExpectEveryPageFits(TranslationsTest::Widths& widths, bool english) {
     check(&form, "learn more");
 }
 
+// Every caption drawn over a picture (tabs, image buttons, page headings) fits the picture at
+// the design's font size, in the language installed now.
+void ExpectArtworkCaptionsFit(const char* language) {
+    int pictures = 0;
+    for (const QString& name : TArtworkCaption::PictureNames()) {
+        const QPixmap picture = TArtwork::Picture(name, 1.0);
+        if (picture.isNull()) continue;  // a look that button does not have
+        ++pictures;
+        const double overflow =
+            TArtworkCaption::Overflow(name, picture.deviceIndependentSize().toSize());
+        EXPECT_LE(overflow, 0.0) << language << ": the caption \""
+                                 << TArtworkCaption::PictureCaption(name).toStdString()
+                                 << "\" needs " << overflow << " px more than the picture "
+                                 << name.toStdString() << " has";
+    }
+    EXPECT_GT(pictures, 40);
+}
+
 TEST_P(TranslationsTest, EveryTextFitsItsBox) {
     const QString language = QLatin1String(GetParam());
     if (language == QLatin1String("ja") &&
@@ -281,11 +317,36 @@ TEST_P(TranslationsTest, EveryTextFitsItsBox) {
                         "texts cannot be measured";
     TranslationsTest::Widths widths;
     ExpectEveryPageFits(widths, true);
+    ExpectArtworkCaptionsFit("en");
     ASSERT_EQ(TTranslations::Install(QLocale(language), {QmFolder}), language);
     // Translated, not the English source.
     ASSERT_NE(QCoreApplication::translate("TFrameSettings", "Check for Updates"),
               QStringLiteral("Check for Updates"));
     ExpectEveryPageFits(widths, false);
+    ExpectArtworkCaptionsFit(GetParam());
+    // The captions drawn are the translations.
+    EXPECT_NE(TArtworkCaption::PictureCaption(QStringLiteral("scan_normal")),
+              QStringLiteral("Scan Cookies"));
+}
+
+// English has its plural forms, from lorvane_en.qm: "1 file", "2 files".
+TEST(TranslationsChoiceTest, EnglishCountsHaveTheirPluralForms) {
+    for (const char* locale : {"en_US", "C", "zh_CN"}) {
+        EXPECT_EQ(TTranslations::Install(QLocale(QLatin1String(locale)), {QmFolder}), QString());
+        EXPECT_EQ(QCoreApplication::translate("TFormSolContents", "%n file(s) read.", nullptr, 1),
+                  QStringLiteral("1 file read."))
+            << locale;
+        EXPECT_EQ(QCoreApplication::translate("TFormSolContents", "%n file(s) read.", nullptr, 2),
+                  QStringLiteral("2 files read."))
+            << locale;
+    }
+    // Russian: three forms.
+    ASSERT_EQ(TTranslations::Install(QLocale(QStringLiteral("ru_RU")), {QmFolder}), "ru");
+    EXPECT_EQ(QCoreApplication::translate("TSizeText", "%1 byte(s)", nullptr, 2),
+              QString::fromUtf8("%1 \u0431\u0430\u0439\u0442\u0430"));
+    EXPECT_EQ(QCoreApplication::translate("TSizeText", "%1 byte(s)", nullptr, 5),
+              QString::fromUtf8("%1 \u0431\u0430\u0439\u0442"));
+    TTranslations::Remove();
 }
 
 // Which file a user's locale loads: the language's own, a country's form falling back to the

@@ -37,6 +37,17 @@ check "due: cookies deleted" test ! -e "$store/example.com"
 check "due: ignored domain kept" test -f "$store/games.example/score.sol"
 check "due: LastAutoClean recorded" test "$(od -An -tx1 -j16 -N8 "$data/settings.lvn" | tr -d ' ')" != 0000000000000000
 
+# Without any display the log-on clean runs as with one (no window is shown), and so does
+# its silent end when automatic cleaning is off.
+fresh_store; settings '\x01'
+status=0; err=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" a 2>&1) || status=$?
+check "no display: exit 0" test "$status" -eq 0
+check "no display: cookies deleted" test ! -e "$store/example.com"
+check "no display: ignored domain kept" test -f "$store/games.example/score.sol"
+fresh_store; settings '\0'
+status=0; env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" a >/dev/null 2>&1 || status=$?
+check "no display, off: exit 0" test "$status" -eq 0
+
 # A start without the splash screen never loads the browser (the splash's own module).
 fresh_store; settings '\x01'
 LD_DEBUG=libs "$lorvane" a 2>"$work/libraries.log" || true
@@ -58,6 +69,8 @@ status=0; out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" 
 check "--help: exit 0" test "$status" -eq 0
 check "--help: usage" grep -q '^Usage: lorvane \[a | e\]' <<<"$out"
 check "--help: names lorvane-cli" grep -q 'lorvane-cli' <<<"$out"
+status=0; out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" -h 2>&1) || status=$?
+check "-h: exit 0 and usage" bash -c '[ "$0" -eq 0 ] && grep -q "^Usage: lorvane" <<<"$1"' "$status" "$out"
 status=0; out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$lorvane" --version 2>&1) || status=$?
 check "--version: exit 0" test "$status" -eq 0
 check "--version: the version" grep -Eqx 'lorvane [0-9]+\.[0-9]+' <<<"$out"

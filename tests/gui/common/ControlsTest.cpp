@@ -1,9 +1,11 @@
 // The picture button's rules and the link label.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -264,6 +266,31 @@ TEST_F(URLLabelTest, LeftClickOpensItsURLAndNothingElseDoes) {
     EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
 }
 
+// Assistive technology is told of a link: a link named by its caption, with its address,
+// which its press action follows as a click does.
+TEST_F(URLLabelTest, IsALinkToAssistiveTechnologyAndItsPressFollowsIt) {
+    TURLLabel label(QStringLiteral("Learn More"),
+                    QStringLiteral("http://www.example.com/help/#use"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Learn More"));
+    EXPECT_EQ(accessible->text(QAccessible::Value),
+              QStringLiteral("http://www.example.com/help/#use"));
+    EXPECT_TRUE(accessible->state().linked);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Recorder->Opened, QStringList{QStringLiteral("http://www.example.com/help/#use")});
+    // A link within the program runs its own work.
+    int clicks = 0;
+    label.OnClick = [&] { ++clicks; };
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(accessible->text(QAccessible::Value).isEmpty());
+}
+
 // The artwork is drawn for the screen's scale: at 150 and 200 per cent (and beyond) a
 // picture has that many device pixels and the same size in the layout.
 TEST(Artwork, PicturesAreDrawnAtTheScreensScale) {
@@ -342,8 +369,22 @@ TEST(ImageButton, AFocusFrameShowsWhenTheKeyboardBringsTheFocus) {
     button->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(button->hasFocus());
     EXPECT_EQ(button->grab().toImage(), plain);
+    // A control hidden after a mouse click hands the focus on "by Tab" too: no frame.
+    auto* hidden = new QLineEdit(&window);
+    hidden->move(0, 80);
+    hidden->show();
+    QTest::mouseClick(hidden, Qt::LeftButton);
+    hidden->setFocus(Qt::MouseFocusReason);
+    first->setFocusPolicy(Qt::NoFocus);
+    button->setFocus(Qt::OtherFocusReason);
+    hidden->setFocus(Qt::MouseFocusReason);
+    hidden->hide();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), plain);
+    first->setFocusPolicy(Qt::TabFocus);
     first->setFocus(Qt::OtherFocusReason);
-    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
     const QImage framed = button->grab().toImage();
     EXPECT_NE(framed, plain);
     int white = 0;  // the dotted frame's left edge, light on a dark picture

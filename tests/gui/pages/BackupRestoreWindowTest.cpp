@@ -72,9 +72,25 @@ TEST_F(BackupRestoreWindowTest, BackUpBesideShowContentsSavesTheSelectedDomain) 
     QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(Told.size(), 1);
     EXPECT_FALSE(ToldError);
-    EXPECT_TRUE(Told[0].startsWith("2 file(s) of games.example backed up to "))
+    EXPECT_TRUE(Told[0].startsWith("2 files of games.example backed up to "))
         << Told[0].toStdString();
     EXPECT_TRUE(Exists(Home + "/saves.zip"));
+
+    // A name typed without ".zip" gets it (where Restore... looks); a file of that name is
+    // replaced only when the user says so.
+    Zip = QString::fromStdString(Home + "/typed");
+    QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Told.size(), 2);
+    EXPECT_TRUE(Exists(Home + "/typed.zip"));
+    EXPECT_FALSE(Exists(Home + "/typed"));
+    Answers = {false};
+    QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].endsWith("typed.zip already exists. Replace it?"))
+        << Questions[0].toStdString();
+    EXPECT_EQ(Told.size(), 2);  // nothing written, nothing said
+    Told.removeLast();
+    Questions.clear();
 
     Zip = QString::fromStdString(Home + "/no-folder/saves.zip");
     QTest::mouseClick(Report->LbBackUp, Qt::LeftButton, {}, QPoint(5, 5));
@@ -101,7 +117,7 @@ TEST_F(BackupRestoreWindowTest, RestoreShowsWhereFilesGoAndAsksBeforeWritingAndR
     Answers = {false};
     QTest::mouseClick(Report->LbRestore, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(Questions.size(), 1);
-    EXPECT_TRUE(Questions[0].startsWith("Restore 2 file(s) from ")) << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[0].startsWith("Restore 2 files from ")) << Questions[0].toStdString();
     EXPECT_TRUE(Questions[0].contains(QString::fromStdString(settings) + " (new)"));
     EXPECT_TRUE(Questions[0].contains(QString::fromStdString(save) + " (a file is there)"));
     EXPECT_FALSE(Exists(settings));
@@ -111,17 +127,17 @@ TEST_F(BackupRestoreWindowTest, RestoreShowsWhereFilesGoAndAsksBeforeWritingAndR
     Answers = {true, false};
     QTest::mouseClick(Report->LbRestore, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(Questions.size(), 3);
-    EXPECT_EQ(Questions[2], "1 file(s) of this backup are there already. Replace them?");
+    EXPECT_EQ(Questions[2], "1 file of this backup is there already. Replace it?");
     EXPECT_EQ(ReadFile(settings), "settings");
     EXPECT_EQ(ReadFile(save), "level 1");
-    EXPECT_EQ(Told.back(), "1 file(s) restored. 1 file(s) kept as they were.");
+    EXPECT_EQ(Told.back(), "1 file restored. 1 file kept as it was.");
     EXPECT_EQ(restored, 1);
 
     // Yes to both: the older file is replaced.
     Answers = {true, true};
     Report->RestoreBackup();
     EXPECT_EQ(ReadFile(save), "level 7");
-    EXPECT_EQ(Told.back(), "2 file(s) restored.");
+    EXPECT_EQ(Told.back(), "2 files restored.");
 
     // A file that is not a backup is refused with its reason, and nothing is asked.
     WriteFile(Home + "/saves.zip", "not a zip");

@@ -149,8 +149,8 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     EXPECT_TRUE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
     EXPECT_EQ(Cleaner->LbCleanSummary->toolTip().toStdString(), summary.toStdString());
     EXPECT_EQ(Cleaner->LbCleanSummary->accessibleName().toStdString(), summary.toStdString());
-    EXPECT_TRUE(summary.startsWith(Cleaner->LbCleanSummary->text().chopped(1)))
-        << Cleaner->LbCleanSummary->text().toStdString();
+    // Two short lines, whole.
+    EXPECT_EQ(Cleaner->LbCleanSummary->text(), "Deleted: 3\nSpace freed: 10 bytes");
     // Two lines at most, within the side bar.
     const QFontMetrics metrics = Cleaner->LbCleanSummary->fontMetrics();
     EXPECT_LE(
@@ -180,7 +180,8 @@ TEST_F(CookieCleanerTest, ScanningAndDeletingShowTheCountSoFar) {
     ASSERT_NE(Cleaner->Progress(), nullptr);
     while (Cleaner->Progress()->Found.load() < 4) std::this_thread::yield();
     Cleaner->ShowProgress();
-    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Scanning (4)");
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Scanning");
     ProcessEventsUntil([&] { return scans.count() > 0; });
     EXPECT_EQ(Cleaner->Progress(), nullptr);
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 4");
@@ -190,7 +191,8 @@ TEST_F(CookieCleanerTest, ScanningAndDeletingShowTheCountSoFar) {
     ASSERT_NE(Cleaner->Progress(), nullptr);
     while (Cleaner->Progress()->Deleted.load() < 4) std::this_thread::yield();
     Cleaner->ShowProgress();
-    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: Deleting (4 deleted)");
+    EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Deleted: 4");
+    EXPECT_EQ(Cleaner->LbDomainCount->text(), "Domain: Deleting");
     ProcessEventsUntil([&] { return deletions.count() > 0; });
     EXPECT_EQ(Cleaner->LbFlashCookiesCount->text(), "Flash Cookies: 0");
 }
@@ -416,10 +418,10 @@ TEST_F(CookieCleanerTest, AFileThatCouldNotBeDeletedIsNamedWithWhy) {
     const QString text = MessageBoxTextOf([&] { DeleteAndWait(); });
     SetReadOnly(stays, false);
     EXPECT_EQ(text,
-              "1 file(s) could not be deleted:\n" + QString::fromStdString(stays) + ": read-only");
+              "1 file could not be deleted:\n" + QString::fromStdString(stays) + ": read-only");
     // Not one the user kept: the domain is left, the file counted as not deleted.
     EXPECT_EQ(Cleaner->LbCleanSummary->toolTip(),
-              "Cookies deleted: 1. Domains deleted: 1. Space freed: 1 bytes. Domains kept: 0. "
+              "Cookies deleted: 1. Domains deleted: 1. Space freed: 1 byte. Domains kept: 0. "
               "Files not deleted: 1.");
 }
 

@@ -1,8 +1,11 @@
 // The domain-list frame: size texts in the details panel, sorting and the keyboard rule.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TSizeText.h"
 #include "pages/TDateText.h"
 #include "pages/TDomainListModel.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
@@ -39,12 +43,74 @@ TEST_F(DomainListTest, SizeTextsInThePanel) {
         item.DomainName = "example.com";
         item.TotalSize = c.Bytes;
         page.FillDomainDetails(item);
-        EXPECT_EQ(page.LbTotalSize->text().toStdString(), c.Text) << c.Bytes;
+        // The window's English has the singular the command line's stable form lacks.
+        EXPECT_EQ(page.LbTotalSize->text().toStdString(),
+                  c.Bytes == 1 ? std::string("1 byte") : std::string(c.Text))
+            << c.Bytes;
     }
     EXPECT_EQ(FormatSizeText("0"), "0 bytes");
     EXPECT_EQ(InsertThousandsSeparators("999"), "999");
     EXPECT_EQ(InsertThousandsSeparators("1000"), "1,000");
     EXPECT_EQ(InsertThousandsSeparators("1234567"), "1,234,567");
+}
+
+// The window writes sizes in the user's locale; the command line keeps its English form.
+TEST_F(DomainListTest, SizeTextsFollowTheLocale) {
+    const struct {
+        const char* Locale;
+        int64_t Bytes;
+        const char* Text;
+    } cases[] = {
+        {"de_DE", 6267, "6,12 KB"},
+        {"de_DE", 1023, "1.023 bytes"},
+        {"de_DE", 1649817197477888LL, "1.500,50 TB"},
+        {"en_US", 6267, "6.12 KB"},
+        {"en_US", 1, "1 byte"},
+        {"C", 1048575, "1,023.99 KB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSizeText::Of(c.Bytes, QLocale(QLatin1String(c.Locale))).toStdString(), c.Text)
+            << c.Locale << " " << c.Bytes;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TFrameFlashCookieDetailedReport page;
+    TDomainItem item;
+    item.DomainName = "example.com";
+    item.TotalSize = 6267;
+    page.FillDomainDetails(item);
+    EXPECT_EQ(page.LbTotalSize->text(), QStringLiteral("6,12 KB"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(FormatSizeText("6267"), "6.12 KB");
+}
+
+// Assistive technology hears the list's name and its columns, and that a row is ignored;
+// sighted users see it grey and italic.
+TEST_F(DomainListTest, TheListAndAnIgnoredRowSayWhatTheyAre) {
+    TFrameFlashCookieDetailedReport page;
+    EXPECT_EQ(page.ListView1->accessibleName(), QStringLiteral("Domains"));
+    const QAbstractItemModel& model = page.Rows();
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal), QStringLiteral("Domain"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal), QStringLiteral("Date"));
+    auto kept = std::make_unique<TDomainItem>();
+    kept->DomainName = "kept.example";
+    kept->Ignored = true;
+    auto plain = std::make_unique<TDomainItem>();
+    plain->DomainName = "plain.example";
+    page.Rows().AddRow(std::move(kept), QStringLiteral("x"));
+    page.Rows().AddRow(std::move(plain), QStringLiteral("x"));
+    const QModelIndex ignored = model.index(page.Rows().IndexOfDomain("kept.example"), 0);
+    const QModelIndex other = model.index(page.Rows().IndexOfDomain("plain.example"), 0);
+    EXPECT_EQ(model.data(ignored, Qt::AccessibleTextRole), QStringLiteral("kept.example, ignored"));
+    EXPECT_FALSE(model.data(other, Qt::AccessibleTextRole).isValid());
+    EXPECT_TRUE(model.data(ignored, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(model.data(other, Qt::FontRole).isValid());
+    EXPECT_TRUE(model.data(ignored, Qt::ToolTipRole).toString().contains("ignored"));
+    // A change of the mark reaches the views.
+    QSignalSpy changes(&page.Rows(), &QAbstractItemModel::dataChanged);
+    page.Rows().Item(other.row()).Ignored = true;
+    page.Rows().ItemChanged(other.row());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.data(other, Qt::AccessibleTextRole), QStringLiteral("plain.example, ignored"));
 }
 
 TEST_F(DomainListTest, PanelShowsNAForWhatAnItemLacksAndClearResetsIt) {
@@ -118,12 +184,23 @@ TEST_F(DomainListTest, DateTextsFollowTheLocale) {
 
 TEST_F(DomainListTest, TheDateColumnHoldsTheShortDateOfCommonLocales) {
     TFrameFlashCookieDetailedReport page;
+    // A list longer than the view: the vertical scroll bar takes its room from the Date
+    // column, and what is left of it is the room of the dates.
+    for (int i = 0; i < 40; ++i)
+        page.Rows().AddRow(std::make_unique<TDomainItem>(), QStringLiteral("x"));
+    page.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.ListView1->verticalScrollBar()->isVisible());
+    const int seen =
+        page.ListView1->viewport()->width() - page.ListView1->columnViewportPosition(1);
+    ASSERT_LT(seen, page.ListView1->columnWidth(1));
+    EXPECT_EQ(seen, TDateText::VisibleDateColumnWidth());
     const QFontMetricsF metrics(page.ListView1->font());
     // The delegate's margin on each side of a cell's text.
     const int margin = page.ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
                                                             page.ListView1) +
                        1;
-    const int room = page.ListView1->columnWidth(1) - 2 * margin;
+    const int room = seen - 2 * margin;
     // Every month name with the widest days.
     std::vector<QDate> wideDates;
     for (int month = 1; month <= 12; ++month)

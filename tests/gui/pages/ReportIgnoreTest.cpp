@@ -7,9 +7,11 @@
 #include <string>
 
 #include "ignore/IgnoreList.h"
+#include "jobs/TOperations.h"
 #include "pages/TDateText.h"
 #include "pages/TFrameCookieCleaner.h"
 #include "report/TDomainReport.h"
+#include "store/FlashStores.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/StoreRecord.h"
 
@@ -77,6 +79,45 @@ TEST_F(ReportIgnoreTest, AReportGroupedEarlierIsShownWithTodaysIgnoredMarks) {
     // Only the domain marked now is handed to the ignore list page.
     EXPECT_GE(cleaner->IgnoreListPage()->Rows().IndexOfDomain("late.com"), 0);
     EXPECT_LT(cleaner->IgnoreListPage()->Rows().IndexOfDomain("early.com"), 0);
+}
+
+// The row of Flash Player's caches is no site: it offers neither Show contents nor Back
+// up, and cannot be ignored; a site's row beside it offers all three.
+TEST_F(ReportIgnoreTest, TheCachesRowOffersOnlyWhatAppliesToIt) {
+    auto cleaner = MakeCleaner();
+    TFrameFlashCookieDetailedReport& report = *cleaner->ReportPage();
+    std::vector<TFlashStore> stores = TOperations::FlashPlayerStores();
+    const auto caches = static_cast<uint16_t>(stores.size());
+    stores.emplace_back(Home + "/caches", -1, FlashCachesName, true, FlashCachesName);
+    TDomainItem site;
+    site.DomainName = "games.example";
+    site.CookieCount = 1;
+    site.Stores = {0};
+    TDomainItem cache;
+    cache.DomainName = FlashCachesName;
+    cache.CookieCount = 3;
+    cache.Stores = {caches};
+    const TDomainReport grouped({site, cache}, stores);
+    TFDList list;
+    report.LoadCookieList(&list, &grouped);
+    ASSERT_EQ(report.Rows().Count(), 2);
+    report.show();
+    const struct {
+        const char* Domain;
+        bool Offered;
+    } cases[] = {{"games.example", true}, {FlashCachesName, false}};
+    for (const auto& c : cases) {
+        report.SetItemIndex(report.Rows().IndexOfDomain(c.Domain));
+        report.ShowDomainDetails();
+        EXPECT_EQ(report.LbShowContents->isVisible(), c.Offered) << c.Domain;
+        EXPECT_EQ(report.LbBackUp->isVisible(), c.Offered && TOperations::BackupAvailable())
+            << c.Domain;
+        EXPECT_EQ(report.BtIgnoreCookie->IsEnabled(), c.Offered) << c.Domain;
+    }
+    // Nor by the keyboard or a double click.
+    EXPECT_EQ(report.ShowContents(), nullptr);
+    report.ActOnSelectedDomain();
+    EXPECT_FALSE(IsDomainIgnored(FlashCachesName));
 }
 
 TEST_F(ReportIgnoreTest, GroupsFilesByExactDomainWithTotalsAndDates) {

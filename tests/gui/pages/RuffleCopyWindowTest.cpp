@@ -67,7 +67,7 @@ TEST_F(RuffleCopyWindowTest, ShowsWhereThenCopiesAndAsksBeforeReplacing) {
     Answers = {false};  // the user says no: nothing is written
     Click();
     ASSERT_EQ(Questions.size(), 1);
-    EXPECT_TRUE(Questions[0].startsWith("Copy 1 save(s) of games.example to Ruffle?"))
+    EXPECT_TRUE(Questions[0].startsWith("Copy 1 save of games.example to Ruffle?"))
         << Questions[0].toStdString();
     EXPECT_TRUE(Questions[0].contains(QString::fromStdString(Native(Target))))
         << Questions[0].toStdString();
@@ -79,7 +79,7 @@ TEST_F(RuffleCopyWindowTest, ShowsWhereThenCopiesAndAsksBeforeReplacing) {
     Click();
     ASSERT_EQ(Questions.size(), 1);  // nothing there to replace: no second question
     ASSERT_EQ(Told.size(), 1);
-    EXPECT_TRUE(Told[0].startsWith("1 save(s) copied to ")) << Told[0].toStdString();
+    EXPECT_TRUE(Told[0].startsWith("1 save copied to ")) << Told[0].toStdString();
     EXPECT_TRUE(ToldError);  // one save did not go, and is named
     EXPECT_EQ(ReadFile(Native(Target)), "level 7");
 
@@ -89,14 +89,13 @@ TEST_F(RuffleCopyWindowTest, ShowsWhereThenCopiesAndAsksBeforeReplacing) {
     Answers = {true, false};  // copy, but do not replace
     Click();
     ASSERT_EQ(Questions.size(), 2);
-    EXPECT_TRUE(Questions[1].startsWith("Ruffle has 1 of these save(s) already. Replace them?"))
+    EXPECT_TRUE(Questions[1].startsWith("Ruffle has 1 of these saves already. Replace it?"))
         << Questions[1].toStdString();
     EXPECT_TRUE(Questions[1].contains("Ruffle's save of ")) << Questions[1].toStdString();
     EXPECT_TRUE(Questions[1].contains(", this one of ")) << Questions[1].toStdString();
     EXPECT_EQ(ReadFile(Native(Target)), "played on");
     ASSERT_EQ(Told.size(), 1);
-    EXPECT_TRUE(Told[0].contains("1 save(s) of Ruffle's kept as they were."))
-        << Told[0].toStdString();
+    EXPECT_TRUE(Told[0].contains("1 save of Ruffle's kept as it was.")) << Told[0].toStdString();
 
     Questions.clear();
     Answers = {true, true};

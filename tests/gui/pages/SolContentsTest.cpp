@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -118,8 +119,15 @@ TEST_F(SolContentsTest, NoSelectionOpensNothingAndAnUnknownDomainSaysSo) {
     auto report = ReportWith("gone.example");
     EXPECT_EQ(report->ShowContents(), nullptr);
     report->SetItemIndex(0);
+    // In the middle of the screen, where the window fits around the same centre.
+    const QRect screen = report->screen()->availableGeometry();
+    report->move(screen.center() - report->rect().center());
+    report->show();
     TFormSolContents* window = report->ShowContents();
     ASSERT_NE(window, nullptr);
+    // Over the window it was opened from, not at the screen's corner (give or take the
+    // window frame, which move() places).
+    EXPECT_LE((window->geometry().center() - report->geometry().center()).manhattanLength(), 10);
     ProcessEventsUntil([&] { return window->Finished(); });
     EXPECT_EQ(window->Contents().FileCount(), 0);
     EXPECT_EQ(window->LbStatus->text(), "No Flash cookie files were found for this domain.");
@@ -227,7 +235,7 @@ TEST_F(SolContentsTest, FilesAreGroupedByGameTheLastSavedFirst) {
         EXPECT_EQ(Text(model, game), games[row]);
         EXPECT_EQ(model.rowCount(game), counts[row]);
         EXPECT_EQ(Text(model, model.index(row, TSolContentsModel::TypeColumn)),
-                  QString("%1 file(s)").arg(counts[row]));
+                  counts[row] == 1 ? QString("1 file") : QString("%1 files").arg(counts[row]));
         EXPECT_TRUE(Text(model, model.index(row, TSolContentsModel::ValueColumn))
                         .startsWith("last saved "));
         EXPECT_TRUE(window->TreeContents->isExpanded(game));
