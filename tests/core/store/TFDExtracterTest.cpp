@@ -242,6 +242,14 @@ TEST_F(TFDExtracterTest, FoldersThatCannotBeOpenedAreUnreadableNotSkippedSilentl
     const std::vector<std::string> unreadable{Root() + "/site.com/deep",
                                               Root() + "/site.com/deeper"};
     for (unsigned threads : {1u, TFDExtracter::MaxThreads}) {
+        // With enough descriptors first: the undefined-behaviour sanitizer checks a type the
+        // first time it meets it through a pipe of its own, which two descriptors leave no
+        // room for (it then reports the visitor as of no valid type).
+        TFDExtracter enough;
+        enough.Threads = threads;
+        enough.Scan({{Root(), 0}});
+        EXPECT_EQ(enough.FileCount, 3) << threads;
+        EXPECT_TRUE(enough.Unreadable.empty()) << threads;
         TFDExtracter walker;
         walker.Threads = threads;
         {
@@ -251,10 +259,6 @@ TEST_F(TFDExtracterTest, FoldersThatCannotBeOpenedAreUnreadableNotSkippedSilentl
         EXPECT_EQ(walker.FileCount, 1) << threads;
         EXPECT_EQ(walker.Unreadable, unreadable) << threads;
     }
-    TFDExtracter enough;
-    enough.Scan({{Root(), 0}});
-    EXPECT_EQ(enough.FileCount, 3);
-    EXPECT_TRUE(enough.Unreadable.empty());
 }
 
 TEST_F(TFDExtracterTest, AStoreBelowALinkInTheHomeIsAbsent) {
