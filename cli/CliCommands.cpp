@@ -106,7 +106,7 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
         constexpr size_t Named = 10;
         for (size_t i = 0; i < outcome.Failures.size() && i < Named; ++i)
             FErr << "  " << ReportPrinter::Displayable(outcome.Failures[i].Path) << ": "
-                 << outcome.Failures[i].Reason << '\n';
+                 << outcome.Failures[i].Why() << '\n';
         if (outcome.Failures.size() > Named)
             FErr << "  and " << outcome.Failures.size() - Named << " more\n";
         status = ExitNotAllDeleted;
@@ -310,15 +310,14 @@ int CliCommands::BackUp(const std::vector<std::string>& domains, const std::stri
                         std::optional<bool> includeOtherStores) {
     const TBackupOutcome outcome =
         TOperations::BackUp(domains, archive, IncludeOtherStores(includeOtherStores));
-    for (const TBackupSkipped& skipped : outcome.Skipped)
+    for (const TFailure& skipped : outcome.Skipped)
         FErr << "lorvane-cli: left out " << ReportPrinter::Displayable(skipped.Path) << ": "
-             << skipped.Reason << '\n';
-    if (!outcome.Error.empty()) {
-        FErr << "lorvane-cli: backup: " << ReportPrinter::Displayable(outcome.Error)
+             << skipped.Why() << '\n';
+    if (outcome.Error) {
+        FErr << "lorvane-cli: backup: " << ReportPrinter::Displayable(outcome.Error.Text())
              << "; nothing written\n";
-        return outcome.Files.empty() && outcome.Error.rfind("no cookie file", 0) == 0
-                   ? ExitNoSuchDomain
-                   : ExitArchive;
+        return outcome.Error.Reason == TFailureReason::NoCookieFile ? ExitNoSuchDomain
+                                                                    : ExitArchive;
     }
     for (const TBackupFile& file : outcome.Files)
         FOut << ReportPrinter::Displayable(file.EntryName()) << '\n';

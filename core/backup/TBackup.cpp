@@ -25,7 +25,7 @@ bool TBackup::Available() {
 TBackupOutcome TBackup::Write(const std::string&, const TFDList&, const std::vector<TFlashStore>&,
                               const TDomainList&) {
     TBackupOutcome outcome;
-    outcome.Error = "backup is not available in this build";
+    outcome.Error.Reason = TFailureReason::NotAvailable;
     return outcome;
 }
 
@@ -98,7 +98,8 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
         std::vector<std::string> components;
         if (file.Path.empty() || !IsUtf8(file.EntryName()) ||
             !TBackupReader::SplitName(file.EntryName(), components, why)) {
-            outcome.Skipped.push_back({record.FullPath, "a name a backup cannot carry"});
+            outcome.Skipped.push_back(
+                TFailure::Of(TFailureReason::NameNotCarried, record.FullPath));
             continue;
         }
         std::string bytes;
@@ -108,15 +109,14 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
             platform::ReadCookieFile(record.FullPath, bytes, why, limits.FileSize) !=
                 platform::CookieReadStatus::Ok) {
             outcome.Skipped.push_back(
-                {record.FullPath,
-                 why.empty() ? std::string("not a regular file, or too large") : why});
+                why.empty() ? TFailure::Of(TFailureReason::NotRegular, record.FullPath)
+                            : TFailure::System(record.FullPath, why));
             continue;
         }
         total += bytes.size();
         if (total > limits.TotalSize || manifest.Files.size() + 2 > limits.EntryCount) {
-            outcome.Error = "the files are more than one backup holds (" +
-                            std::to_string(limits.TotalSize >> 20) + " MiB, " +
-                            std::to_string(limits.EntryCount) + " files)";
+            outcome.Error = {
+                TFailureReason::TooManyFiles, {}, {}, limits.TotalSize, limits.EntryCount};
             return outcome;
         }
         file.Size = static_cast<int64_t>(bytes.size());
@@ -130,7 +130,7 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
     for (size_t i = 0; i < met.size(); ++i)
         if (!met[i]) outcome.Missing.push_back(domains[static_cast<int>(i)]);
     if (manifest.Files.empty()) {
-        outcome.Error = "no cookie file of the domains in the stores scanned";
+        outcome.Error.Reason = TFailureReason::NoCookieFile;
         return outcome;
     }
     TBackupWriter writer;
@@ -140,17 +140,17 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
         writer.Add(file.EntryName(), contents[i], file.Modified, file.Accessed);
     }
     if (!writer.Finish()) {
-        outcome.Error = writer.Error();
+        outcome.Error = TFailure::System({}, writer.Error());
         return outcome;
     }
     if (writer.Bytes().size() > limits.ArchiveSize) {
-        outcome.Error = "the archive would be larger than a restore reads";
+        outcome.Error.Reason = TFailureReason::ArchiveTooLarge;
         return outcome;
     }
     try {
         platform::ReplaceFileAtomically(zipPath, writer.Bytes());
     } catch (const TDataFileError& error) {
-        outcome.Error = error.Path + ": " + error.Reason;
+        outcome.Error = TFailure::System(error.Path, error.Reason);
         return outcome;
     }
     outcome.Files = std::move(manifest.Files);

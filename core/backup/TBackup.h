@@ -13,20 +13,15 @@
 #include "backup/TBackupManifest.h"
 #include "ignore/TDomainList.h"
 #include "store/TFDList.h"
+#include "store/TFailure.h"
 #include "store/TFlashStore.h"
-
-// A file of a chosen domain that the backup could not take, with why.
-struct TBackupSkipped {
-    std::string Path;
-    std::string Reason;
-};
 
 // What a backup did.
 struct TBackupOutcome {
-    std::vector<TBackupFile> Files;       // what the archive holds (none when Error is set)
-    std::vector<TBackupSkipped> Skipped;  // files of the domains left out, with why
-    std::string Error;                    // nothing was written
-    std::vector<std::string> Missing;     // domains asked for without a cookie file scanned
+    std::vector<TBackupFile> Files;    // what the archive holds (none when Error is set)
+    std::vector<TFailure> Skipped;     // files of the domains left out, with why
+    TFailure Error;                    // set when nothing was written
+    std::vector<std::string> Missing;  // domains asked for without a cookie file scanned
 };
 
 class TBackup {

@@ -474,7 +474,7 @@ TBackupOutcome TOperations::BackUp(const std::vector<std::string>& domains,
     TScanOutcome scan = Scan(includeOtherStores, false);
     if (!scan.Error.empty()) {
         TBackupOutcome outcome;
-        outcome.Error = scan.Error;
+        outcome.Error = TFailure::System({}, scan.Error);
         return outcome;
     }
     TDomainList wanted;

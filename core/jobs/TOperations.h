@@ -54,10 +54,10 @@ struct TScanRows {
 
 // What a deletion or a clean left.
 struct TCleanOutcome {
-    std::unique_ptr<TFDList> Left;          // the records not deleted, never null
-    int32_t KeptCount = 0;                  // files not deleted: ignored ones and failed ones
-    int32_t FailedCount = 0;                // files whose deletion failed
-    std::vector<TFailedDeletion> Failures;  // each of them with why, in path order
+    std::unique_ptr<TFDList> Left;   // the records not deleted, never null
+    int32_t KeptCount = 0;           // files not deleted: ignored ones and failed ones
+    int32_t FailedCount = 0;         // files whose deletion failed
+    std::vector<TFailure> Failures;  // each of them with why, in path order
     // What went and what stayed; its domains kept are those the ignore list keeps, not
     // one left only because a file of it could not be deleted (Failures names those).
     TCleanSummary Summary;

@@ -104,7 +104,7 @@ public:
                 continue;
             }
             ++Kept;
-            Failures.push_back({FPath.Of(index), std::move(reason)});
+            Failures.push_back(TFailure::OfRemover(FPath.Of(index), std::move(reason)));
         }
         if (index < to) Stopped = true;
         return deleted;
@@ -112,7 +112,7 @@ public:
 
     bool Stopped = false;  // a stop request left files of its chunks undone
     int32_t Kept = 0;
-    std::vector<TFailedDeletion> Failures;
+    std::vector<TFailure> Failures;
     int32_t DeletedFiles = 0;
     int64_t DeletedBytes = 0;
     std::vector<uint8_t> DeletedDomain;  // by domain of the list's table
@@ -213,7 +213,7 @@ void TThreadFlashCookiesDeleter::DeleteListedFiles() {
         const std::lock_guard<std::mutex> lock(resultsLock);
         if (share.Stopped) Stopped = true;
         FailedCount += static_cast<int32_t>(share.Failures.size());
-        for (TFailedDeletion& failure : share.Failures) Failures.push_back(std::move(failure));
+        for (TFailure& failure : share.Failures) Failures.push_back(std::move(failure));
         FDeleted.Files += share.DeletedFiles;
         FDeleted.Bytes = AddSizes(FDeleted.Bytes, share.DeletedBytes);
         for (size_t d = 0; d < deletedDomain.size(); ++d)
@@ -247,8 +247,7 @@ void TThreadFlashCookiesDeleter::WalkAndDelete() {
     }
     Stopped = walk.Stopped || FStopKept;
     Unreadable = std::move(walk.Unreadable);
-    for (TFDExtracter::TNotDeleted& failure : walk.NotDeleted)
-        Failures.push_back({std::move(failure.Path), std::move(failure.Reason)});
+    for (TFailure& failure : walk.NotDeleted) Failures.push_back(std::move(failure));
     FailedCount = static_cast<int32_t>(Failures.size());
     // What went before an error is told all the same.
     FDeleted.Files = walk.DeletedFiles;
@@ -298,7 +297,7 @@ void TThreadFlashCookiesDeleter::Execute() {
     FStopKept = false;
     if (FList || FFilePass == &TThreadFlashCookiesDeleter::WalkAndDelete) (this->*FFilePass)();
     std::sort(Failures.begin(), Failures.end(),
-              [](const TFailedDeletion& a, const TFailedDeletion& b) { return a.Path < b.Path; });
+              [](const TFailure& a, const TFailure& b) { return a.Path < b.Path; });
     // After a stop, what was not come to is left as it stands, its folders with it.
     if (FList && !Stopped) RemoveEmptiedFolders();
     const TFDList none;

@@ -20,13 +20,7 @@
 #include "report/TDomainReport.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
-
-// A file that stays: its path and why, as the system (or the remover) put it.
-struct TFailedDeletion {
-    std::string Path;
-    std::string Reason;
-    bool operator==(const TFailedDeletion&) const = default;
-};
+#include "store/TFailure.h"
 
 class TThreadFlashCookiesDeleter;
 using TDeletionDoneEvent = std::function<void(TThreadFlashCookiesDeleter&)>;
@@ -55,7 +49,7 @@ public:
     // File records whose deletion failed (ignored domains not counted).
     int32_t FailedCount = 0;
     // Each of them with its reason, in path order.
-    std::vector<TFailedDeletion> Failures;
+    std::vector<TFailure> Failures;
     // What went (as the deletion itself deleted it) and what stayed.
     TCleanSummary Summary;
     // The files deleted so far, while the deletion runs; may be shared with whoever shows

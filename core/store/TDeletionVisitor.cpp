@@ -40,7 +40,8 @@ bool TDeletionVisitor::VisitFile(const TStorePlace& place, const platform::FileE
         if (!FRemover.LastWasGone()) CountDeleted(place.Files, place.Domain, entry);
         return false;
     }
-    NotDeleted.push_back({folderPath + platform::PathSeparator + entry.Name, std::move(reason)});
+    NotDeleted.push_back(
+        TFailure::OfRemover(folderPath + platform::PathSeparator + entry.Name, std::move(reason)));
     return FRecords.VisitFile(place, entry, folder);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/StoreRemover.h"
+#include "store/TFailure.h"
 #include "store/TRecordVisitor.h"
 
 class TDeletionVisitor : public TStoreVisitor {
@@ -29,10 +30,6 @@ public:
         std::vector<std::string> Homes;
         // Counts the files deleted as the walk goes, for a progress display (none when null).
         std::atomic<int32_t>* Deleted = nullptr;
-    };
-    struct TNotDeleted {
-        std::string Path;
-        std::string Reason;  // as the system, or the remover, gives it
     };
 
     explicit TDeletionVisitor(const THow& how) : FHow(how), FRemover(how.Roots, how.Homes) {}
@@ -56,7 +53,7 @@ public:
     int32_t DeletedFiles = 0;
     int64_t DeletedBytes = 0;
     std::set<std::string> DeletedDomains;
-    std::vector<TNotDeleted> NotDeleted;
+    std::vector<TFailure> NotDeleted;  // with the reason the remover gave
 
 private:
     // Whether the domain's files stay, asked once per run of files of one domain.

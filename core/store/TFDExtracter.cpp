@@ -18,7 +18,7 @@ void GatherDeletion(const TStoreWalk& walk, TFDExtracter& extracter) {
     extracter.DeletedDomains.clear();
     for (size_t i = 0; i < walk.Threads(); ++i) {
         auto& deletion = static_cast<TDeletionVisitor&>(walk.Visitor(i));
-        for (TDeletionVisitor::TNotDeleted& failure : deletion.NotDeleted)
+        for (TFailure& failure : deletion.NotDeleted)
             extracter.NotDeleted.push_back(std::move(failure));
         deletion.NotDeleted.clear();
         extracter.DeletedFiles += deletion.DeletedFiles;
@@ -26,9 +26,7 @@ void GatherDeletion(const TStoreWalk& walk, TFDExtracter& extracter) {
         extracter.DeletedDomains.merge(deletion.DeletedDomains);
     }
     std::sort(extracter.NotDeleted.begin(), extracter.NotDeleted.end(),
-              [](const TFDExtracter::TNotDeleted& a, const TFDExtracter::TNotDeleted& b) {
-                  return a.Path < b.Path;
-              });
+              [](const TFailure& a, const TFailure& b) { return a.Path < b.Path; });
 }
 
 }  // namespace

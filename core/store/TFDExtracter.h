@@ -54,8 +54,7 @@ public:
     // does every folder that still holds something or could not be removed.
     using TDeleting = TDeletionVisitor::THow;
     std::unique_ptr<TDeleting> Deleting;
-    using TNotDeleted = TDeletionVisitor::TNotDeleted;
-    std::vector<TNotDeleted> NotDeleted;  // in path order
+    std::vector<TFailure> NotDeleted;  // in path order
     // What the deletion took: the files, their bytes and the domains of those files; also
     // after a walk that ended with an error (Scan throwing), as far as it had come.
     int32_t DeletedFiles = 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "common/TFailureText.h"
 #include "common/TMessageBox.h"
 #include "jobs/TOperations.h"
 
@@ -65,16 +66,17 @@ void TBackupRestore::BackUp(QWidget* parent, const std::string& domain) const {
             return;
     }
     const TBackupOutcome outcome = TOperations::BackUp({domain}, Local(path));
-    if (!outcome.Error.empty()) {
-        Tell(parent, title, tr("Nothing was backed up: %1").arg(Utf8(outcome.Error)), true);
+    if (outcome.Error) {
+        Tell(parent, title, tr("Nothing was backed up: %1").arg(TFailureText::Of(outcome.Error)),
+             true);
         return;
     }
     QString text =
         tr("%n file(s) of %1 backed up to %2.", nullptr, static_cast<int>(outcome.Files.size()))
             .arg(Utf8(domain), QDir::toNativeSeparators(path));
-    for (const TBackupSkipped& skipped : outcome.Skipped)
-        text +=
-            QLatin1Char('\n') + tr("Left out %1: %2").arg(Utf8(skipped.Path), Utf8(skipped.Reason));
+    for (const TFailure& skipped : outcome.Skipped)
+        text += QLatin1Char('\n') +
+                tr("Left out %1: %2").arg(Utf8(skipped.Path), TFailureText::Why(skipped));
     Tell(parent, title, text, !outcome.Skipped.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "common/TArtwork.h"
 #include "common/TCleanSummaryText.h"
 #include "common/TColouredLabel.h"
+#include "common/TFailureText.h"
 #include "common/TFittedText.h"
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
@@ -252,9 +253,7 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
     QString text =
         tr("%n file(s) could not be deleted:", nullptr, static_cast<int>(deleter.Failures.size()));
     for (size_t i = 0; i < deleter.Failures.size() && i < Named; ++i)
-        text += QLatin1Char('\n') +
-                QStringLiteral("%1: %2").arg(QString::fromStdString(deleter.Failures[i].Path),
-                                             QString::fromStdString(deleter.Failures[i].Reason));
+        text += QLatin1Char('\n') + TFailureText::Of(deleter.Failures[i]);
     if (deleter.Failures.size() > Named)
         text += QLatin1Char('\n') +
                 tr("and %n more", nullptr, static_cast<int>(deleter.Failures.size() - Named));

@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>innerhalb seines Speichers nicht erreicht (ein Link, ein anderes Dateisystem oder kein Zugriff auf dem Weg)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>keine Cookie-Datei der Domains in den durchsuchten Speichern</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>Sicherungen sind in diesem Build nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>ein Name, den eine Sicherung nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>keine reguläre Datei oder zu groß</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>die Dateien sind mehr, als eine Sicherung aufnimmt (%1 MiB, %2 Dateien)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>das Archiv wäre größer, als eine Wiederherstellung liest</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>de solo lectura</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>no alcanzado dentro de su almacén (un enlace, otro sistema de archivos o sin acceso en el camino)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>ningún archivo de cookie de los dominios en los almacenes analizados</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>la copia de seguridad no está disponible en esta compilación</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>un nombre que una copia de seguridad no puede llevar</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>no es un archivo normal, o es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>los archivos superan lo que cabe en una copia de seguridad (%1 MiB, %2 archivos)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>el archivo comprimido sería mayor de lo que lee una restauración</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>en lecture seule</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>non atteint dans son magasin (un lien, un autre système de fichiers ou aucun accès en chemin)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>aucun fichier cookie des domaines dans les magasins analysés</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>la sauvegarde n’est pas disponible dans cette version</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>un nom qu’une sauvegarde ne peut pas porter</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>pas un fichier ordinaire, ou trop volumineux</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>les fichiers dépassent ce que contient une sauvegarde (%1 Mio, %2 fichiers)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>l’archive serait plus grande que ce que lit une restauration</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>di sola lettura</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>non raggiunto all’interno del suo archivio (un collegamento, un altro file system o nessun accesso lungo il percorso)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>nessun file cookie dei domini negli archivi analizzati</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>il backup non è disponibile in questa build</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>un nome che un backup non può contenere</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>non è un file normale, o è troppo grande</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>i file sono più di quanti ne contenga un backup (%1 MiB, %2 file)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>l’archivio sarebbe più grande di quanto legga un ripristino</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -232,6 +232,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>ストア内で到達できません (途中にリンク、別のファイルシステム、またはアクセス権なし)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>スキャンしたストアにこれらのドメインのクッキーファイルがありません</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>このビルドではバックアップを利用できません</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>バックアップに格納できない名前</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>通常のファイルではないか、大きすぎます</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>ファイルが 1 つのバックアップに収まる量を超えています (%1 MiB、%2 ファイル)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>アーカイブが復元で読み込める大きさを超えます</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -266,6 +266,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>nieosiągnięty wewnątrz swojego magazynu (dowiązanie, inny system plików lub brak dostępu po drodze)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>brak pliku cookie tych domen w przeszukanych magazynach</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>kopia zapasowa nie jest dostępna w tej wersji</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>nazwa, której kopia zapasowa nie może zawierać</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>nie jest zwykłym plikiem lub jest za duży</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>plików jest więcej, niż mieści jedna kopia zapasowa (%1 MiB, %2 plików)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>archiwum byłoby większe, niż odczytuje przywracanie</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

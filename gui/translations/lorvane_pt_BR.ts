@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>somente leitura</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>não alcançado dentro do seu armazenamento (um link, outro sistema de arquivos ou sem acesso no caminho)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>nenhum arquivo de cookie dos domínios nos armazenamentos verificados</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>o backup não está disponível nesta versão</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>um nome que um backup não pode conter</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>não é um arquivo comum, ou é grande demais</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>os arquivos são mais do que um backup comporta (%1 MiB, %2 arquivos)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>o arquivo compactado seria maior do que uma restauração lê</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

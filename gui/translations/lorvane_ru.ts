@@ -266,6 +266,45 @@
     </message>
 </context>
 <context>
+    <name>TFailureText</name>
+    <message>
+        <source>read-only</source>
+        <translation>только для чтения</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>not reached inside its store (a link, another file system or no access on the way)</source>
+        <translation>не достигнут внутри своего хранилища (ссылка, другая файловая система или нет доступа на пути)</translation>
+    </message>
+    <message>
+        <source>no cookie file of the domains in the stores scanned</source>
+        <translation>нет файлов cookie этих доменов в просмотренных хранилищах</translation>
+    </message>
+    <message>
+        <source>backup is not available in this build</source>
+        <translation>резервное копирование недоступно в этой сборке</translation>
+    </message>
+    <message>
+        <source>a name a backup cannot carry</source>
+        <translation>имя, которое резервная копия не может содержать</translation>
+    </message>
+    <message>
+        <source>not a regular file, or too large</source>
+        <translation>не обычный файл или слишком большой</translation>
+    </message>
+    <message>
+        <source>the files are more than one backup holds (%1 MiB, %2 files)</source>
+        <translation>файлов больше, чем вмещает одна резервная копия (%1 МиБ, %2 файлов)</translation>
+    </message>
+    <message>
+        <source>the archive would be larger than a restore reads</source>
+        <translation>архив был бы больше, чем читает восстановление</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Lorvane cannot set up scheduler because of lack of privilege.</source>

@@ -25,6 +25,7 @@
 #include "backup/TSha256.h"
 #include "backup/TStoresLock.h"
 #include "jobs/TOperations.h"
+#include "platform/StoreRemover.h"
 #include "platform/StoreWriter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestWindowThread.h"
@@ -215,7 +216,7 @@ TEST_F(BackupRestoreTest, BackUpCleanRestoreGivesEveryFileBackInEveryStoreKind) 
     }
     const std::string zip = Home + "/backup.zip";
     const TBackupOutcome backup = TOperations::BackUp({"GAME.example"}, zip, true);
-    ASSERT_EQ(backup.Error, "");
+    ASSERT_EQ(backup.Error.Text(), "");
     EXPECT_TRUE(backup.Skipped.empty());
     ASSERT_EQ(backup.Files.size(), files.size());
 
@@ -236,6 +237,33 @@ TEST_F(BackupRestoreTest, BackUpCleanRestoreGivesEveryFileBackInEveryStoreKind) 
     }
 }
 
+TEST_F(BackupRestoreTest, SaysWhyAsAValueWithTheCommandLinesWords) {
+    WriteFile(SharedRoot + "/R/game.example/a.sol", "a");
+    const TBackupOutcome none = TOperations::BackUp({"other.example"}, Home + "/none.zip", false);
+    EXPECT_EQ(none.Error, TFailure::Of(TFailureReason::NoCookieFile));
+    EXPECT_EQ(none.Error.Text(), "no cookie file of the domains in the stores scanned");
+    EXPECT_TRUE(none.Files.empty());
+
+    // The remover's reasons become values and read as the remover put them; another text is
+    // the system's own, kept as it is.
+    struct Case {
+        std::string Given;
+        TFailureReason Reason;
+    } cases[] = {
+        {platform::ReadOnlyReason, TFailureReason::ReadOnly},
+        {platform::FolderReason, TFailureReason::Folder},
+        {platform::UnreachedReason, TFailureReason::Unreached},
+        {"Permission denied", TFailureReason::System},
+    };
+    for (const Case& c : cases) {
+        const TFailure failure = TFailure::OfRemover("/s/a.sol", c.Given);
+        EXPECT_EQ(failure.Reason, c.Reason) << c.Given;
+        EXPECT_EQ(failure.Text(), "/s/a.sol: " + c.Given);
+    }
+    const TFailure limit{TFailureReason::TooManyFiles, {}, {}, uint64_t{1} << 30, 100000};
+    EXPECT_EQ(limit.Text(), "the files are more than one backup holds (1024 MiB, 100000 files)");
+}
+
 TEST_F(BackupRestoreTest, ExistingFilesAreReplacedOnlyWhenAskedAndNewerOnesOnlyWhenAskedForThat) {
     const std::string older = SharedRoot + "/R/game.example/older.sol";
     const std::string newer = SharedRoot + "/R/game.example/newer.sol";
@@ -244,7 +272,7 @@ TEST_F(BackupRestoreTest, ExistingFilesAreReplacedOnlyWhenAskedAndNewerOnesOnlyW
     SetTimes(older, 1500000000, 0, 1500000000, 0);
     SetTimes(newer, 1500000000, 0, 1500000000, 0);
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     WriteFile(older, "changed, older");
     SetTimes(older, 1400000000, 0, 1400000000, 0);
     WriteFile(newer, "changed, newer");
@@ -271,7 +299,7 @@ TEST_F(BackupRestoreTest, GoesIntoFlashPlayersOwnRandomFolderAndMakesMissingStor
     WriteFile(SharedRoot + "/FROMOLDPC/game.example/save.sol", "save");
     WriteFile(SettingsRoot + "/#game.example/settings.sol", "settings");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove_all(StoresTop(SharedRoot));
     MakeFolder(SharedRoot + "/THISPC");
     const TRestoreOutcome outcome = TOperations::Restore(zip, {});
@@ -536,7 +564,7 @@ TEST_F(BackupRestoreTest, NamesOfEveryLengthAStoreHoldsAreBackedUpAndRestored) {
         WriteFile(file, "save of " + name);
         const std::string zip = Home + "/backup.zip";
         const TBackupOutcome backup = TOperations::BackUp({"game.example"}, zip, false);
-        ASSERT_EQ(backup.Error, "");
+        ASSERT_EQ(backup.Error.Text(), "");
         ASSERT_EQ(backup.Files.size(), 1u);
         fs::remove(Native(file));
         const TRestoreOutcome restore = TOperations::Restore(zip, {});
@@ -560,7 +588,7 @@ std::vector<std::string> Temporaries(const std::string& folder) {
 TEST_F(BackupRestoreTest, ARestoreWithoutRenameNoReplaceLeavesNoSecondName) {
     WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove(SharedRoot + "/R/game.example/save.sol");
     platform::StoreWriter::Seams().NoRenameNoReplace = true;
     const TRestoreOutcome restore = TOperations::Restore(zip, {});
@@ -576,7 +604,7 @@ TEST_F(BackupRestoreTest, ARestoreWithoutRenameNoReplaceLeavesNoSecondName) {
 TEST_F(BackupRestoreTest, ASignalDuringARestoreLeavesNoTemporary) {
     WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove(SharedRoot + "/R/game.example/save.sol");
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
@@ -603,7 +631,7 @@ TEST_F(BackupRestoreTest, ARestoreAsRootLeavesWhatItMakesToTheFolderOwner) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root";
     WriteFile(SharedRoot + "/R/game.example/swf/save.sol", "save");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove_all(StoresTop(SharedRoot));
     // The user's folder, in which the restore makes the whole store again.
     const uid_t user = 4321;
@@ -670,7 +698,7 @@ bool LockFree(bool shared) {
 TEST_F(BackupRestoreTest, NoCleanOrDeletionRunsWhileARestoreWrites) {
     WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove(SharedRoot + "/R/game.example/save.sol");
     std::vector<bool> freeWhileWriting;
     platform::StoreWriter::Seams().TemporaryWritten = [&] {
@@ -686,7 +714,7 @@ TEST_F(BackupRestoreTest, NoCleanOrDeletionRunsWhileARestoreWrites) {
 TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileADeletionRuns) {
     WriteFile(SharedRoot + "/R/game.example/save.sol", "save");
     const std::string zip = Home + "/backup.zip";
-    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error, "");
+    ASSERT_EQ(TOperations::BackUp({"game.example"}, zip, false).Error.Text(), "");
     fs::remove(SharedRoot + "/R/game.example/save.sol");
     // The window's deletion holds the stores from its start until it has said its result.
     TestWindowThread window;

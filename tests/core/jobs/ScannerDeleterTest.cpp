@@ -229,8 +229,9 @@ TEST_F(ScannerDeleterTest, FilesThatStayAreNamedWithWhy) {
     deleter->Threads = 2;
     deleter->Resume();
     deleter->WaitFor();
-    EXPECT_EQ(deleter->Failures, (std::vector<TFailedDeletion>{{a, platform::ReadOnlyReason},
-                                                               {b, platform::ReadOnlyReason}}));
+    EXPECT_EQ(deleter->Failures,
+              (std::vector<TFailure>{TFailure::Of(TFailureReason::ReadOnly, a),
+                                     TFailure::Of(TFailureReason::ReadOnly, b)}));
     EXPECT_EQ(deleter->FailedCount, 2);
 }
 
@@ -394,7 +395,7 @@ TEST_F(ScannerDeleterTest, ACleanDeletesAsItWalksAndListsOnlyWhatStays) {
     EXPECT_EQ(outcome.KeptCount, 3);
     EXPECT_EQ(outcome.FailedCount, 1);
     EXPECT_EQ(outcome.Failures,
-              (std::vector<TFailedDeletion>{{readOnly, platform::ReadOnlyReason}}));
+              (std::vector<TFailure>{TFailure::Of(TFailureReason::ReadOnly, readOnly)}));
     EXPECT_EQ(ReadFile(kept), "k");
     EXPECT_EQ(ReadFile(keptDeep), "kk");
     EXPECT_EQ(std::filesystem::last_write_time(kept), keptTime);

@@ -428,7 +428,7 @@ TEST_F(MountTest, ADeletingWalkLeavesAMountPointAndWhatLiesBehindIt) {
     walker.Scan({{Root(), 0}});
     ASSERT_EQ(walker.NotDeleted.size(), 1u);
     EXPECT_EQ(walker.NotDeleted[0].Path, Root() + "/site.com/mnt");
-    EXPECT_EQ(walker.NotDeleted[0].Reason, platform::UnreachedReason);
+    EXPECT_EQ(walker.NotDeleted[0].Reason, TFailureReason::Unreached);
     EXPECT_EQ(walker.DeletedFiles, 1);
     EXPECT_EQ(ReadFile(Home + "/outside/keep.sol"), "precious");
     EXPECT_FALSE(Exists(Root() + "/site.com/a.sol"));
@@ -545,7 +545,7 @@ TEST_F(TFDExtracterTest, ADeletingWalkRemovesWhatItEmptiesAndNothingElse) {
         EXPECT_EQ(walker.DeletedFiles, 30 + links) << threads;
         ASSERT_EQ(walker.NotDeleted.size(), 1u) << threads;
         EXPECT_EQ(walker.NotDeleted[0].Path, readOnly);
-        EXPECT_EQ(walker.NotDeleted[0].Reason, platform::ReadOnlyReason);
+        EXPECT_EQ(walker.NotDeleted[0].Reason, TFailureReason::ReadOnly);
         EXPECT_EQ(ReadFile(outside + Native("/keep.sol")), "precious");
         EXPECT_EQ(ReadFile(outside + Native("/folder/inner.sol")), "precious");
         EXPECT_FALSE(Exists(Root() + Native("/x1/links.com")));
