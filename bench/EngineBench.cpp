@@ -96,7 +96,7 @@ private:
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
             IgnoredSample.push_back(domain);
         }
-        TOperations::IgnoreDomains(IgnoredSample);
+        TIgnoreListJobs::IgnoreDomains(IgnoredSample);
 
         auto scanner =
             TThreadFlashCookiesScanner::CreateAuto([this](TThreadFlashCookiesScanner& done) {

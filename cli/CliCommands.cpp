@@ -34,9 +34,8 @@ std::vector<TStoreState> StoreStates(const std::vector<TFlashStore>& stores) {
 
 // The stores --stores asks for, else those of the setting.
 bool IncludeOtherStores(std::optional<bool> asked) {
-    // Read in any case: Flash Player's caches follow their own setting, whatever --stores.
-    TOperations::OpenSettings();
-    return asked ? *asked : TOperations::OtherStoresOn();
+    // Flash Player's caches follow their own setting, whatever --stores.
+    return asked ? *asked : TSettingsJobs::OtherStoresOn();
 }
 
 constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
@@ -45,7 +44,7 @@ constexpr const char* FrequencyNames[] = {"daily", "weekly", "monthly"};
 
 int CliCommands::Scan(bool json, bool records, std::optional<bool> includeOtherStores) {
     const bool others = IncludeOtherStores(includeOtherStores);
-    TOperations::OpenIgnoreList();
+    TIgnoreListJobs::OpenIgnoreList();
     // Without the records only the rows are shown: the walk then keeps no record of each file.
     TScanOutcome scan;
     TScanRows rows;
@@ -130,7 +129,7 @@ int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
 }
 
 bool CliCommands::ProgressShown() const {
-    return FProgress ? *FProgress : TOperations::ErrorOutputIsTerminal();
+    return FProgress ? *FProgress : TProgramStart::ErrorOutputIsTerminal();
 }
 
 int CliCommands::Stores() {
@@ -139,8 +138,8 @@ int CliCommands::Stores() {
 }
 
 int CliCommands::IgnoreList() {
-    TOperations::OpenIgnoreList();
-    for (const std::string& domain : TOperations::IgnoredDomains())
+    TIgnoreListJobs::OpenIgnoreList();
+    for (const std::string& domain : TIgnoreListJobs::IgnoredDomains())
         FOut << ReportPrinter::Displayable(domain) << '\n';
     return ExitSuccess;
 }
@@ -163,7 +162,7 @@ int CliCommands::IgnoreAdd(const std::vector<std::string>& given) {
         domains.push_back(domain);
     }
     try {
-        TOperations::IgnoreDomains(domains);
+        TIgnoreListJobs::IgnoreDomains(domains);
     } catch (const TDomainNameError& error) {
         FErr << "lorvane-cli: not added, nothing saved: " << error.what() << '\n';
         return ExitUsage;
@@ -172,7 +171,7 @@ int CliCommands::IgnoreAdd(const std::vector<std::string>& given) {
 }
 
 int CliCommands::IgnoreRemove(const std::vector<std::string>& domains) {
-    for (const std::string& domain : TOperations::UnignoreDomains(domains))
+    for (const std::string& domain : TIgnoreListJobs::UnignoreDomains(domains))
         FErr << "lorvane-cli: not on the ignore list: " << ReportPrinter::Displayable(domain)
              << '\n';
     return ExitSuccess;
@@ -180,22 +179,20 @@ int CliCommands::IgnoreRemove(const std::vector<std::string>& domains) {
 
 int CliCommands::IgnoreClear() {
     std::string reason;
-    if (!TOperations::ClearIgnoredDomains(reason))
-        throw TDataFileError(TOperations::IgnoreListPath(), reason);
+    if (!TIgnoreListJobs::ClearIgnoredDomains(reason))
+        throw TDataFileError(TIgnoreListJobs::IgnoreListPath(), reason);
     return ExitSuccess;
 }
 
 int CliCommands::Auto(std::optional<bool> includeOtherStores) {
-    TOperations::OpenSettings();
     TCleanOutcome outcome;
     if (!TOperations::LogonClean(Now(), outcome, includeOtherStores)) return ExitSuccess;
     return ReportClean(outcome, false, false);
 }
 
 int CliCommands::Schedule() {
-    TOperations::OpenSettings();
     const TAutoCleanState state =
-        TOperations::AutoCleanState(TSchedulerPlatform(TLogonProgram::CommandLine));
+        TSettingsJobs::AutoCleanState(TSchedulerPlatform(TLogonProgram::CommandLine));
     FOut << "Automatic cleaning: " << (state.On ? "on" : "off") << '\n';
     // On in the settings, but nothing starts at log-on.
     if (state.EntryMissing)
@@ -218,22 +215,20 @@ int CliCommands::Schedule() {
 }
 
 int CliCommands::ScheduleOn(const std::string& frequency) {
-    TOperations::OpenSettings();
     TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
-    if (TOperations::SetAutoClean(scheduler, true, false) == TAutoCleanSwitch::PrivilegeError) {
+    if (TSettingsJobs::SetAutoClean(scheduler, true, false) == TAutoCleanSwitch::PrivilegeError) {
         FErr << "lorvane-cli: the log-on entry could not be written; nothing changed\n";
         return ExitDataFile;
     }
     const auto* named = std::find(std::begin(FrequencyNames), std::end(FrequencyNames), frequency);
     if (named != std::end(FrequencyNames))
-        TOperations::SetCleanFrequency(static_cast<uint8_t>(named - std::begin(FrequencyNames)));
+        TSettingsJobs::SetCleanFrequency(static_cast<uint8_t>(named - std::begin(FrequencyNames)));
     return Schedule();
 }
 
 int CliCommands::ScheduleOff() {
-    TOperations::OpenSettings();
     TSchedulerPlatform scheduler(TLogonProgram::CommandLine);
-    if (TOperations::SetAutoClean(scheduler, false, false) == TAutoCleanSwitch::PrivilegeError) {
+    if (TSettingsJobs::SetAutoClean(scheduler, false, false) == TAutoCleanSwitch::PrivilegeError) {
         FErr << "lorvane-cli: the log-on entry could not be removed; nothing changed\n";
         return ExitDataFile;
     }

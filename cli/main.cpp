@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     // In UTF-8 on every system (on Windows from the UTF-16 command line).
-    const std::vector<std::string> words = TOperations::StartCommandLine(argc, argv);
+    const std::vector<std::string> words = TProgramStart::StartCommandLine(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& word : words) pointers.push_back(word.c_str());
     pointers.push_back(nullptr);
@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
             arguments.Parse(static_cast<int>(words.size()), pointers.data(), std::cout, std::cerr))
         return *status;
 
+    // The program's state, read once for the command: the settings (the ignore list is read
+    // by the commands that show or keep it, right before they do).
+    TProgramStart::OpenSettings();
     CliCommands commands(std::cout, std::cerr);
     try {
         return arguments.Given().front()->Run(commands, arguments.Options);

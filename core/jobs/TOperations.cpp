@@ -20,18 +20,10 @@
 
 namespace {
 
-bool ChangeLogonEntry(TSchedulerPlatform& scheduler, bool add) {
-    try {
-        return add ? scheduler.AddRunValue() : scheduler.RemoveRunValue();
-    } catch (...) {
-        return false;
-    }
-}
-
 // How many of the domains left the ignore list keeps: a domain left only because a file of
 // it could not be deleted is not one the user kept, and its files are named as failures.
 int32_t DomainsKeptOf(const std::set<std::string>& left) {
-    const TDomainList kept = TOperations::IgnoreSnapshot();
+    const TDomainList kept = TIgnoreListJobs::IgnoreSnapshot();
     int32_t count = 0;
     for (const std::string& domain : left)
         if (kept.Contains(domain)) ++count;
@@ -46,97 +38,6 @@ int32_t DomainsKeptOf(const TFDList& left) {
 }
 
 }  // namespace
-
-void TOperations::Open() {
-    OpenSettings();
-    ResetIgnoreList();
-}
-
-void TOperations::OpenSettings() {
-    LoadSettings();
-}
-
-void TOperations::OpenIgnoreList() {
-    LoadIgnoreListFile();
-}
-
-void TOperations::SetCheckForUpdates(bool on) {
-    ProgramSettings.CheckForUpdates = on ? 1 : 0;
-    SaveSettings();
-}
-
-void TOperations::SetShowSplashScreen(bool on) {
-    ProgramSettings.ShowSplashScreen = on ? 1 : 0;
-    SaveSettings();
-}
-
-void TOperations::SetIncludeOtherStores(bool on) {
-    ProgramSettings.IncludeOtherStores = on ? 1 : 0;
-    SaveSettings();
-}
-
-void TOperations::SetIncludeFlashCaches(bool on) {
-    ProgramSettings.IncludeFlashCaches = on ? 1 : 0;
-    SaveSettings();
-}
-
-void TOperations::SetNotifyAfterAutoClean(bool on) {
-    ProgramSettings.NotifyAfterAutoClean = on ? 1 : 0;
-    SaveSettings();
-}
-
-bool TOperations::NotifyAfterAutoCleanOn() {
-    return ProgramSettings.NotifyAfterAutoClean != 0;
-}
-
-void TOperations::SetCleanFrequency(uint8_t frequency) {
-    ProgramSettings.CleanFrequency = frequency;
-    SaveSettings();
-}
-
-void TOperations::ResetSettingsButAutoClean() {
-    ProgramSettings.CheckForUpdates = 1;
-    ProgramSettings.ShowSplashScreen = 1;
-    ProgramSettings.IncludeOtherStores = 0;
-    ProgramSettings.IncludeFlashCaches = 0;
-    ProgramSettings.NotifyAfterAutoClean = 0;
-    SaveSettings();
-}
-
-void TOperations::ResetAllSettings(TSchedulerPlatform& scheduler, bool removeLogonEntry) {
-    SetDefaultSettings();
-    if (removeLogonEntry) ChangeLogonEntry(scheduler, false);
-    DeleteSettingsFile();
-}
-
-bool TOperations::TakeUpdateCheckTurn(TDateTime now) {
-    if (!IsUpdateCheckDue(ProgramSettings, now)) return false;
-    ProgramSettings.LastUpdateCheck = now;
-    SaveSettings();
-    return true;
-}
-
-TStartupDecision TOperations::DecideStart(const std::vector<std::string>& arguments) {
-    return DecideStartup(arguments, ProgramSettings, platform::NowLocal());
-}
-
-std::vector<std::string> TOperations::StartCommandLine(int argc, char** argv) {
-    platform::UseUtf8Console();
-    return platform::ProgramArguments(argc, argv);
-}
-
-void TOperations::UseStartingConsole() {
-    platform::UseParentConsole();
-}
-
-bool TOperations::RunsAsAdministrator() {
-    return platform::RunningAsRoot();
-}
-
-TVersionAnswer TOperations::EvaluateUpdateAnswer(std::string_view body,
-                                                 const std::string& currentVersion) {
-    return EvaluateVersionAnswer(body, currentVersion);
-}
 
 std::vector<TFlashStore> TOperations::FlashPlayerStores() {
     return DefaultStores();
@@ -171,18 +72,6 @@ std::vector<std::string> TOperations::FoldersToView(const TFDList& list,
     return folders;
 }
 
-bool TOperations::OtherStoresOn() {
-    return ProgramSettings.IncludeOtherStores != 0;
-}
-
-bool TOperations::FlashCachesOn() {
-    return ProgramSettings.IncludeFlashCaches != 0;
-}
-
-bool TOperations::ErrorOutputIsTerminal() {
-    return platform::ErrorOutputIsTerminal();
-}
-
 TScanOutcome TOperations::Scan(bool includeOtherStores, bool includeCaches,
                                std::shared_ptr<TProgress> progress) {
     TScanOutcome outcome;
@@ -215,7 +104,7 @@ TScanRows TOperations::ScanRows(bool includeOtherStores, std::shared_ptr<TProgre
             outcome.Unreadable = std::move(done.Unreadable);
             outcome.Stopped = done.Stopped;
         },
-        includeOtherStores, FlashCachesOn());
+        includeOtherStores, TSettingsJobs::FlashCachesOn());
     scanner->RowsOnly = true;
     if (progress) scanner->Progress = std::move(progress);
     scanner->Resume();
@@ -228,9 +117,9 @@ TScanRows TOperations::ScanRows(bool includeOtherStores, std::shared_ptr<TProgre
 std::unique_ptr<TThreadFlashCookiesScanner> TOperations::StartScan(bool deleteAfterwards,
                                                                    TScanDoneEvent onScanDone,
                                                                    TSynchronizer synchronizer) {
-    return TThreadFlashCookiesScanner::Create(deleteAfterwards, std::move(onScanDone),
-                                              std::move(synchronizer), OtherStoresOn(),
-                                              FlashCachesOn());
+    return TThreadFlashCookiesScanner::Create(
+        deleteAfterwards, std::move(onScanDone), std::move(synchronizer),
+        TSettingsJobs::OtherStoresOn(), TSettingsJobs::FlashCachesOn());
 }
 
 void TOperations::ReadIgnoreListBeforeDeleting() {
@@ -304,7 +193,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     const TStoresLock lock(TStoresLockUse::Deleting);
     TCleanOutcome outcome;
     try {
-        outcome.Stores = ScanStores(includeOtherStores, FlashCachesOn());
+        outcome.Stores = ScanStores(includeOtherStores, TSettingsJobs::FlashCachesOn());
     } catch (const std::exception& error) {
         outcome.ScanError = error.what();
         outcome.Left = std::make_unique<TFDList>();
@@ -336,7 +225,7 @@ bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,
     ReadIgnoreListBeforeDeleting();
     ProgramSettings.LastAutoClean = now;
     SaveSettings();
-    outcome = Clean(includeOtherStores.value_or(OtherStoresOn()));
+    outcome = Clean(includeOtherStores.value_or(TSettingsJobs::OtherStoresOn()));
     return true;
 }
 
@@ -353,40 +242,6 @@ std::vector<TStoreSummary> TOperations::ListStores() {
         summaries.push_back(std::move(summary));
     }
     return summaries;
-}
-
-std::vector<std::string> TOperations::IgnoreDomains(const std::vector<std::string>& domains) {
-    return AddIgnoredDomains(domains);
-}
-
-std::vector<std::string> TOperations::UnignoreDomains(const std::vector<std::string>& domains) {
-    return RemoveIgnoredDomains(domains);
-}
-
-bool TOperations::ClearIgnoredDomains(std::string& reason) {
-    return ::ClearIgnoredDomains(reason);
-}
-
-std::vector<std::string> TOperations::IgnoredDomains() {
-    return IgnoredDomainNames();
-}
-
-bool TOperations::IsIgnored(const std::string& domain) {
-    return IsDomainIgnored(domain);
-}
-
-std::string TOperations::IgnoreListPath() {
-    return IgnoreListFile();
-}
-
-bool TOperations::IgnoreListExists() {
-    return platform::KindOfPath(IgnoreListFile()) != platform::PathKind::Missing;
-}
-
-TDomainList TOperations::IgnoreSnapshot() {
-    TDomainList snapshot;
-    snapshot.Assign(IgnoredDomainNames());
-    return snapshot;
 }
 
 namespace {
@@ -466,7 +321,7 @@ std::unique_ptr<TThreadSolContentsReader> TOperations::StartContentsReading(
     TSynchronizer synchronizer) {
     return TThreadSolContentsReader::Create(std::move(domain), std::move(onFilesFound),
                                             std::move(onFilesRead), std::move(synchronizer),
-                                            OtherStoresOn());
+                                            TSettingsJobs::OtherStoresOn());
 }
 
 TBackupOutcome TOperations::BackUp(const std::vector<std::string>& domains,
@@ -502,28 +357,4 @@ TRuffleCopyOutcome TOperations::CopyToRuffle(const std::vector<std::string>& dom
     TDomainList wanted;
     wanted.Assign(domains);
     return TRuffleCopy::Run(*scan.List, scan.Stores, wanted, options);
-}
-
-TAutoCleanSwitch TOperations::SwitchAutoClean(TSchedulerPlatform& scheduler,
-                                              bool deleteDefaultFile) {
-    return SetAutoClean(scheduler, !AutoCleanState(scheduler).On, deleteDefaultFile);
-}
-
-TAutoCleanState TOperations::AutoCleanState(const TSchedulerPlatform& scheduler) {
-    const bool setting = ProgramSettings.AutoCleanEnabled != 0;
-    const bool entry = setting && scheduler.RunValueExists();
-    TAutoCleanState state{setting && entry, setting && !entry, ProgramSettings.CleanFrequency,
-                          ProgramSettings.LastAutoClean, std::nullopt};
-    TDateTime due;
-    if (AutoCleanDueAfter(ProgramSettings, due)) state.Due = due;
-    return state;
-}
-
-TAutoCleanSwitch TOperations::SetAutoClean(TSchedulerPlatform& scheduler, bool turnOn,
-                                           bool deleteDefaultFile) {
-    if (!ChangeLogonEntry(scheduler, turnOn)) return TAutoCleanSwitch::PrivilegeError;
-    ProgramSettings.AutoCleanEnabled = turnOn ? 1 : 0;
-    SaveSettings();
-    if (!turnOn && deleteDefaultFile && SettingsAreDefault()) DeleteSettingsFile();
-    return TAutoCleanSwitch::Switched;
 }

@@ -1,7 +1,9 @@
-// The user's operations, written once for both front ends: scan, delete, clean, the
-// log-on clean, the ignore-list edits and the switch of automatic cleaning. The window
-// program and the command line call these and show their results; neither repeats a
-// step of them nor reaches the ignore list's lock.
+// The user's operations on the stores, written once for both front ends: scan, delete,
+// clean, the log-on clean, the contents, backup and restore, the copy to Ruffle and the
+// editing of a save. The window program and the command line call these and show their
+// results; neither repeats a step of them nor reaches the ignore list's lock. The program's
+// start, the settings and the ignore list have their own doors (TProgramStart,
+// TSettingsJobs, TIgnoreListJobs).
 #pragma once
 
 #include <cstdint>
@@ -17,8 +19,11 @@
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
 #include "ignore/TDomainList.h"
+#include "jobs/TIgnoreListJobs.h"
+#include "jobs/TProgramStart.h"
 #include "jobs/TProgress.h"
 #include "jobs/TSchedulerPlatform.h"
+#include "jobs/TSettingsJobs.h"
 #include "jobs/TThreadFlashCookiesDeleter.h"
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "jobs/TThreadSolContentsReader.h"
@@ -77,83 +82,8 @@ struct TStoreSummary {
     int32_t FileCount = 0;
 };
 
-// What the switch of automatic cleaning did.
-enum class TAutoCleanSwitch {
-    Switched,        // the log-on entry and the setting changed together (and were saved)
-    PrivilegeError,  // the log-on entry could not be changed; nothing changed
-};
-
-// Automatic cleaning as it stands.
-struct TAutoCleanState {
-    // The setting is on and the log-on entry is there: the next log-on cleans when due.
-    bool On = false;
-    // The setting is on but the log-on entry is gone (removed, or the program uninstalled
-    // and installed again): nothing will run until it is set again.
-    bool EntryMissing = false;
-    uint8_t Frequency = 0;         // a TCleanFrequency, or another byte as the file holds it
-    TDateTime LastClean = 0;       // local time; 0 for never
-    std::optional<TDateTime> Due;  // after this the next log-on cleans; none for a frequency
-                                   // that is not one of the three
-};
-
 class TOperations {
 public:
-    // The start of a run of the window program: the settings file read into the record (a
-    // file that cannot be used gives the defaults) and the ignore list empty until
-    // OpenIgnoreList reads it.
-    static void Open();
-    // Only the settings file, for a command that needs nothing else.
-    static void OpenSettings();
-    // Reads fci.lvn into the process's list (a missing file leaves the list as it is).
-    // Throws TDataFileError when the file exists but cannot be read: the list stays as it
-    // was and no change saves over the file until it is read again.
-    static void OpenIgnoreList();
-
-    // What this start of the window program does, from its arguments (after the program's
-    // name), the settings read by Open and the time now.
-    static TStartupDecision DecideStart(const std::vector<std::string>& arguments);
-    // The command line's start: the console set to show UTF-8, and the program's arguments
-    // (its own name first) in UTF-8.
-    static std::vector<std::string> StartCommandLine(int argc, char** argv);
-    // The window program's output to the console of the program that started it (Windows,
-    // where the window program has none of its own); nothing to do elsewhere.
-    static void UseStartingConsole();
-    // Whether the program runs with the system administrator's rights (root on Linux).
-    static bool RunsAsAdministrator();
-    // Whether standard error is a terminal, where a progress line may be shown.
-    static bool ErrorOutputIsTerminal();
-    // The product site's answer to the version query, held against the running version.
-    static TVersionAnswer EvaluateUpdateAnswer(std::string_view body,
-                                               const std::string& currentVersion);
-
-    // The settings the Settings page changes, each saved at once (TDataFileError when the
-    // save fails; the record keeps the new value).
-    static void SetCheckForUpdates(bool on);
-    static void SetShowSplashScreen(bool on);
-    static void SetIncludeOtherStores(bool on);
-    static void SetIncludeFlashCaches(bool on);
-    // "Tell me after an automatic clean": a log-on clean that deleted something says so.
-    static void SetNotifyAfterAutoClean(bool on);
-    static bool NotifyAfterAutoCleanOn();
-    static void SetCleanFrequency(uint8_t frequency);
-    // Back to the defaults, all but automatic cleaning, which the caller switches off
-    // afterwards as the user's click would (saved).
-    static void ResetSettingsButAutoClean();
-    // Every setting back to its default and the settings file deleted; with
-    // removeLogonEntry, the log-on entry removed too (its result not used).
-    static void ResetAllSettings(TSchedulerPlatform& scheduler, bool removeLogonEntry);
-    // The weekly update check at the window's first show: true when it is due at now, its
-    // time then recorded and saved first (TDataFileError, with no check, when the save
-    // fails).
-    static bool TakeUpdateCheckTurn(TDateTime now);
-
-    // The setting "Include other Flash players and browsers": the other programs' stores
-    // are scanned and cleaned along with Flash Player's two.
-    static bool OtherStoresOn();
-    // The setting "Include Flash Player's caches": its asset cache and private data are
-    // one more row, cleaned with the cookies.
-    static bool FlashCachesOn();
-
     // The stores scanned, waiting for the result (the automatic form of the scanner):
     // Flash Player's two, with includeOtherStores every other store that exists, and with
     // includeCaches Flash Player's caches.
@@ -163,10 +93,10 @@ public:
     // Flash Player's caches as the setting chooses.
     static TScanOutcome Scan(bool includeOtherStores,
                              std::shared_ptr<TProgress> progress = nullptr) {
-        return Scan(includeOtherStores, FlashCachesOn(), std::move(progress));
+        return Scan(includeOtherStores, TSettingsJobs::FlashCachesOn(), std::move(progress));
     }
     // As the setting chooses.
-    static TScanOutcome Scan() { return Scan(OtherStoresOn()); }
+    static TScanOutcome Scan() { return Scan(TSettingsJobs::OtherStoresOn()); }
     // The same scan when only its rows are wanted: each domain's row with the file and
     // folder counts, the list of records never built (Flash Player's caches as the
     // setting chooses).
@@ -206,7 +136,7 @@ public:
     // progress, when given, counts the files found and those deleted as the pass goes.
     static TCleanOutcome Clean(bool includeOtherStores,
                                std::shared_ptr<TProgress> progress = nullptr);
-    static TCleanOutcome Clean() { return Clean(OtherStoresOn()); }
+    static TCleanOutcome Clean() { return Clean(TSettingsJobs::OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
     // interval has passed at now. Otherwise fci.lvn is read, the time of this clean is
     // recorded and saved, and then the stores are cleaned; an error of either of the first
@@ -230,21 +160,6 @@ public:
     // Every known store (KnownStores) with whether it exists and how many files it holds.
     static std::vector<TStoreSummary> ListStores();
 
-    // The ignore-list edits (see ignore/IgnoreList.h). Adding returns the domains that were
-    // not on the list yet, removing those that were not on it.
-    static std::vector<std::string> IgnoreDomains(const std::vector<std::string>& domains);
-    static std::vector<std::string> UnignoreDomains(const std::vector<std::string>& domains);
-    static bool ClearIgnoredDomains(std::string& reason);
-    // The list as it stands, in list order, and whether it holds domain (letter case not
-    // significant).
-    static std::vector<std::string> IgnoredDomains();
-    static bool IsIgnored(const std::string& domain);
-    // Where the list is kept (fci.lvn in the data folder), and whether anything is there.
-    static std::string IgnoreListPath();
-    static bool IgnoreListExists();
-    // The list as it stands, read once, for marking many rows.
-    static TDomainList IgnoreSnapshot();
-
     // Showing what cookies hold; the files are only read, never changed.
     // The .sol files of domain (letter case not significant) from a fresh scan, in scan
     // order, each with its store's name; none, with the reason in scanError, when the scan
@@ -254,7 +169,7 @@ public:
                                                        bool includeOtherStores);
     static std::vector<TSolLocation> DomainCookieFiles(const std::string& domain,
                                                        std::string& scanError) {
-        return DomainCookieFiles(domain, scanError, OtherStoresOn());
+        return DomainCookieFiles(domain, scanError, TSettingsJobs::OtherStoresOn());
     }
     // The contents of one file (one of those, or any path given).
     static TSolFile ReadCookieContents(const TSolLocation& location);
@@ -272,7 +187,7 @@ public:
                                  const std::string& zipPath, bool includeOtherStores);
     static TBackupOutcome BackUp(const std::vector<std::string>& domains,
                                  const std::string& zipPath) {
-        return BackUp(domains, zipPath, OtherStoresOn());
+        return BackUp(domains, zipPath, TSettingsJobs::OtherStoresOn());
     }
     // Every clean and deletion holds the stores' lock shared while it deletes (the
     // window's until its result is delivered), a restore alone while it writes
@@ -288,22 +203,8 @@ public:
                                            bool includeOtherStores);
     static TRuffleCopyOutcome CopyToRuffle(const std::vector<std::string>& domains,
                                            const TRuffleCopyOptions& options) {
-        return CopyToRuffle(domains, options, OtherStoresOn());
+        return CopyToRuffle(domains, options, TSettingsJobs::OtherStoresOn());
     }
-
-    // Turns automatic cleaning over, following its state (the setting and the log-on entry
-    // together, AutoCleanState; not a box on a page):
-    // the log-on entry is added or removed and the setting saved with it. Turning it off
-    // with deleteDefaultFile deletes the settings file when every setting is back at its
-    // default. Throws TDataFileError when the entry changed but the setting could not be
-    // saved.
-    static TAutoCleanSwitch SwitchAutoClean(TSchedulerPlatform& scheduler, bool deleteDefaultFile);
-    // The same to a given state: on writes the log-on entry again even when it was on.
-    static TAutoCleanSwitch SetAutoClean(TSchedulerPlatform& scheduler, bool on,
-                                         bool deleteDefaultFile);
-    // Automatic cleaning as the settings and the log-on entry hold it, with when it is next
-    // due.
-    static TAutoCleanState AutoCleanState(const TSchedulerPlatform& scheduler);
 
     // Fixing a save: values of one .sol file changed as the types they have, the file
     // written only when it was read in full and the new one reads back as intended, the

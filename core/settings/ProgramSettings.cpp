@@ -14,22 +14,32 @@ std::string SettingsFile() {
 }
 
 void SetDefaultSettings() {
-    ProgramSettings.Reserved = 2;
-    ProgramSettings.LastUpdateCheck = 0.0;
-    ProgramSettings.LastAutoClean = 0.0;
-    ProgramSettings.CleanFrequency = cfWeekly;
-    ProgramSettings.AutoCleanEnabled = 0;
-    ProgramSettings.CheckForUpdates = 1;
-    ProgramSettings.ShowSplashScreen = 1;
-    ProgramSettings.IncludeOtherStores = 0;
-    ProgramSettings.IncludeFlashCaches = 0;
-    ProgramSettings.NotifyAfterAutoClean = 0;
+    const TProgramSettings& d = DefaultSettings;
+    ProgramSettings.Reserved = d.Reserved;
+    ProgramSettings.LastUpdateCheck = d.LastUpdateCheck;
+    ProgramSettings.LastAutoClean = d.LastAutoClean;
+    ProgramSettings.CleanFrequency = d.CleanFrequency;
+    ProgramSettings.AutoCleanEnabled = d.AutoCleanEnabled;
+    SetDefaultSwitchesButAutoClean();
+}
+
+void SetDefaultSwitchesButAutoClean() {
+    const TProgramSettings& d = DefaultSettings;
+    ProgramSettings.CheckForUpdates = d.CheckForUpdates;
+    ProgramSettings.ShowSplashScreen = d.ShowSplashScreen;
+    ProgramSettings.IncludeOtherStores = d.IncludeOtherStores;
+    ProgramSettings.IncludeFlashCaches = d.IncludeFlashCaches;
+    ProgramSettings.NotifyAfterAutoClean = d.NotifyAfterAutoClean;
 }
 
 bool SettingsAreDefault() {
-    return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
-           ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0 &&
-           ProgramSettings.IncludeFlashCaches == 0 && ProgramSettings.NotifyAfterAutoClean == 0;
+    const TProgramSettings& d = DefaultSettings;
+    return ProgramSettings.AutoCleanEnabled == d.AutoCleanEnabled &&
+           ProgramSettings.CheckForUpdates == d.CheckForUpdates &&
+           ProgramSettings.ShowSplashScreen == d.ShowSplashScreen &&
+           ProgramSettings.IncludeOtherStores == d.IncludeOtherStores &&
+           ProgramSettings.IncludeFlashCaches == d.IncludeFlashCaches &&
+           ProgramSettings.NotifyAfterAutoClean == d.NotifyAfterAutoClean;
 }
 
 void LoadSettings() {

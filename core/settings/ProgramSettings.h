@@ -58,8 +58,26 @@ extern TProgramSettings ProgramSettings;
 // ProgramDataFolder + "settings.lvn".
 std::string SettingsFile();
 
+// The record a new installation starts with (the reserved bytes zero): the one place of
+// the defaults.
+inline constexpr TProgramSettings DefaultSettings{.Reserved = 2,
+                                                  .ReservedBytes1 = {},
+                                                  .LastUpdateCheck = 0.0,
+                                                  .LastAutoClean = 0.0,
+                                                  .CleanFrequency = cfWeekly,
+                                                  .AutoCleanEnabled = 0,
+                                                  .CheckForUpdates = 1,
+                                                  .ShowSplashScreen = 1,
+                                                  .IncludeOtherStores = 0,
+                                                  .IncludeFlashCaches = 0,
+                                                  .NotifyAfterAutoClean = 0,
+                                                  .ReservedBytes2 = {}};
+
 // The defaults into every field but the reserved bytes; IncludeOtherStores goes off.
 void SetDefaultSettings();
+// The switches the Settings page shows back at their defaults: all but automatic cleaning
+// and its interval, the dates and the reserved bytes.
+void SetDefaultSwitchesButAutoClean();
 // The four switches at their defaults (dates, interval and reserved bytes not looked at).
 bool SettingsAreDefault();
 // Fills ProgramSettings from the file, or with the defaults when it is missing or

@@ -171,7 +171,7 @@ void TForm1::FormShow() {
         QTimer::singleShot(0, this, [this] { ShowHeldMessages(); });
     if (!FArguments.empty()) return;
     try {
-        if (!TOperations::TakeUpdateCheckTurn(Now())) return;
+        if (!TSettingsJobs::TakeUpdateCheckTurn(Now())) return;
     } catch (const std::exception& error) {
         // The standard error box; no check this time, the window stays usable.
         TMessageBox::Error(this, QString::fromUtf8(error.what()));
@@ -201,7 +201,7 @@ void TForm1::ShowHeldMessages() {
 void TForm1::RunAutomaticClean() {
     TCleanOutcome outcome;
     if (!TOperations::LogonClean(Now(), outcome)) return;
-    if (TOperations::NotifyAfterAutoCleanOn() && outcome.Summary.DeletedAny() && OnNotice)
+    if (TSettingsJobs::NotifyAfterAutoCleanOn() && outcome.Summary.DeletedAny() && OnNotice)
         OnNotice(tr("Lorvane cleaned Flash cookies"), TCleanSummaryText::Of(outcome.Summary));
 }
 

@@ -16,9 +16,8 @@ TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedule
     : FArguments(std::move(arguments)), FPlatform(std::move(platform)) {}
 
 int TStartup::Run() {
-    // The settings, and the ignore list empty until the ignore list page loads it.
-    TOperations::Open();
-    const TStartupDecision decision = TOperations::DecideStart(FArguments);
+    // The settings were read by main, once (TProgramStart::Open).
+    const TStartupDecision decision = TProgramStart::DecideStart(FArguments);
     const bool quitWhenShown = qEnvironmentVariableIsSet(QuitWhenShownVariable);
     // The splash screen, modal.
     if (decision.ShowSplash) {

@@ -71,7 +71,7 @@ void TUpdateChecker::Execute() {
     bool updateAvailable = false;
     std::string body;
     if (Fetch(body)) {
-        const TVersionAnswer answer = TOperations::EvaluateUpdateAnswer(body, FCurrentVersion);
+        const TVersionAnswer answer = TProgramStart::EvaluateUpdateAnswer(body, FCurrentVersion);
         FForceClose = answer.ForceClose;
         FNewVersion = answer.NewVersion;
         updateAvailable = answer.UpdateAvailable;

@@ -19,15 +19,17 @@ int main(int argc, char** argv) {
     const TProgramArguments arguments(argc, argv);
     // "--help" and "--version" answer without a window (and without a display).
     if (const std::string answer = arguments.ImmediateAnswer(); !answer.empty()) {
-        TOperations::UseStartingConsole();
+        TProgramStart::UseStartingConsole();
         std::fputs(answer.c_str(), stdout);
         std::fflush(stdout);
         return 0;
     }
-    // Whether the splash screen shows, from the settings, before the application exists:
-    // only then does the splash's browser need its setting made now.
-    TOperations::OpenSettings();
-    const TStartupDecision decision = TOperations::DecideStart(arguments.List());
+    // The program's state, read once: the settings, and the ignore list empty until the
+    // ignore list page loads it. Whether the splash screen shows comes from the settings
+    // before the application exists: only then does the splash's browser need its setting
+    // made now.
+    TProgramStart::Open();
+    const TStartupDecision decision = TProgramStart::DecideStart(arguments.List());
 #ifndef Q_OS_WIN
     // A start that shows no window (the log-on clean, or its silent end) needs no display:
     // without one it runs on Qt's offscreen platform instead of failing to start.

@@ -94,7 +94,7 @@ void TFrameFlashCookieDetailedReport::LoadCookieList(const TFDList* list,
         std::vector<std::string> ignored;
         // The ignore list is read once for all rows: asked row by row, its lock and the
         // folding of each name cost more than the rest of a large load.
-        const TDomainList ignoredNow = TOperations::IgnoreSnapshot();
+        const TDomainList ignoredNow = TIgnoreListJobs::IgnoreSnapshot();
         const bool anyIgnored = !ignoredNow.Items().empty();
         // Flash Player's two stores alone need no word on where a domain was found.
         if (report->Stores().size() > TOperations::FlashPlayerStores().size())
@@ -152,7 +152,7 @@ void TFrameFlashCookieDetailedReport::ActOnSelectedDomain() {
     // written), the mark is what the list holds afterwards: a row shown as kept is one
     // that the next deletion keeps.
     auto markAsListed = [&] {
-        item.Ignored = TOperations::IsIgnored(item.DomainName);
+        item.Ignored = TIgnoreListJobs::IsIgnored(item.DomainName);
         BtIgnoreCookie->SetIsEnabled(!item.Ignored);
         Rows().ItemChanged(Rows().IndexOfDomain(item.DomainName));
     };

@@ -20,7 +20,7 @@ TFrameFlashCookieIgnoreList::TFrameFlashCookieIgnoreList(QWidget* owner)
     BtUnignoreCookie->SetPicture(BtUnignoreCookie->ImgNormal());
     BtIgnoreCookie->hide();
     try {
-        TOperations::OpenIgnoreList();
+        TIgnoreListJobs::OpenIgnoreList();
     } catch (const TDataFileError& error) {
         // A file that exists but cannot be read is kept as it is: the list starts empty
         // and no save replaces the file during this run.
@@ -41,7 +41,7 @@ void TFrameFlashCookieIgnoreList::showEvent(QShowEvent* event) {
 
 void TFrameFlashCookieIgnoreList::LoadIgnoredDomains() {
     const QString unknown = tr("Unknown");
-    for (const std::string& domain : TOperations::IgnoredDomains()) {
+    for (const std::string& domain : TIgnoreListJobs::IgnoredDomains()) {
         auto item = std::make_unique<TDomainItem>();
         item->DomainName = domain;
         Rows().AddRow(std::move(item), unknown);
@@ -55,7 +55,7 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
     }
     // The list and its file change first: a name the file cannot carry, or a file that
     // cannot be read or written, leaves the page as it was.
-    const bool added = !TOperations::IgnoreDomains({item.DomainName}).empty();
+    const bool added = !TIgnoreListJobs::IgnoreDomains({item.DomainName}).empty();
     const int row = Rows().IndexOfDomain(item.DomainName);
     if (row < 0) {
         auto copy = std::make_unique<TDomainItem>();
@@ -80,7 +80,7 @@ void TFrameFlashCookieIgnoreList::AddIgnoredDomain(TDomainItem& item) {
 void TFrameFlashCookieIgnoreList::ShowMergedList() {
     // The file may hold what another copy of the program changed meanwhile: the rows
     // follow the list as the last change left it.
-    const std::vector<std::string> names = TOperations::IgnoredDomains();
+    const std::vector<std::string> names = TIgnoreListJobs::IgnoredDomains();
     TDomainList listed;
     listed.Assign(names);
     for (int row = Rows().Count() - 1; row >= 0; --row) {
@@ -105,7 +105,7 @@ void TFrameFlashCookieIgnoreList::ShowMergedList() {
 void TFrameFlashCookieIgnoreList::UnignoreDomainAt(int index) {
     if (index < 0 || index >= Rows().Count()) return;
     const std::string domain = Rows().Item(index).DomainName;
-    TOperations::UnignoreDomains({domain});
+    TIgnoreListJobs::UnignoreDomains({domain});
     if (OnDomainIgnoreChanged) {
         TDomainItem& item = Rows().Item(index);
         item.Ignored = false;
@@ -129,9 +129,9 @@ void TFrameFlashCookieIgnoreList::ShowDomainDetails() {
 }
 
 bool TFrameFlashCookieIgnoreList::ClearIgnoreList() {
-    if (!TOperations::IgnoreListExists()) return true;
+    if (!TIgnoreListJobs::IgnoreListExists()) return true;
     std::string reason;
-    if (!TOperations::ClearIgnoredDomains(reason)) return false;
+    if (!TIgnoreListJobs::ClearIgnoredDomains(reason)) return false;
     ClearDomainDetails();
     while (Rows().Count() > 0) {
         if (OnDomainIgnoreChanged) {

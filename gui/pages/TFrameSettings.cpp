@@ -137,7 +137,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     AttachHandlers(false);
     // A start with "e" switches automatic cleaning once, following the stored setting.
     if (FStartedWithE) try {
-            if (TOperations::SwitchAutoClean(*FPlatform, true) ==
+            if (TSettingsJobs::SwitchAutoClean(*FPlatform, true) ==
                 TAutoCleanSwitch::PrivilegeError) {
                 FConstructionPrivilegeError = true;
                 Raise(OnSchedulerPrivilegeError);
@@ -192,7 +192,7 @@ void TFrameSettings::ShowSettings() {
 }
 
 void TFrameSettings::ShowAutoClean() {
-    const TAutoCleanState state = TOperations::AutoCleanState(*FPlatform);
+    const TAutoCleanState state = TSettingsJobs::AutoCleanState(*FPlatform);
     ChbAutoClean->setChecked(state.On);
     SetRadioButtonsEnabled(state.On);
     LbEntryMissing->setVisible(state.EntryMissing);
@@ -212,34 +212,34 @@ void TFrameSettings::ChbAutoCleanClick() {
     }
     // Direct: the setting and the log-on entry decide, not the box.
     const bool switched =
-        TOperations::SwitchAutoClean(*FPlatform, false) == TAutoCleanSwitch::Switched;
+        TSettingsJobs::SwitchAutoClean(*FPlatform, false) == TAutoCleanSwitch::Switched;
     ShowAutoClean();
     if (!switched) Raise(OnSchedulerPrivilegeError);
 }
 
 void TFrameSettings::ChbCheckUpdateClick() {
-    TOperations::SetCheckForUpdates(ChbCheckUpdate->isChecked());
+    TSettingsJobs::SetCheckForUpdates(ChbCheckUpdate->isChecked());
 }
 
 void TFrameSettings::ChbShowSplashScreenClick() {
-    TOperations::SetShowSplashScreen(ChbShowSplashScreen->isChecked());
+    TSettingsJobs::SetShowSplashScreen(ChbShowSplashScreen->isChecked());
 }
 
 void TFrameSettings::ChbOtherStoresClick() {
-    TOperations::SetIncludeOtherStores(ChbOtherStores->isChecked());
+    TSettingsJobs::SetIncludeOtherStores(ChbOtherStores->isChecked());
 }
 
 void TFrameSettings::ChbFlashCachesClick() {
-    TOperations::SetIncludeFlashCaches(ChbFlashCaches->isChecked());
+    TSettingsJobs::SetIncludeFlashCaches(ChbFlashCaches->isChecked());
 }
 
 void TFrameSettings::ChbNotifyAfterAutoCleanClick() {
-    TOperations::SetNotifyAfterAutoClean(ChbNotifyAfterAutoClean->isChecked());
+    TSettingsJobs::SetNotifyAfterAutoClean(ChbNotifyAfterAutoClean->isChecked());
 }
 
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {
     if (!button->isChecked()) return;
-    TOperations::SetCleanFrequency(frequency);
+    TSettingsJobs::SetCleanFrequency(frequency);
 }
 
 void TFrameSettings::RadioButton1Click() {
@@ -273,14 +273,14 @@ void TFrameSettings::BtResetSettingsClick() {
     } showAndAttach{this};
     if (ChbAutoClean->isChecked()) {
         if (FStartedWithE) {
-            TOperations::ResetAllSettings(*FPlatform, true);
+            TSettingsJobs::ResetAllSettings(*FPlatform, true);
         } else {
-            TOperations::ResetSettingsButAutoClean();
+            TSettingsJobs::ResetSettingsButAutoClean();
             // As the user's own click on the box would.
             ChbAutoClean->setChecked(false);
             ChbAutoCleanClick();
         }
     } else {
-        TOperations::ResetAllSettings(*FPlatform, false);
+        TSettingsJobs::ResetAllSettings(*FPlatform, false);
     }
 }

@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     MakeSampleStore();
-    TOperations::IgnoreDomains({"bank.example.com", "social.example"});
+    TIgnoreListJobs::IgnoreDomains({"bank.example.com", "social.example"});
 
     ButtonSheet();
     {

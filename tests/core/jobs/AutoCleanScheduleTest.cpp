@@ -30,17 +30,17 @@ class AutoCleanScheduleTest : public TestHome {};
 
 TEST_F(AutoCleanScheduleTest, OnWeeklyCleansOnlyAfterAWeek) {
     WriteFile(SharedRoot + "/x1/old.example/a.sol", "1");
-    TOperations::Open();
+    TProgramStart::Open();
     CountingScheduler scheduler;
-    ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
-    ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
+    ASSERT_EQ(TSettingsJobs::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
+    ASSERT_EQ(TSettingsJobs::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
     EXPECT_EQ(scheduler.Added, 2);            // on again writes the entry again
     ProgramSettings.LastAutoClean = 45000.5;  // saved with the interval
-    TOperations::SetCleanFrequency(cfWeekly);
+    TSettingsJobs::SetCleanFrequency(cfWeekly);
 
     // What was saved is what the next run reads.
-    TOperations::OpenSettings();
-    const TAutoCleanState state = TOperations::AutoCleanState(scheduler);
+    TProgramStart::OpenSettings();
+    const TAutoCleanState state = TSettingsJobs::AutoCleanState(scheduler);
     EXPECT_TRUE(state.On);
     EXPECT_EQ(state.Frequency, cfWeekly);
     ASSERT_TRUE(state.Due);
@@ -53,18 +53,19 @@ TEST_F(AutoCleanScheduleTest, OnWeeklyCleansOnlyAfterAWeek) {
     EXPECT_FALSE(Exists(SharedRoot + "/x1/old.example/a.sol"));
     EXPECT_EQ(ProgramSettings.LastAutoClean, 45008.0);
 
-    ASSERT_EQ(TOperations::SetAutoClean(scheduler, false, false), TAutoCleanSwitch::Switched);
+    ASSERT_EQ(TSettingsJobs::SetAutoClean(scheduler, false, false), TAutoCleanSwitch::Switched);
     EXPECT_EQ(scheduler.Removed, 1);
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).On);
     EXPECT_FALSE(TOperations::LogonClean(46000.0, outcome));
 }
 
 TEST_F(AutoCleanScheduleTest, ARefusedEntryChangesNothing) {
-    TOperations::Open();
+    TProgramStart::Open();
     CountingScheduler scheduler;
     scheduler.Refuse = true;
-    EXPECT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::PrivilegeError);
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_EQ(TSettingsJobs::SetAutoClean(scheduler, true, false),
+              TAutoCleanSwitch::PrivilegeError);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).On);
     EXPECT_FALSE(Exists(DataFolder + "/settings.lvn"));
 }
 
@@ -79,12 +80,12 @@ TEST_F(AutoCleanScheduleTest, TheNextDueTimeFollowsTheInterval) {
         {cfMonthly, 45322.25, 45351.25},  // 2024-01-31 06:00 -> 2024-02-29 06:00
         {7, 45000.25, std::nullopt},      // a byte that is no interval: never due
     };
-    TOperations::Open();
+    TProgramStart::Open();
     const CountingScheduler scheduler;
     for (const Case& c : cases) {
         ProgramSettings.CleanFrequency = c.frequency;
         ProgramSettings.LastAutoClean = c.last;
-        EXPECT_EQ(TOperations::AutoCleanState(scheduler).Due, c.due) << int(c.frequency);
+        EXPECT_EQ(TSettingsJobs::AutoCleanState(scheduler).Due, c.due) << int(c.frequency);
     }
 }
 
@@ -111,21 +112,21 @@ TEST_F(AutoCleanScheduleTest, TheCommandLinesEntryStartsTheWindowProgramBesideIt
 }
 
 TEST_F(AutoCleanScheduleTest, TheLogonEntryIsTheTruthOfOn) {
-    TOperations::Open();
+    TProgramStart::Open();
     CountingScheduler scheduler;
-    ASSERT_EQ(TOperations::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
-    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).On);
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).EntryMissing);
+    ASSERT_EQ(TSettingsJobs::SetAutoClean(scheduler, true, false), TAutoCleanSwitch::Switched);
+    EXPECT_TRUE(TSettingsJobs::AutoCleanState(scheduler).On);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).EntryMissing);
     // The entry removed behind the program's back (or by an uninstall): off, and said.
     scheduler.Present = false;
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
-    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).EntryMissing);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).On);
+    EXPECT_TRUE(TSettingsJobs::AutoCleanState(scheduler).EntryMissing);
     // Switching it over, as a click on the box does, sets the entry again.
-    ASSERT_EQ(TOperations::SwitchAutoClean(scheduler, false), TAutoCleanSwitch::Switched);
+    ASSERT_EQ(TSettingsJobs::SwitchAutoClean(scheduler, false), TAutoCleanSwitch::Switched);
     EXPECT_EQ(scheduler.Added, 2);
-    EXPECT_TRUE(TOperations::AutoCleanState(scheduler).On);
+    EXPECT_TRUE(TSettingsJobs::AutoCleanState(scheduler).On);
     // An entry with the setting off cleans nothing: off, nothing missing.
     ProgramSettings.AutoCleanEnabled = 0;
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).On);
-    EXPECT_FALSE(TOperations::AutoCleanState(scheduler).EntryMissing);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).On);
+    EXPECT_FALSE(TSettingsJobs::AutoCleanState(scheduler).EntryMissing);
 }

@@ -154,7 +154,7 @@ TEST_F(OtherStoresTest, WithTheSettingOnEveryStoreIsFoundAndDomainsMerge) {
 
 TEST_F(OtherStoresTest, CleanKeepsTheIgnoredDomainEverywhereAndOtherProgramsFolders) {
     MakeHome();
-    TOperations::IgnoreDomains({"shared.example"});
+    TIgnoreListJobs::IgnoreDomains({"shared.example"});
     const TCleanOutcome outcome = TOperations::Clean(true);
     EXPECT_EQ(outcome.FailedCount, 0);
     EXPECT_EQ(outcome.KeptCount, 4);
@@ -341,7 +341,7 @@ TEST_F(OtherStoresTest, AStoreOrTheDataFolderInsideAStoreIsNeverPartOfIt) {
             const std::string inner = c.Value + c.Store;
             WriteFile(inner + c.Kept, "k");
             WriteFile(inner + c.Other, "o");
-            TOperations::IgnoreDomains({"kept.example"});
+            TIgnoreListJobs::IgnoreDomains({"kept.example"});
             const std::string ignoreFile = site + "/data/Quillory/Lorvane/fci.lvn";
             ASSERT_TRUE(Exists(ignoreFile)) << what;
 

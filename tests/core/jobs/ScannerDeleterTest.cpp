@@ -48,7 +48,7 @@ protected:
         return deleter->KeptCount;
     }
 
-    void Ignore(const std::string& domain) { TOperations::IgnoreDomains({domain}); }
+    void Ignore(const std::string& domain) { TIgnoreListJobs::IgnoreDomains({domain}); }
 
     static std::vector<std::string> Paths(const TFDList& list) {
         std::vector<std::string> paths;

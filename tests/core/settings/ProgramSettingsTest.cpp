@@ -109,6 +109,21 @@ TEST_F(ProgramSettingsTest, SettingsAreDefaultLooksAtTheThreeSwitchesOnly) {
     }
 }
 
+TEST_F(ProgramSettingsTest, TheDefaultsAreWrittenOnceAndEveryResetTakesThem) {
+    std::memset(&ProgramSettings, 0x5a, sizeof ProgramSettings);
+    SetDefaultSwitchesButAutoClean();
+    EXPECT_EQ(ProgramSettings.AutoCleanEnabled, 0x5a);  // automatic cleaning stays as it was
+    EXPECT_EQ(ProgramSettings.CleanFrequency, 0x5a);
+    ProgramSettings.AutoCleanEnabled = DefaultSettings.AutoCleanEnabled;
+    EXPECT_TRUE(SettingsAreDefault());
+
+    SetDefaultSettings();
+    TProgramSettings expected = DefaultSettings;
+    std::memset(expected.ReservedBytes1, 0x5a, sizeof expected.ReservedBytes1);
+    std::memset(expected.ReservedBytes2, 0x5a, sizeof expected.ReservedBytes2);
+    EXPECT_EQ(std::memcmp(&ProgramSettings, &expected, sizeof expected), 0);
+}
+
 // A write that fails half-way is forced with a file-size limit, which Windows lacks.
 #ifndef _WIN32
 TEST_F(ProgramSettingsTest, FailedSaveRaisesAndKeepsTheOldFile) {

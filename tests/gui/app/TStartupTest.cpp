@@ -16,6 +16,7 @@
 #include "app/TStartup.h"
 #include "common/TProductSite.h"
 #include "ignore/IgnoreList.h"
+#include "jobs/TProgramStart.h"
 #include "pages/TFormSolContents.h"
 #include "platform/LocalClock.h"
 #include "platform/LogonEntry.h"
@@ -70,6 +71,7 @@ protected:
     };
     Run Start(std::vector<std::string> arguments, bool closeAfterNotice) {
         Run run;
+        TProgramStart::Open();  // as main does, once
         TStartup startup(std::move(arguments), Platform);
         bool splashOpen = false;
         startup.OnSplashCreated = [&](TSplashForm& splash) {
@@ -208,6 +210,7 @@ TEST_F(StartupTest, AnAnswerWithoutTheRunningVersionClosesTheWindowAfterTheNotic
     Settings([](TProgramSettings& s) { s.ShowSplashScreen = 0; });
     Boxes.Answers["Update Available"] = QMessageBox::Cancel;
     // The test never closes the window itself here: the run ends by the notice.
+    TProgramStart::Open();  // as main does, once
     TStartup startup({}, Platform);
     const int status = startup.Run();
     EXPECT_EQ(status, 0);
@@ -236,6 +239,7 @@ TEST_F(StartupTest, AnEStartThatCannotChangeTheEntryWarnsOnceTheWindowIsShown) {
     Platform->AddSucceeds = false;
     bool shownAtWarning = false;
     QPointer<TForm1> window;
+    TProgramStart::Open();  // as main does, once
     TStartup startup({"e"}, Platform);
     startup.OnMainWindowCreated = [&](TForm1& form) { window = &form; };
     QTimer closer;
@@ -261,6 +265,7 @@ TEST_F(StartupTest, ClosingTheMainWindowWithAContentsWindowOpenEndsTheProgram) {
         settings.ShowSplashScreen = 0;
         settings.CheckForUpdates = 0;
     });
+    TProgramStart::Open();  // as main does, once
     TStartup startup({}, Platform);
     QPointer<TForm1> window;
     QPointer<TFormSolContents> contents;
@@ -319,6 +324,7 @@ TEST_F(StartupTest, ProblemsFoundWhileStartingAreShownOnceTheWindowIsUp) {
         c.before();
         Boxes.Boxes.clear();
         const int requests = Server.RequestCount("/version");
+        TProgramStart::Open();  // as main does, once
         TStartup startup({}, Platform);
         QPointer<TForm1> window;
         startup.OnMainWindowCreated = [&](TForm1& form) {
@@ -363,6 +369,7 @@ protected:
     }
     // Runs "a"; fails the test if any window is shown.
     int RunA(const std::function<void(TForm1&)>& onWindow = nullptr) {
+        TProgramStart::Open();  // as main does, once
         TStartup startup({"a"}, Platform);
         startup.OnMainWindowCreated = [&](TForm1& form) {
             EXPECT_TRUE(form.CookieCleanerPage()->isVisibleTo(&form));
