@@ -29,8 +29,6 @@
 #include "jobs/TThreadSolContentsReader.h"
 #include "report/TDomainReport.h"
 #include "settings/DateTime.h"
-#include "settings/StartupDecision.h"
-#include "settings/VersionAnswer.h"
 #include "store/FlashStores.h"
 #include "store/TFDList.h"
 
