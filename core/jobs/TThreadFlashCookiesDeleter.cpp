@@ -223,9 +223,8 @@ void TThreadFlashCookiesDeleter::Execute() {
             for (TFailedDeletion& failure : failuresHere) Failures.push_back(std::move(failure));
         };
         if (!FWalking) {
-            RunOnThreads(
-                std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
-                deleteFiles);
+            RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads)),
+                         deleteFiles);
             KeptCount = kept;
             FailedCount = failed;
             std::sort(

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ThreadStart.h"
 #include "report/TDomainItem.h"
 #include "report/TDomainReport.h"
 #include "store/TFDExtracter.h"
@@ -59,7 +60,7 @@ private:
     // Joins a row of later records: a new item, or more of an item met before.
     void Join(TDomainItem&& row);
 
-    std::array<TThreadRows, TFDExtracter::MaxThreads> FThreads;
+    std::array<TThreadRows, platform::MostWorkerThreads> FThreads;
     std::vector<TDomainItem> FItems;  // in the order of first occurrence
     // Looked up by a view of the key, so that a row of a domain met before costs no copy.
     struct TKeyHash {

@@ -444,7 +444,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     if (Fold) TFDListBuilder::ClearSharing(Files, Folders);
     const int before = Files.Count();
     Unreadable.clear();
-    const unsigned threads = platform::WorkerThreads(Threads, MaxThreads);
+    const unsigned threads = platform::WorkerThreads(Threads);
     // One deletion for each thread of the walk, the caller's first.
     std::vector<std::unique_ptr<Deletion>> deletions;
     if (Deleting)
