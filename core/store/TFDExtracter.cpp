@@ -285,10 +285,12 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                     top.Domain =
                         domain.empty() ? NoDomain : TFDListBuilder::AddDomain(files, domain);
                 }
-                auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
                 if (site && sites) {
+                    // Opened by the thread that walks it. This folder stays open until its
+                    // sites are waited for: nothing is walked below it on this thread, so it
+                    // is never suspended.
                     TSiteWalkPool::TSite walk;
-                    walk.Reader = std::move(child);
+                    walk.Parent = top.Reader.get();
                     walk.Self = std::move(entry);
                     if (top.SiteDomainPending)
                         walk.Domain = top.SiteDomain;
@@ -306,6 +308,7 @@ int64_t WalkStack(std::vector<Frame>& stack, const std::string& root, size_t sit
                     top.Sites.push_back(sites->Submit(std::move(walk)));
                     continue;
                 }
+                auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
                 const bool open = child->IsOpen();
                 const uint32_t folder = TFDListBuilder::AddFolder(files, top.Folder, entry.Name);
                 const uint32_t domain = top.Domain;

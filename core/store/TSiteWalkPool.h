@@ -35,9 +35,13 @@
 
 class TSiteWalkPool {
 public:
-    // One site folder as the walk hands it over, open.
+    // One site folder as the walk hands it over.
     struct TSite {
+        // The site folder open, or else the open folder that lists it (Self.Name), from
+        // which the thread that walks the site opens it: the walk's own thread then only
+        // lists the sites, and the reader stays open until the site is waited for.
         std::unique_ptr<platform::DirectoryReader> Reader;
+        const platform::DirectoryReader* Parent = nullptr;
         platform::FileEntry Self;
         std::string Domain;  // of everything in it; empty for the names of its files
         uint16_t Store = 0;
@@ -109,6 +113,7 @@ private:
     void Run(TWaiting& waiting, size_t part);
     void Work(size_t part);
     bool TakeNext(TWaiting& next);        // FMutex held; false when none waits
+    void Flush();                         // queues the sites the walk handed over
     std::unique_lock<std::mutex> Lock();  // FMutex, tried for a while before sleeping on it
 
     // The paths of the sites' folders not read to their end, whole, into unreadable.
@@ -120,12 +125,18 @@ private:
     TSiteFold* FFold = nullptr;
     int32_t FFoldedFiles = 0;
     std::vector<TPart> FParts;   // by thread: the caller's first
-    std::deque<TWalked> FSites;  // by number; grown by the caller under FMutex
+    std::deque<TWalked> FSites;  // by number; grown by the caller
     // The sites waiting, from FFirst on: a ring of fixed slots, so that handing a site over
     // takes and frees no memory while the lock is held.
+    std::vector<TWaiting> FBatch;  // handed over by the walk, not yet queued
+    size_t FWaitingMost = 0;       // how many sites may wait at most
     std::vector<TWaiting> FWaiting;
     size_t FFirst = 0;
     size_t FQueued = 0;  // how many wait
+    // FQueued and FStop as a thread looking for work sees them without the lock.
+    std::atomic<size_t> FQueuedSeen = 0;
+    std::atomic<bool> FStopSeen = false;
+    int FAsleep = 0;  // threads sleeping on FWake
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;
