@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,9 @@ private:
             int32_t Folders = 0;
         };
         std::deque<TSite> Sites;
+        // Guards Rows and Sites: the thread folds its next site while the walk's thread
+        // joins an earlier one.
+        std::mutex Lock;
         TDomainReport::TGroupRoom Room;  // for grouping its next site
     };
     // Joins a row of later records: a new item, or more of an item met before.

@@ -468,7 +468,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
                 return WalkSite(site, graft, files, folders, unreadable, deletionOn(thread), Found,
                                 stacks[thread]);
             },
-            Fold);
+            Fold, &Files, &Folders);
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)

@@ -24,9 +24,12 @@ constexpr int IdleTries = 200;
 
 }  // namespace
 
-TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold)
+TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold,
+                             const TFDList* files, const TFDList* folders)
     : FWalk(std::move(walk)),
       FFold(fold),
+      FFiles(files),
+      FFolders(folders),
       FParts(threads ? threads : 1),
       FWaitingMost(std::max(LeastWaiting, WaitingPerThread * FParts.size())),
       FWaiting(FWaitingMost + BatchSites + 1) {
@@ -87,6 +90,7 @@ size_t TSiteWalkPool::Submit(TSite site) {
 }
 
 void TSiteWalkPool::Flush() {
+    if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
     if (FBatch.empty()) return;
     std::unique_lock<std::mutex> lock = Lock();
     for (TWaiting& waiting : FBatch)
@@ -126,6 +130,7 @@ int64_t TSiteWalkPool::Wait(size_t id) {
         FCallerWaits = false;
     }
     if (walked.Error) std::rethrow_exception(walked.Error);
+    if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
     return walked.Total;
 }
 
@@ -190,7 +195,7 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
     for (size_t id = 0; id < FSites.size(); ++id) Wait(id);
     if (FFold) {
         JoinUnreadable(files, unreadable);
-        JoinFolded(files, folders);
+        JoinFolded(files, folders, true);
         return;
     }
     // Each part's names, folders and domains into the walk's table, its sites' stand-ins
@@ -240,19 +245,24 @@ void TSiteWalkPool::JoinUnreadable(const TFDList& files, std::vector<std::string
     }
 }
 
-void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders) {
-    int filesDone = 0, foldersDone = 0;
-    for (size_t id = 0; id < FSites.size(); ++id) {
-        const TWalked& walked = FSites[id];
-        if (walked.FilesAt > filesDone || walked.FoldersAt > foldersDone)
-            FFold->JoinRecords(files, filesDone, walked.FilesAt, folders, foldersDone,
+void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders, bool all) {
+    for (; FJoined < FSites.size(); ++FJoined) {
+        const TWalked& walked = FSites[FJoined];
+        // Done is set last by the thread that walked the site: what it folded is then seen.
+        if (!all && (!walked.Done || walked.Error)) return;
+        if (walked.FilesAt > FFilesJoined || walked.FoldersAt > FFoldersJoined)
+            FFold->JoinRecords(files, FFilesJoined, walked.FilesAt, folders, FFoldersJoined,
                                walked.FoldersAt);
-        filesDone = walked.FilesAt;
-        foldersDone = walked.FoldersAt;
-        FFold->JoinSite(id, walked.Part);
+        FFilesJoined = walked.FilesAt;
+        FFoldersJoined = walked.FoldersAt;
+        FFold->JoinSite(FJoined, walked.Part);
         FFoldedFiles += walked.Files;
     }
-    if (files.Count() > filesDone || folders.Count() > foldersDone)
-        FFold->JoinRecords(files, filesDone, files.Count(), folders, foldersDone, folders.Count());
+    if (!all) return;
+    if (files.Count() > FFilesJoined || folders.Count() > FFoldersJoined)
+        FFold->JoinRecords(files, FFilesJoined, files.Count(), folders, FFoldersJoined,
+                           folders.Count());
     FSites.clear();
+    FJoined = 0;
+    FFilesJoined = FFoldersJoined = 0;
 }
