@@ -82,6 +82,7 @@ size_t TSiteWalkPool::Submit(TSite site) {
     // With no other thread to take it, a site waits for nothing.
     if (FWorkers.empty()) {
         Run(waiting, 0);
+        if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
         return id;
     }
     FBatch.push_back(std::move(waiting));
