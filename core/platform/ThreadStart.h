@@ -14,9 +14,9 @@ namespace platform {
 bool StartThread(std::thread& thread, std::function<void()> work, std::string& reason);
 
 // The most threads a walk of the stores or a deletion uses. Measured on a 15-core machine
-// (bench/run, tmpfs, 110,001 files): the walk's system calls alone still gain from every
-// core up to 15; past the cores a process may use, more threads only take turns. Records
-// are kept per thread up to this many.
+// (bench/run, tmpfs, 110,001 files): the clean, and its system calls alone, still gain from
+// every core up to 15 (the scan's up to about 8); past the cores a process may use, more
+// threads only take turns. Records are kept per thread up to this many.
 constexpr unsigned MostWorkerThreads = 16;
 
 // The cores this process may run on (its affinity mask): fewer than the machine's when it
