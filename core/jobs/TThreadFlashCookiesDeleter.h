@@ -73,9 +73,8 @@ public:
     std::string WalkError;
     std::vector<std::string> Unreadable;
     // How many threads delete files of different folders side by side: 0 for as many as
-    // the machine has cores, at most MaxThreads.
+    // the process may use cores, at most platform::MostWorkerThreads.
     unsigned Threads = 0;
-    static constexpr unsigned MaxThreads = 4;
     // The interactive form's list as the deletion left it, grouped by domain on this
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;

@@ -445,7 +445,7 @@ TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNever
         {
             ThreadLimit limit(allowed);
             TFDExtracter walk;
-            walk.Threads = TFDExtracter::MaxThreads;
+            walk.Threads = platform::MostWorkerThreads;
             walk.Scan(DefaultStores());
             EXPECT_EQ(walk.FileCount, 31) << allowed;
         }
@@ -454,7 +454,7 @@ TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNever
             auto list = AutoScan();
             ASSERT_TRUE(list) << allowed;
             auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
-            deleter->Threads = TThreadFlashCookiesDeleter::MaxThreads;
+            deleter->Threads = platform::MostWorkerThreads;
             deleter->Resume();
             deleter->WaitFor();
             EXPECT_EQ(deleter->KeptCount, 1) << allowed;
