@@ -219,8 +219,7 @@ void TThreadFlashCookiesDeleter::DeleteListedFiles() {
         for (size_t d = 0; d < deletedDomain.size(); ++d)
             deletedDomain[d] |= share.DeletedDomain[d];
     };
-    RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads)),
-                 deleteFiles);
+    RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads)), deleteFiles);
     for (uint32_t d = 0; d < deletedDomain.size(); ++d)
         if (deletedDomain[d]) FDeleted.Domains.insert(list.DomainText(d));
     list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
