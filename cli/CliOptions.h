@@ -24,6 +24,17 @@ struct CliOptions {
     bool OverwriteNewer = false;
     // schedule on: "daily", "weekly", "monthly", or empty (the interval set stays).
     std::string Frequency;
+    // clean, auto: --no-undo, what goes is deleted for good this once.
+    bool NoUndo = false;
+    // undo: the set (empty for the newest), and --list.
+    std::string UndoSet;
+    bool ListSets = false;
+
+    // Whether what a clean deletes is kept for undo; nothing when the setting decides.
+    std::optional<bool> KeepForUndo() const {
+        if (NoUndo) return false;
+        return std::nullopt;
+    }
 
     // What --stores asks for; nothing when the setting decides.
     std::optional<bool> IncludeOtherStores() const {

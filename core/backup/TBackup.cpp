@@ -33,12 +33,6 @@ TBackupOutcome TBackup::Write(const std::string&, const TFDList&, const std::vec
 
 namespace {
 
-int64_t NowTicks() {
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
-           11644473600LL * 10000000LL;
-}
-
 // The path below root with '/' between its components; empty when path is not below root.
 std::string PathBelow(const std::string& path, const std::string& root) {
     const size_t start = platform::StartBelow(path, root);
@@ -72,7 +66,7 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
     const TBackupLimits limits;
     TBackupManifest manifest;
     manifest.ProgramVersion = std::string(ProgramVersion);
-    manifest.Written = NowTicks();
+    manifest.Written = TBackupManifest::NowTicks();
     std::vector<std::string> contents;
     uint64_t total = 0;
     for (const TFDInfo& record : list) {

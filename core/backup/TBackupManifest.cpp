@@ -23,6 +23,12 @@ bool IsHexDigest(const std::string& text) {
 
 }  // namespace
 
+int64_t TBackupManifest::NowTicks() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
+           DaysFrom1601To1970 * TicksPerDay;
+}
+
 std::string TBackupManifest::TimeText(int64_t ticks) {
     if (ticks < 0) ticks = 0;
     const int64_t days = ticks / TicksPerDay;

@@ -47,5 +47,7 @@ public:
     // File-time ticks as ISO 8601 UTC with seven decimals ("2024-05-01T12:00:00.0000000Z"),
     // and back (false when text is not of that form).
     static std::string TimeText(int64_t ticks);
+    // The time now in file-time ticks.
+    static int64_t NowTicks();
     static bool ParseTime(const std::string& text, int64_t& ticks);
 };

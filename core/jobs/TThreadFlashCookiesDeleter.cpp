@@ -87,10 +87,11 @@ bool AtOrBelow(const std::string& path, const std::vector<std::string>& folders)
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
     std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
-    std::vector<TFlashStore> stores) {
+    std::vector<TFlashStore> stores, std::shared_ptr<TUndoSet> undo) {
     std::unique_ptr<TThreadFlashCookiesDeleter> deleter(
         new TThreadFlashCookiesDeleter(std::move(list), std::move(stores)));
     deleter->OnDeletionDone = std::move(onDeletionDone);
+    deleter->Undo = std::move(undo);
     deleter->Start(std::move(synchronizer));
     return deleter;
 }
@@ -125,7 +126,7 @@ void TThreadFlashCookiesDeleter::WalkAndDelete(const std::vector<std::string>& r
         walk.Threads = Threads;
         walk.Deleting = std::make_unique<TFDExtracter::TDeleting>(TFDExtracter::TDeleting{
             [](const std::string& domain) { return IsDomainIgnored(domain); }, roots, homes,
-            &Progress->Deleted});
+            &Progress->Deleted, Undo ? &Undo->Folder() : nullptr});
         walk.Found = &Progress->Found;
         walk.Scan(FStores);
         Unreadable = std::move(walk.Unreadable);
@@ -186,6 +187,7 @@ void TThreadFlashCookiesDeleter::Execute() {
         std::mutex failuresLock;  // guards Failures while the threads add theirs
         auto deleteFiles = [&] {
             platform::StoreRemover remover(roots, homes);
+            if (Undo) remover.KeepIn(&Undo->Folder());
             TRecordPath path(list);
             int32_t keptHere = 0, failedHere = 0;
             std::vector<TFailedDeletion> failuresHere;
@@ -248,12 +250,21 @@ void TThreadFlashCookiesDeleter::Execute() {
                            FailedCount);
         else
             Summary.After(list, FailedCount);
+        FinishUndoSet();
         if (OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     }
     if (OnDeletionDone)
         Synchronize([this] {
             if (OnDeletionDone) OnDeletionDone(*this);
         });
+}
+
+void TThreadFlashCookiesDeleter::FinishUndoSet() {
+    if (!Undo) return;
+    UndoSet = Undo->Finish();
+    if (UndoSet.Files > 0 || !UndoSet.Problem.empty())
+        Summary.KeptForUndo(UndoSet.Files, UndoSet.Bytes, UndoSet.Name,
+                            TUndoSets::LocalTime(UndoSet.Expires()));
 }
 
 void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backup/TUndoSet.h"
 #include "jobs/TProgress.h"
 #include "jobs/TThread.h"
 #include "report/TCleanSummary.h"
@@ -33,9 +34,11 @@ class TThreadFlashCookiesDeleter : public TThread {
 public:
     // The interactive form, running on list; delivers onDeletionDone on the window thread.
     // stores: the list the scan walked, whose indices the records carry.
+    // undo: where the deleted files are kept (none: deleted for good).
     static std::unique_ptr<TThreadFlashCookiesDeleter> Create(
         std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone,
-        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores());
+        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores(),
+        std::shared_ptr<TUndoSet> undo = nullptr);
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
         std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
@@ -70,6 +73,12 @@ public:
     // the machine has cores, at most MaxThreads.
     unsigned Threads = 0;
     static constexpr unsigned MaxThreads = 4;
+    // Set before the thread starts or resumes, each file deleted is kept in this undo set
+    // instead (a file that cannot be kept stays, as a failure); null deletes for good.
+    std::shared_ptr<TUndoSet> Undo;
+    // The undo set as the deletion left it (its manifest written; empty when nothing was
+    // kept or Undo is null).
+    TUndoSetInfo UndoSet;
     // The interactive form's list as the deletion left it, grouped by domain on this
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
@@ -85,6 +94,8 @@ private:
     // The folder at path, of the store at index store, is the root of a store that keeps
     // its root.
     bool KeepsFolder(uint16_t store, const std::string& path) const;
+    // Writes the undo set's manifest and tells the summary what it keeps.
+    void FinishUndoSet();
     void WalkAndDelete(const std::vector<std::string>& roots,
                        const std::vector<std::string>& homes);
     TThreadFlashCookiesDeleter(std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores)

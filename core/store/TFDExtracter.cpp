@@ -92,7 +92,9 @@ struct Frame {
 class Deletion {
 public:
     explicit Deletion(const TFDExtracter::TDeleting& how)
-        : FHow(how), FRemover(how.Roots, how.Homes) {}
+        : FHow(how), FRemover(how.Roots, how.Homes) {
+        FRemover.KeepIn(how.Keep);
+    }
 
     // The store root at root, opened by the remover so that the walk below it is confined as
     // the remover is; where the remover does not reach it, opened as in a plain walk (and

@@ -16,6 +16,10 @@
 #include "store/TFlashStore.h"
 #include "store/TSiteFold.h"
 
+namespace platform {
+class UndoSetFolder;
+}
+
 class TFDExtracter {
 public:
     TFDExtracter() { TFDListBuilder::MakeSharing(Files, Folders); }
@@ -55,6 +59,8 @@ public:
         std::vector<std::string> Homes;
         // Counts the files deleted as the walk goes, for a progress display (none when null).
         std::atomic<int32_t>* Deleted = nullptr;
+        // Where the deleted files are kept for undo (StoreRemover::KeepIn); none when null.
+        platform::UndoSetFolder* Keep = nullptr;
     };
     std::unique_ptr<TDeleting> Deleting;
     struct TNotDeleted {

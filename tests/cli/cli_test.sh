@@ -48,7 +48,7 @@ check "scan marks the ignored domain" grep -Eq '^www\.news\.example .* yes$' <<<
 out=$("$CLI" clean 2>"$T/summary")
 check "clean exits 0" [ $? -eq 0 ]
 check "clean says what went on standard error" grep -Eqx \
-  'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.' "$T/summary"
+  'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.( They can be undone until .* \(lorvane-cli undo\)\.)?' "$T/summary"
 # Standard error is a file here: no progress line, however long the work.
 no_progress() { ! grep -q $'\r' "$1" && ! grep -qE 'Scanning:|Deleting:' "$1"; }
 check "not a terminal: clean shows no progress line" no_progress "$T/summary"
@@ -202,7 +202,7 @@ check "the first is named with why" grep -qx "  $SO/#localWithNet/app.swf/kept01
 check "ten are named" [ "$(grep -c ': read-only$' <<<"$err")" -eq 10 ]
 check "the rest are counted" grep -qx '  and 3 more' <<<"$err"
 check "the eleventh is not named" bash -c '! grep -q kept11 <<<"$0"' "$err"
-check "the summary counts the files not deleted" grep -q '; 13 files could not be deleted\.$' <<<"$err"
+check "the summary counts the files not deleted" grep -q '; 13 files could not be deleted\.' <<<"$err"
 chmod -R u+w "$SO"
 
 # Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
