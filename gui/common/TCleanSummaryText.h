@@ -8,5 +8,7 @@ class TCleanSummary;
 
 class TCleanSummaryText {
 public:
-    static QString Of(const TCleanSummary& summary);
+    // undoUntil: the date and time (as the pages write them) until which what went can be
+    // undone, said after the counts; empty to say nothing of it.
+    static QString Of(const TCleanSummary& summary, const QString& undoUntil = QString());
 };

@@ -16,6 +16,7 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "pages/TFrameFlashCookieIgnoreList.h"
+#include "pages/TUndoRun.h"
 #include "store/TFDList.h"
 
 class TFrameCookieCleaner : public QWidget {
@@ -35,8 +36,14 @@ public:
     // Scans and deletes, blocking the calling (window) thread until both have finished;
     // throws TDataFileError, deleting nothing, when the ignore list cannot be read.
     void AutoClean();
-    // Clears the ignore list; refuses while busy and reports a failure.
+    // Clears the ignore list and removes every undo set; refuses while busy and reports a
+    // failure.
     void ClearProgramData();
+    // The "Undo" link after a deletion that kept what it took: its set put back (asking
+    // about files saved again since), then a new scan. The number of files put back.
+    int UndoLastDeletion();
+    // The undo's dialogs, which tests replace.
+    TUndoRun FUndoRun;
 
     // A scan or a deletion of this page is running.
     bool Busy() const { return !BtScanCookies->IsEnabled(); }
@@ -69,6 +76,8 @@ public:
     // Below the two counts, only after a deletion: what it took away and left (the whole
     // text in its tooltip when the line cuts it).
     QLabel* LbCleanSummary;
+    // Under the summary, only after a deletion that kept what it took.
+    QLabel* LbUndo;
 
 signals:
     // A scan or deletion of this page has delivered its result (after the labels and the
@@ -95,6 +104,8 @@ private:
     QTimer FProgressTimer;
     std::shared_ptr<TProgress> FProgress;
     bool FDeleting = false;
+    // The undo set of the last deletion (empty when it kept nothing).
+    std::string FUndoSet;
     // The counts shown before the running scan, shown again should it fail.
     QString FCountsBefore[2];
 };

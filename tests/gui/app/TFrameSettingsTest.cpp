@@ -339,7 +339,9 @@ TEST_F(FrameSettingsTest, ClearProgramDataAsksFirst) {
     auto page = MakePage(false);
     QString caption;
     const QString text = MessageBoxTextOf([&] { page->LbClearProgramDataClick(); }, &caption);
-    EXPECT_EQ(text, "Deleting your program data will remove your ignored cookie list.");
+    EXPECT_EQ(text,
+              "Deleting your program data will remove your ignored cookie list and every undo "
+              "set: what the cleans of the last 7 days kept can no longer be undone.");
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(Events, QStringList({"Clear"}));  // closed with OK
     Events.clear();
