@@ -78,7 +78,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     LbClearProgramData = clearProgramData;
     auto* undoSets = new TURLLabel(tr("Undo a Clean"), QString(), this);
     undoSets->setFont(TTahomaFont::Make(13, false, true));
-    undoSets->setGeometry(32, 106, 157, 16);
+    undoSets->setGeometry(32, 106, 196, 16);
     TColouredLabel::Paint(undoSets, PageBackground);
     undoSets->OnClick = [this] { Guarded(&TFrameSettings::LbUndoSetsClick); };
     LbUndoSets = undoSets;
@@ -106,7 +106,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     setTabOrder(RadioButton3, ChbOtherStores);
     setTabOrder(ChbOtherStores, ChbFlashCaches);
     ChbKeepForUndo = MakeBox<QCheckBox>(this, tr("Keep what a clean deletes for 7 days (Undo)"),
-                                        278, 315, 300, 17, 12);
+                                        278, 315, 396, 17, 12);
     setTabOrder(ChbFlashCaches, ChbNotifyAfterAutoClean);
     setTabOrder(ChbNotifyAfterAutoClean, ChbKeepForUndo);
 
