@@ -17,7 +17,7 @@ CliArguments::CliArguments()
         "breaks its format; 5 show: a cookie file meets a limit of the reader; 6 show, backup: "
         "no cookie file of the domain in the stores scanned; 7 the scan failed, or an "
         "unexpected error; 8 backup, restore: the archive could not be written, was refused "
-        "or the restore stopped.");
+        "or the restore stopped; undo: files of the set could not be verified or put back.");
 
     // Each command hangs below the command its words before the last name.
     std::map<std::string, CLI::App*> parsers{{"", &FApp}};

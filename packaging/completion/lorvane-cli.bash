@@ -29,12 +29,12 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto schedule stores show backup restore"
+            offers="scan clean ignore auto schedule stores show backup restore undo"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
-        clean) offers="--json --stores --help" ;;
-        auto) offers="--stores --help" ;;
+        clean) offers="--json --stores --no-undo --help" ;;
+        auto) offers="--stores --no-undo --help" ;;
         schedule)
             case "${path[1]-}" in
                 "") offers="on off" ;;
@@ -55,6 +55,15 @@ _lorvane_cli() {
                 return
             fi
             offers="--dry-run --overwrite --overwrite-newer --help"
+            ;;
+        undo)
+            if [[ $cur != -* ]]; then
+                # The sets as the program lists them, newest first.
+                mapfile -t COMPREPLY < <(compgen -W "$("${words[0]}" undo --list 2>/dev/null |
+                    awk '$1 ~ /^[0-9]{8}T[0-9]{6}Z/ { print $1 }')" -- "$cur")
+                return
+            fi
+            offers="--list --dry-run --overwrite --help"
             ;;
         show)
             # Domain names are the user's to type.

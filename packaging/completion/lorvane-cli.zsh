@@ -24,6 +24,7 @@ _lorvane-cli() {
                 'show:print what the Flash cookies of a domain (or one .sol file) hold'
                 'backup:write the Flash cookies of domains into one zip file'
                 'restore:put the cookies of a backup zip back into the stores'
+                'undo:put back what a clean deleted (the newest undo set, or SET)'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -38,11 +39,20 @@ _lorvane-cli() {
                 clean)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
                         '--json[print one JSON object]' \
+                        '--no-undo[delete for good this once: keep nothing for undo]' \
                         "--stores=[$stores]:stores:(default all)"
                     ;;
                 auto)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--no-undo[delete for good this once: keep nothing for undo]' \
                         "--stores=[$stores]:stores:(default all)"
+                    ;;
+                undo)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '(1 --dry-run --overwrite)--list[list the undo sets]' \
+                        '(--list)--dry-run[check the set and show where each file would go]' \
+                        '(--list)--overwrite[replace a file saved again since the clean]' \
+                        '(--list)1:undo set:(${(f)"$(_call_program sets $program undo --list 2>/dev/null | awk "/^[0-9]{8}T/ { print \$1 }")"})'
                     ;;
                 schedule)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \

@@ -444,4 +444,35 @@ printf 'not a zip' > "$T/junk.zip"
 check "not a zip: status 8" status_is 8 "$CLI" restore "$T/junk.zip"
 check "missing archive: status 8" status_is 8 "$CLI" restore "$T/missing.zip"
 
+
+# Undo: a clean keeps what it deletes; undo puts it back, byte for byte with its times.
+make_store
+"$CLI" ignore clear
+rm -rf "$DATA/undo"
+# Times are kept to the 100 ns of a file time.
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+stamp=$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")
+cp "$SO/www.news.example/articles/player.swf/state.sol" "$T/state.before"
+"$CLI" clean >/dev/null 2>"$T/err"
+check "clean with undo says until when" grep -q 'They can be undone until .* (lorvane-cli undo)\.$' "$T/err"
+check "clean with undo frees nothing yet" grep -q '(0 bytes freed)' "$T/err"
+check "the set is private" [ "$(stat -c %a "$DATA/undo/"*/)" = 700 ]
+check "undo --list names the set" grep -Eq '^[0-9]{8}T[0-9]{6}Z .* 6 files ' <<<"$("$CLI" undo --list)"
+check "undo --dry-run writes nothing" grep -qx 'Would put back: 6 of 6 files from .*' <<<"$("$CLI" undo --dry-run)"
+check "undo --dry-run leaves the store empty" [ ! -e "$SO/www.news.example" ]
+printf 'saved again' > "$T/again"
+mkdir -p "$SYS" && cp "$T/again" "$SYS/settings.sol"
+out=$("$CLI" undo)
+check "undo keeps a file saved again" grep -q "^kept (saved again .*--overwrite replaces it): $SYS/settings.sol$" <<<"$out"
+check "undo puts back the rest" grep -qx 'Put back: 5 of 6 files from .*' <<<"$out"
+check "undo gives the bytes back" cmp -s "$T/state.before" "$SO/www.news.example/articles/player.swf/state.sol"
+check "undo gives the time back" [ "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" = "$stamp" ]
+check "the kept file is the new one" cmp -s "$T/again" "$SYS/settings.sol"
+out=$("$CLI" undo --overwrite)
+check "undo --overwrite replaces it and removes the set" grep -qx 'Everything is back: the undo set is removed.' <<<"$out"
+check "undo with no set: status 2" status_is 2 "$CLI" undo
+"$CLI" clean --no-undo >/dev/null 2>"$T/err"
+check "clean --no-undo keeps no set" [ -z "$(ls -A "$DATA/undo" 2>/dev/null)" ]
+check "clean --no-undo frees what went" grep -Eq '\([1-9][0-9.]* (bytes|KB) freed\)' "$T/err"
+
 summary
