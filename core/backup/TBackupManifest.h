@@ -39,6 +39,12 @@ public:
 
     // The manifest as JSON text.
     std::string ToJson() const;
+    // The same text in parts, for a manifest written as its files are taken (Files then
+    // stays empty): the head, each file (first: the first of them), then the tail with the
+    // other fields.
+    static void AppendHead(std::string& out);
+    static void AppendFile(std::string& out, const TBackupFile& file, bool first);
+    void AppendTail(std::string& out, bool anyFiles) const;
     // Reads a manifest; false with why in error when text is not one this program wrote in
     // a form it knows (every field present and of its type, sizes not negative, digests
     // of 64 hexadecimal digits, no entry name twice).

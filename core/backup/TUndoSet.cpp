@@ -85,27 +85,43 @@ TUndoSetInfo TUndoSet::Finish() {
 #ifdef LORVANE_NO_ARCHIVE
     info.Problem = "undo is not available in this build";
 #else
+    // In the order of the set's paths; each file read back for its digest and written into
+    // the manifest as it goes, so that the manifest is never held whole.
+    std::sort(kept.begin(), kept.end(),
+              [](const platform::KeptFile& a, const platform::KeptFile& b) {
+                  return a.Store != b.Store ? a.Store < b.Store : a.Path < b.Path;
+              });
     TBackupManifest manifest;
     manifest.Written = info.Written;
     manifest.ProgramVersion = std::string(ProgramVersion);
-    for (const platform::KeptFile& file : kept) {
-        std::string inSet =
-            info.Path + platform::PathSeparator + FNames[file.Store] + platform::PathSeparator;
-        for (char c : file.Path) inSet += c == '/' ? platform::PathSeparator : c;
-        std::string bytes, reason;
-        if (platform::ReadCookieFile(inSet, bytes, reason, KeptFileLimit) !=
-            platform::CookieReadStatus::Ok)
-            continue;
-        manifest.Files.push_back({FNames[file.Store], FKinds[file.Store],
-                                  DomainOf(FStores[file.Store], file.Path), file.Path,
-                                  static_cast<int64_t>(bytes.size()), file.Modified, file.Accessed,
-                                  file.Created, TSha256::HexOf(bytes)});
-        info.Bytes += static_cast<int64_t>(bytes.size());
-    }
-    std::sort(
-        manifest.Files.begin(), manifest.Files.end(),
-        [](const TBackupFile& a, const TBackupFile& b) { return a.EntryName() < b.EntryName(); });
-    info.Files = static_cast<int32_t>(manifest.Files.size());
+    size_t next = 0;
+    bool head = true, any = false, tail = false;
+    std::string inSet, bytes, reason;
+    const auto pieces = [&](std::string& chunk) {
+        if (tail) return false;
+        if (head) TBackupManifest::AppendHead(chunk), head = false;
+        // About a megabyte at a time.
+        for (; next < kept.size() && chunk.size() < (size_t{1} << 20); ++next) {
+            platform::KeptFile& file = kept[next];
+            inSet =
+                info.Path + platform::PathSeparator + FNames[file.Store] + platform::PathSeparator;
+            for (char c : file.Path) inSet += c == '/' ? platform::PathSeparator : c;
+            if (platform::ReadCookieFile(inSet, bytes, reason, KeptFileLimit) !=
+                platform::CookieReadStatus::Ok)
+                continue;  // left unlisted: undo names it
+            TBackupManifest::AppendFile(
+                chunk,
+                {FNames[file.Store], FKinds[file.Store], DomainOf(FStores[file.Store], file.Path),
+                 std::move(file.Path), static_cast<int64_t>(bytes.size()), file.Modified,
+                 file.Accessed, file.Created, TSha256::HexOf(bytes)},
+                !any);
+            any = true;
+            ++info.Files;
+            info.Bytes += static_cast<int64_t>(bytes.size());
+        }
+        if (next == kept.size()) manifest.AppendTail(chunk, any), tail = true;
+        return true;
+    };
     nlohmann::json stores = nlohmann::json::array();
     for (size_t i = 0; i < FStores.size(); ++i)
         stores.push_back({{"store", FNames[i]}, {"kind", FKinds[i]}, {"root", FStores[i].Root}});
@@ -113,10 +129,11 @@ TUndoSetInfo TUndoSet::Finish() {
         platform::ReplaceFileAtomically(
             info.Path + platform::PathSeparator + StoresEntryName,
             stores.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-        platform::ReplaceFileAtomically(
-            info.Path + platform::PathSeparator + TBackupManifest::EntryName, manifest.ToJson());
+        if (!platform::UndoSetFolder::WriteInPieces(
+                info.Path + platform::PathSeparator + TBackupManifest::EntryName, pieces, reason))
+            info.Problem = "the manifest could not be written: " + reason;
     } catch (const TDataFileError& error) {
-        info.Problem = "the manifest could not be written: " + error.Reason;
+        info.Problem = "the stores of the set could not be written: " + error.Reason;
     }
 #endif
     return info;

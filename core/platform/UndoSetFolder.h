@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,6 +87,12 @@ public:
     static bool RemoveTree(const std::string& path, std::string& reason);
     // Removes one file of a set (never a link's target); a missing file counts as removed.
     static bool RemoveFile(const std::string& path, std::string& reason);
+    // Writes the file at path from the pieces next gives (each appended to chunk, which it
+    // empties first; false when there are no more), under a temporary name beside it,
+    // flushed and renamed onto it; false with why, and nothing left behind, otherwise.
+    static bool WriteInPieces(const std::string& path,
+                              const std::function<bool(std::string& chunk)>& next,
+                              std::string& reason);
     // Creates the folder at path and those above it that are missing, private to the user.
     static bool MakePrivateFolder(const std::string& path, std::string& reason);
 

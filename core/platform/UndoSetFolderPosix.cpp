@@ -335,6 +335,31 @@ bool UndoSetFolder::MakePrivateFolder(const std::string& path, std::string& reas
     return true;
 }
 
+bool UndoSetFolder::WriteInPieces(const std::string& path,
+                                  const std::function<bool(std::string& chunk)>& next,
+                                  std::string& reason) {
+    const std::string temporary = path + ".lorvane-writing";
+    Descriptor file(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.Get() < 0) {
+        reason = temporary + ": " + ErrorText(errno);
+        return false;
+    }
+    std::string chunk;
+    bool written = true;
+    while (written && (chunk.clear(), next(chunk)))
+        written = WriteAll(file.Get(), chunk.data(), chunk.size());
+    written = written && fsync(file.Get()) == 0;
+    const int error = errno;
+    file.Reset();
+    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+        reason = path + ": " + ErrorText(written ? errno : error);
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool UndoSetFolder::RemoveFile(const std::string& path, std::string& reason) {
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     reason = path + ": " + ErrorText(errno);

@@ -232,6 +232,40 @@ bool UndoSetFolder::MakePrivateFolder(const std::string& path, std::string& reas
     return true;
 }
 
+bool UndoSetFolder::WriteInPieces(const std::string& path,
+                                  const std::function<bool(std::string& chunk)>& next,
+                                  std::string& reason) {
+    const std::wstring temporary = win32::LongPath(path + ".lorvane-writing");
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = path + ": " + LastErrorText();
+        return false;
+    }
+    std::string chunk;
+    bool written = true;
+    while (written && (chunk.clear(), next(chunk))) {
+        DWORD wrote = 0;
+        written =
+            WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &wrote, nullptr) &&
+            wrote == chunk.size();
+    }
+    written = written && FlushFileBuffers(file);
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    if (written && !MoveFileExW(temporary.c_str(), win32::LongPath(path).c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        written = false;
+        error = GetLastError();
+    }
+    if (!written) {
+        reason = path + ": " + SystemErrorText(error);
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool UndoSetFolder::RemoveFile(const std::string& path, std::string& reason) {
     const std::wstring wide = win32::LongPath(path);
     if (DeleteFileW(wide.c_str())) return true;
