@@ -96,6 +96,14 @@ TEST_F(UndoTest, CleanThenUndoGivesEveryFileBackInEveryStoreKindByRenameAndByCop
         shm.st_dev != home.st_dev && access("/dev/shm", W_OK) == 0)
         otherFileSystem = "/dev/shm/lorvane-undo-test-" + std::to_string(getpid());
 #endif
+    // Gone however the test ends.
+    struct Removed {
+        std::string Path;
+        ~Removed() {
+            std::error_code ignored;
+            if (!Path.empty()) fs::remove_all(Path, ignored);
+        }
+    } removed{otherFileSystem};
     struct Case {
         const char* Name;
         bool CopyOnly;
@@ -168,9 +176,6 @@ TEST_F(UndoTest, CleanThenUndoGivesEveryFileBackInEveryStoreKindByRenameAndByCop
         ExpectBack(made);
         TOperations::UnignoreDomains({"kept.example"});
     }
-#ifndef _WIN32
-    if (!otherFileSystem.empty()) fs::remove_all(otherFileSystem);
-#endif
 }
 
 TEST_F(UndoTest, AFileSavedAgainAfterTheCleanIsKeptUnlessAsked) {
