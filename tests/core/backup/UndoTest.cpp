@@ -15,6 +15,7 @@
 #include "backup/TBackupManifest.h"
 #include "jobs/TOperations.h"
 #include "platform/DataFileError.h"
+#include "platform/StoreRemover.h"
 #include "platform/UndoSetFolder.h"
 #include "tests/support/FileTimes.h"
 #include "tests/support/TestHome.h"
@@ -271,6 +272,41 @@ TEST_F(UndoTest, ADamagedSetGivesBackWhatItCanVerifyAndNamesTheRest) {
     EXPECT_TRUE(broken.Items.empty());
     EXPECT_EQ(broken.Unverified.size(), 2u);
     EXPECT_FALSE(Exists(changed));
+}
+
+// The remover's move itself: a file the set cannot take stays where it was, with why; a link
+// is deleted as before (its target untouched) and kept nowhere.
+TEST_F(UndoTest, AFileTheSetCannotTakeStaysAndALinkIsDeletedAsBefore) {
+    const std::string blocked = Native(SharedRoot + "/R/game.example/save.sol");
+    const std::string taken = Native(SharedRoot + "/Q/game.example/taken.sol");
+    WriteFile(blocked, "save");
+    WriteFile(taken, "taken");
+    const std::string path = Native(DataFolder + "/undo/by-hand");
+    platform::UndoSetFolder set(path, {SharedRoot}, {"Store"});
+    ASSERT_TRUE(set.IsOpen()) << set.Error();
+    // A file where the set's folder for R belongs, and the same name already in Q's.
+    WriteFile(Native(path + "/Store/R"), "in the way");
+    WriteFile(Native(path + "/Store/Q/game.example/taken.sol"), "in the way");
+    platform::StoreRemover remover({SharedRoot});
+    remover.KeepIn(&set);
+    for (const std::string& file : {blocked, taken}) {
+        std::string reason;
+        EXPECT_FALSE(remover.DeleteFile(file, reason)) << file;
+        EXPECT_NE(reason.find("could not be kept for undo"), std::string::npos) << reason;
+        EXPECT_TRUE(Exists(file)) << file;
+    }
+    EXPECT_EQ(ReadFile(Native(path + "/Store/Q/game.example/taken.sol")), "in the way");
+    const std::string target = Native(Home + "/outside.sol");
+    const std::string link = Native(SharedRoot + "/Q/game.example/link.sol");
+    WriteFile(target, "not the store's");
+    if (LinkMade(target, link)) {
+        std::string reason;
+        EXPECT_TRUE(remover.DeleteFile(link, reason)) << reason;
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_EQ(ReadFile(target), "not the store's");
+    }
+    remover.KeepIn(nullptr);
+    EXPECT_TRUE(set.TakeKept().empty());
 }
 
 TEST_F(UndoTest, ACleanThatCannotMakeItsSetDeletesNothing) {
