@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "platform/PathText.h"
 #include "platform/SystemErrorText.h"
@@ -41,12 +42,13 @@ bool SameBytes(const std::wstring& a, const std::wstring& b) {
     HANDLE second = CreateFileW(b.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     bool same = first != INVALID_HANDLE_VALUE && second != INVALID_HANDLE_VALUE;
-    static char x[65536], y[65536];
+    // Each mover's own room: the movers of a clean compare side by side.
+    std::vector<char> x(65536), y(65536);
     while (same) {
         DWORD gotX = 0, gotY = 0;
-        if (!ReadFile(first, x, sizeof x, &gotX, nullptr) ||
-            !ReadFile(second, y, sizeof y, &gotY, nullptr) || gotX != gotY ||
-            std::memcmp(x, y, gotX) != 0)
+        if (!ReadFile(first, x.data(), static_cast<DWORD>(x.size()), &gotX, nullptr) ||
+            !ReadFile(second, y.data(), static_cast<DWORD>(y.size()), &gotY, nullptr) ||
+            gotX != gotY || std::memcmp(x.data(), y.data(), gotX) != 0)
             same = false;
         else if (gotX == 0)
             break;
