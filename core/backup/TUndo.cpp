@@ -57,6 +57,8 @@ public:
         if (!TUndoSets::Find(name, FOutcome.Set, FOutcome.Error)) return std::move(FOutcome);
         const std::string& set = FOutcome.Set.Path;
         std::string reason, bytes;
+        if (FOutcome.Set.Problem.empty() && !TUndoSet::Seal(set, reason))
+            FOutcome.Set.Problem = reason;
         if (!FOutcome.Set.Problem.empty() ||
             platform::ReadCookieFile(In(TBackupManifest::EntryName), bytes, reason, FileLimit) !=
                 platform::CookieReadStatus::Ok ||
@@ -232,7 +234,7 @@ private:
         ListFiles(top, {}, names);
         for (const std::string& name : names)
             if (name != TBackupManifest::EntryName && name != TUndoSet::StoresEntryName &&
-                !listed.count(name))
+                name != TUndoSet::UnsealedEntryName && !listed.count(name))
                 FOutcome.Unverified.push_back(name);
     }
 

@@ -74,6 +74,54 @@ TUndoSet::TUndoSet(std::vector<TFlashStore> stores) : FStores(std::move(stores))
 
 TUndoSet::~TUndoSet() = default;
 
+bool TUndoSet::Seal(const std::string& path, std::string& problem) {
+#ifdef LORVANE_NO_ARCHIVE
+    problem = "undo is not available in this build";
+    return false;
+#else
+    const std::string mark = path + platform::PathSeparator + UnsealedEntryName;
+    std::string bytes, reason;
+    if (platform::ReadCookieFile(mark, bytes, reason, 1) == platform::CookieReadStatus::Missing)
+        return true;  // sealed already
+    const std::string manifestPath = path + platform::PathSeparator + TBackupManifest::EntryName;
+    TBackupManifest manifest;
+    if (platform::ReadCookieFile(manifestPath, bytes, reason, size_t{1} << 30) !=
+            platform::CookieReadStatus::Ok ||
+        !TBackupManifest::FromJson(bytes, manifest, reason)) {
+        problem = "its manifest cannot be read" + (reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    bytes = {};
+    // Each file read back for its digest; one that is missing or not of its size keeps no
+    // digest of its own (64 zeros), and undo names it.
+    std::string inSet;
+    for (TBackupFile& file : manifest.Files) {
+        inSet = path + platform::PathSeparator;
+        for (char c : file.EntryName()) inSet += c == '/' ? platform::PathSeparator : c;
+        if (platform::ReadCookieFile(inSet, bytes, reason, KeptFileLimit) ==
+                platform::CookieReadStatus::Ok &&
+            static_cast<int64_t>(bytes.size()) == file.Size)
+            file.Sha256 = TSha256::HexOf(bytes);
+    }
+    size_t next = 0;
+    bool tail = false;
+    const auto pieces = [&](std::string& chunk) {
+        if (tail) return false;
+        if (next == 0) TBackupManifest::AppendHead(chunk);
+        for (; next < manifest.Files.size() && chunk.size() < (size_t{1} << 20); ++next)
+            TBackupManifest::AppendFile(chunk, manifest.Files[next], next == 0);
+        if (next == manifest.Files.size()) manifest.AppendTail(chunk, next > 0), tail = true;
+        return true;
+    };
+    if (!platform::UndoSetFolder::WriteInPieces(manifestPath, pieces, reason) ||
+        !platform::UndoSetFolder::RemoveFile(mark, reason)) {
+        problem = "its manifest could not be sealed: " + reason;
+        return false;
+    }
+    return true;
+#endif
+}
+
 TUndoSetInfo TUndoSet::Finish() {
     std::vector<platform::KeptFile> kept = FFolder->TakeKept();
     TUndoSetInfo info = FInfo;
@@ -85,8 +133,9 @@ TUndoSetInfo TUndoSet::Finish() {
 #ifdef LORVANE_NO_ARCHIVE
     info.Problem = "undo is not available in this build";
 #else
-    // In the order of the set's paths; each file read back for its digest and written into
-    // the manifest as it goes, so that the manifest is never held whole.
+    // In the order of the set's paths, written into the manifest as it goes, so that the
+    // manifest is never held whole. No file is read here: the digests are taken when the
+    // set is sealed (Seal), so that keeping costs what deleting costs.
     std::sort(kept.begin(), kept.end(),
               [](const platform::KeptFile& a, const platform::KeptFile& b) {
                   return a.Store != b.Store ? a.Store < b.Store : a.Path < b.Path;
@@ -95,31 +144,25 @@ TUndoSetInfo TUndoSet::Finish() {
     manifest.Written = info.Written;
     manifest.ProgramVersion = std::string(ProgramVersion);
     size_t next = 0;
-    bool head = true, any = false, tail = false;
-    std::string inSet, bytes, reason;
+    bool head = true, tail = false;
+    std::string reason;
+    const std::string unsealed(64, '0');
     const auto pieces = [&](std::string& chunk) {
         if (tail) return false;
         if (head) TBackupManifest::AppendHead(chunk), head = false;
         // About a megabyte at a time.
         for (; next < kept.size() && chunk.size() < (size_t{1} << 20); ++next) {
             platform::KeptFile& file = kept[next];
-            inSet =
-                info.Path + platform::PathSeparator + FNames[file.Store] + platform::PathSeparator;
-            for (char c : file.Path) inSet += c == '/' ? platform::PathSeparator : c;
-            if (platform::ReadCookieFile(inSet, bytes, reason, KeptFileLimit) !=
-                platform::CookieReadStatus::Ok)
-                continue;  // left unlisted: undo names it
             TBackupManifest::AppendFile(
                 chunk,
                 {FNames[file.Store], FKinds[file.Store], DomainOf(FStores[file.Store], file.Path),
-                 std::move(file.Path), static_cast<int64_t>(bytes.size()), file.Modified,
-                 file.Accessed, file.Created, TSha256::HexOf(bytes)},
-                !any);
-            any = true;
+                 std::move(file.Path), file.Size, file.Modified, file.Accessed, file.Created,
+                 unsealed},
+                next == 0);
             ++info.Files;
-            info.Bytes += static_cast<int64_t>(bytes.size());
+            info.Bytes += file.Size;
         }
-        if (next == kept.size()) manifest.AppendTail(chunk, any), tail = true;
+        if (next == kept.size()) manifest.AppendTail(chunk, !kept.empty()), tail = true;
         return true;
     };
     nlohmann::json stores = nlohmann::json::array();
@@ -129,6 +172,9 @@ TUndoSetInfo TUndoSet::Finish() {
         platform::ReplaceFileAtomically(
             info.Path + platform::PathSeparator + StoresEntryName,
             stores.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        // The mark first: a manifest without its digests is never taken for a sealed one.
+        platform::ReplaceFileAtomically(info.Path + platform::PathSeparator + UnsealedEntryName,
+                                        "");
         if (!platform::UndoSetFolder::WriteInPieces(
                 info.Path + platform::PathSeparator + TBackupManifest::EntryName, pieces, reason))
             info.Problem = "the manifest could not be written: " + reason;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backup/TBackupManifest.h"
+#include "backup/TUndoSet.h"
 #include "platform/CookieFile.h"
 #include "platform/DirectoryReader.h"
 #include "platform/PathText.h"
@@ -120,7 +121,7 @@ int TUndoSets::RemoveExpired(int64_t now, std::vector<std::string>& failures) {
     // By the names alone: one listing of the folder, no manifest read, at every start.
     int removed = 0;
     const std::string folder = Folder();
-    std::vector<std::string> expired;
+    std::vector<std::string> expired, young;
     {
         platform::DirectoryReader reader(folder);
         platform::FileEntry entry;
@@ -129,7 +130,10 @@ int TUndoSets::RemoveExpired(int64_t now, std::vector<std::string>& failures) {
             if (made == 0 || !(entry.Attributes & platform::AttrDirectory) ||
                 (entry.Attributes & platform::AttrReparsePoint))
                 continue;
-            if (now - made >= KeepDays * TicksPerDay) expired.push_back(entry.Name);
+            if (now - made >= KeepDays * TicksPerDay)
+                expired.push_back(entry.Name);
+            else
+                young.push_back(entry.Name);
         }
     }
     for (const std::string& name : expired) {
@@ -138,6 +142,11 @@ int TUndoSets::RemoveExpired(int64_t now, std::vector<std::string>& failures) {
             ++removed;
         else
             failures.push_back(reason);
+    }
+    for (const std::string& name : young) {
+        std::string problem;
+        if (!TUndoSet::Seal(folder + platform::PathSeparator + name, problem))
+            failures.push_back(name + ": " + problem);
     }
     return removed;
 }

@@ -32,8 +32,9 @@ public:
     static std::vector<TUndoSetInfo> List();
     // The set of that name (the newest when name is empty); false with why when there is none.
     static bool Find(const std::string& name, TUndoSetInfo& set, std::string& error);
-    // Removes every set made KeepDays or more before now (file-time ticks); the names of
-    // those that could not be removed go to failures. How many went.
+    // Removes every set made KeepDays or more before now (file-time ticks), and seals those
+    // that stay and are not sealed yet (TUndoSet::Seal); why a set could not be removed or
+    // sealed goes to failures. How many went.
     static int RemoveExpired(int64_t now, std::vector<std::string>& failures);
     // Removes every set; false with why when something stays.
     static bool RemoveAll(std::string& reason);

@@ -247,7 +247,16 @@ TEST_F(UndoTest, ADamagedSetGivesBackWhatItCanVerifyAndNamesTheRest) {
     ASSERT_EQ(outcome.UndoSet.Files, 3);
     const std::string store = "Flash Player - shared objects/R/game.example/";
     const TUndoSetInfo& set = outcome.UndoSet;
-    std::ofstream(SetFile(set, store + "changed.sol"), std::ios::binary | std::ios::app) << "x";
+    // Sealed, as the next start of either program does: the digests are taken.
+    EXPECT_TRUE(Exists(SetFile(set, "lorvane-undo-unsealed")));
+    std::vector<std::string> failures;
+    TOperations::RemoveExpiredUndoSets(failures);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_FALSE(Exists(SetFile(set, "lorvane-undo-unsealed")));
+    // The same size, other bytes.
+    std::string changedBytes = ReadFile(SetFile(set, store + "changed.sol"));
+    changedBytes[0] = static_cast<char>(changedBytes[0] ^ 1);
+    std::ofstream(SetFile(set, store + "changed.sol"), std::ios::binary) << changedBytes;
     fs::remove(SetFile(set, store + "lost.sol"));
     WriteFile(SetFile(set, store + "stranger.sol"), "not in the manifest");
 
@@ -257,6 +266,7 @@ TEST_F(UndoTest, ADamagedSetGivesBackWhatItCanVerifyAndNamesTheRest) {
     for (const TUndoItem& item : undo.Items) items[item.File.Path] = &item;
     EXPECT_TRUE(items.at("R/game.example/good.sol")->Restored);
     EXPECT_EQ(items.at("R/game.example/changed.sol")->Action, TUndoAction::Damaged);
+    EXPECT_EQ(items.at("R/game.example/changed.sol")->Reason, "not the SHA-256 the manifest says");
     EXPECT_EQ(items.at("R/game.example/lost.sol")->Action, TUndoAction::Damaged);
     EXPECT_EQ(items.at("R/game.example/lost.sol")->Reason, "missing from the set");
     EXPECT_EQ(undo.Unverified, std::vector<std::string>{store + "stranger.sol"});
