@@ -24,12 +24,14 @@ void SetDefaultSettings() {
     ProgramSettings.IncludeOtherStores = 0;
     ProgramSettings.IncludeFlashCaches = 0;
     ProgramSettings.NotifyAfterAutoClean = 0;
+    ProgramSettings.UndoOff = 0;
 }
 
 bool SettingsAreDefault() {
     return ProgramSettings.AutoCleanEnabled == 0 && ProgramSettings.CheckForUpdates == 1 &&
            ProgramSettings.ShowSplashScreen == 1 && ProgramSettings.IncludeOtherStores == 0 &&
-           ProgramSettings.IncludeFlashCaches == 0 && ProgramSettings.NotifyAfterAutoClean == 0;
+           ProgramSettings.IncludeFlashCaches == 0 && ProgramSettings.NotifyAfterAutoClean == 0 &&
+           ProgramSettings.UndoOff == 0;
 }
 
 void LoadSettings() {

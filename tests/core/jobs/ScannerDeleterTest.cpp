@@ -609,7 +609,7 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
     // Through the one door, with nothing left to delete but the ignored domain; the
     // progress counts end at what the walk found and what went.
     auto progress = std::make_shared<TProgress>();
-    const TCleanOutcome outcome = TOperations::Clean(false, progress);
+    const TCleanOutcome outcome = TOperations::Clean(false, progress, /*keepForUndo=*/false);
     EXPECT_EQ(progress->Found, 2);
     EXPECT_EQ(progress->Deleted, 1);
     EXPECT_EQ(outcome.Summary.CookiesDeleted, 1);
