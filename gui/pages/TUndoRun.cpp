@@ -1,8 +1,8 @@
 #include "pages/TUndoRun.h"
 
-#include <QMessageBox>
 #include <QStringList>
 
+#include "common/TMessageBox.h"
 #include "jobs/TOperations.h"
 #include "pages/TDateText.h"
 
@@ -29,15 +29,9 @@ QString Listed(const QStringList& lines) {
 }  // namespace
 
 TUndoRun::TUndoRun() {
-    Ask = [](QWidget* parent, const QString& title, const QString& text) {
-        return QMessageBox::question(parent, title, text) == QMessageBox::Yes;
-    };
-    Tell = [](QWidget* parent, const QString& title, const QString& text, bool error) {
-        if (error)
-            QMessageBox::warning(parent, title, text);
-        else
-            QMessageBox::information(parent, title, text);
-    };
+    // Plain text, never markup: the texts carry names from disk.
+    Ask = &TMessageBox::Ask;
+    Tell = &TMessageBox::Tell;
 }
 
 int TUndoRun::Undo(QWidget* parent, const std::string& name) const {
