@@ -5,8 +5,11 @@
 // entry (links not followed, the fields the scan asks for) and openat/close per folder.
 // No records, no names kept, no output but the totals; threads default to the cores the
 // process may use, so that `taskset -c 0` gives the one-core floor.
+// With --delete it is the floor of a clean instead: the same walk, and each file unlinked
+// once looked up, each folder removed once emptied (a site folder by the thread that
+// walked it), the folders above the sites and the roots last, on the first thread.
 //
-//   lorvane-walk-floor [--threads N] ROOT:DEPTH...   (DEPTH: how deep the sites lie)
+//   lorvane-walk-floor [--threads N] [--delete] ROOT:DEPTH...   (DEPTH: how deep the sites lie)
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -37,11 +40,14 @@ struct Totals {
     int64_t Bytes = 0;
 };
 
-// A site folder: its name in a folder the first thread holds open.
+// A site folder, or a folder above the sites: its name in a folder the first thread holds
+// open.
 struct Site {
     int Parent;
     std::string Name;
 };
+
+bool Deleting = false;
 
 bool Dots(const char* name) {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
@@ -78,6 +84,7 @@ struct Walker {
         if (!S_ISDIR(info.stx_mode)) {
             ++Found.Files;
             Found.Bytes += static_cast<int64_t>(info.stx_size);
+            if (Deleting) unlinkat(fd, name, 0);
             return;
         }
         const int child = openat(fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
@@ -86,12 +93,15 @@ struct Walker {
         ReadFolder(child, Buffer(level),
                    [&](const char* entry, unsigned char) { Walk(child, entry, level + 1); });
         close(child);
+        if (Deleting) unlinkat(fd, name, AT_REMOVEDIR);
     }
 };
 
 // Reads the folder fd down to depth, gathering the site folders there; what lies above
 // them is looked up as Walk would.
-void Gather(int fd, int depth, std::vector<Site>& sites, std::vector<int>& held, Walker& walker) {
+// The folders above the sites go to above, each after those beneath it.
+void Gather(int fd, int depth, std::vector<Site>& sites, std::vector<int>& held,
+            std::vector<Site>& above, Walker& walker) {
     std::unique_ptr<char[]> buffer(new char[BufferSize]);
     ReadFolder(fd, buffer.get(), [&](const char* name, unsigned char type) {
         if (depth == 1 && type == DT_DIR) {
@@ -106,7 +116,8 @@ void Gather(int fd, int depth, std::vector<Site>& sites, std::vector<int>& held,
                 if (child < 0) return;
                 ++walker.Found.Folders;
                 held.push_back(child);
-                Gather(child, depth - 1, sites, held, walker);
+                Gather(child, depth - 1, sites, held, above, walker);
+                above.push_back({fd, name});
                 return;
             }
         }
@@ -132,12 +143,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> roots;
     unsigned threads = 0;
     app.add_option("--threads", threads, "Threads (default: the cores the process may use)");
+    app.add_flag("--delete", Deleting,
+                 "Delete everything walked, the roots too: the floor of a clean");
     app.add_option("roots", roots, "ROOT:DEPTH, the depth of the site folders below ROOT")
         ->required();
     CLI11_PARSE(app, argc, argv);
     if (threads == 0) threads = UsableCores();
 
     std::vector<Site> sites;
+    std::vector<Site> above;
+    std::vector<std::string> opened;
     std::vector<int> held;
     std::vector<Walker> walkers(threads);
     Walker& first = walkers[0];
@@ -153,7 +168,8 @@ int main(int argc, char** argv) {
         if (fd < 0) continue;  // a missing store counts as empty
         ++first.Found.Folders;
         held.push_back(fd);
-        Gather(fd, depth, sites, held, first);
+        opened.push_back(root);
+        Gather(fd, depth, sites, held, above, first);
     }
 
     std::atomic<size_t> next{0};
@@ -165,6 +181,10 @@ int main(int argc, char** argv) {
     for (unsigned thread = 1; thread < threads; ++thread) others.emplace_back(work, thread);
     work(0);
     for (std::thread& other : others) other.join();
+    if (Deleting) {
+        for (const Site& folder : above) unlinkat(folder.Parent, folder.Name.c_str(), AT_REMOVEDIR);
+        for (const std::string& root : opened) rmdir(root.c_str());
+    }
     for (int fd : held) close(fd);
 
     Totals all;

@@ -8,6 +8,11 @@ void AddJson(CLI::App& command, CliOptions& options, const std::string& descript
     command.add_flag("--json", options.Json, description);
 }
 
+void AddNoUndo(CLI::App& command, CliOptions& options) {
+    command.add_flag("--no-undo", options.NoUndo,
+                     "Delete for good this once: keep nothing for undo (default: the setting)");
+}
+
 void AddStores(CLI::App& command, CliOptions& options) {
     command
         .add_option("--stores", options.StoreChoice,
@@ -36,10 +41,12 @@ const std::vector<CliCommand>& CliCommandTable() {
          [](CLI::App& command, CliOptions& options) {
              AddJson(command, options, "Print one JSON object");
              AddStores(command, options);
+             AddNoUndo(command, options);
          },
          nullptr,
          [](CliCommands& commands, const CliOptions& options) {
-             return commands.Clean(options.Json, options.IncludeOtherStores());
+             return commands.Clean(options.Json, options.IncludeOtherStores(),
+                                   options.KeepForUndo());
          }},
         {"ignore", "Show or edit the list of domains whose cookies are kept", nullptr, nullptr,
          nullptr},
@@ -63,10 +70,14 @@ const std::vector<CliCommand>& CliCommandTable() {
          }},
         {"ignore clear", "Empty the ignore list (deletes its file)", nullptr, nullptr,
          [](CliCommands& commands, const CliOptions&) { return commands.IgnoreClear(); }},
-        {"auto", "Clean as at log-on: only when automatic cleaning is on and due", AddStores,
+        {"auto", "Clean as at log-on: only when automatic cleaning is on and due",
+         [](CLI::App& command, CliOptions& options) {
+             AddStores(command, options);
+             AddNoUndo(command, options);
+         },
          nullptr,
          [](CliCommands& commands, const CliOptions& options) {
-             return commands.Auto(options.IncludeOtherStores());
+             return commands.Auto(options.IncludeOtherStores(), options.KeepForUndo());
          }},
         {"schedule", "Show automatic cleaning (on or off, interval, next clean), or switch it",
          nullptr, nullptr,
@@ -173,6 +184,29 @@ const std::vector<CliCommand>& CliCommandTable() {
              copy.Replace = options.Replace;
              copy.RuffleFolder = options.RuffleFolder;
              return commands.CopyToRuffle(options.Domains, copy, options.IncludeOtherStores());
+         }},
+        {"undo", "Put back what a clean deleted: the newest undo set, or SET (kept 7 days)",
+         [](CLI::App& command, CliOptions& options) {
+             command.add_option("SET", options.UndoSet, "The undo set, as --list names it");
+             command.add_flag("--list", options.ListSets,
+                              "List the undo sets: when, how many files, how large, until when");
+             command.add_flag("--dry-run", options.DryRun,
+                              "Check the set and show where each file would go; write nothing");
+             command.add_flag("--overwrite", options.Overwrite,
+                              "Replace a file that has come back since the clean");
+         },
+         [](const CLI::App& command, const CliOptions& options) {
+             return options.ListSets &&
+                            (command.count("SET") || options.DryRun || options.Overwrite)
+                        ? "--list takes no SET, --dry-run or --overwrite"
+                        : std::string();
+         },
+         [](CliCommands& commands, const CliOptions& options) {
+             if (options.ListSets) return commands.UndoList();
+             TUndoOptions undo;
+             undo.DryRun = options.DryRun;
+             undo.Overwrite = options.Overwrite;
+             return commands.Undo(options.UndoSet, undo);
          }},
     };
     return table;

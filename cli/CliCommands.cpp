@@ -90,6 +90,9 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
              << '\n';
         return ExitFailed;
     }
+    if (!outcome.UndoSet.Problem.empty())
+        FErr << "lorvane-cli: the undo set " << outcome.UndoSet.Name
+             << " may not give everything back: " << outcome.UndoSet.Problem << '\n';
     if (print) {
         // What went, on standard error before what is left on standard output.
         FErr << outcome.Summary.Text() << '\n';
@@ -117,13 +120,14 @@ int CliCommands::ReportClean(const TCleanOutcome& outcome, bool print, bool json
     return status;
 }
 
-int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores) {
+int CliCommands::Clean(bool json, std::optional<bool> includeOtherStores,
+                       std::optional<bool> keepForUndo) {
     const bool others = IncludeOtherStores(includeOtherStores);
     TCleanOutcome outcome;
     {
         CliProgress progress(FErr, ProgressShown());
         CliInterrupt interrupt(progress.Counts());
-        outcome = TOperations::Clean(others, progress.Counts());
+        outcome = TOperations::Clean(others, progress.Counts(), keepForUndo);
     }
     return ReportClean(outcome, true, json);
 }
@@ -184,9 +188,10 @@ int CliCommands::IgnoreClear() {
     return ExitSuccess;
 }
 
-int CliCommands::Auto(std::optional<bool> includeOtherStores) {
+int CliCommands::Auto(std::optional<bool> includeOtherStores, std::optional<bool> keepForUndo) {
     TCleanOutcome outcome;
-    if (!TOperations::LogonClean(Now(), outcome, includeOtherStores)) return ExitSuccess;
+    if (!TOperations::LogonClean(Now(), outcome, includeOtherStores, keepForUndo))
+        return ExitSuccess;
     return ReportClean(outcome, false, false);
 }
 
@@ -573,4 +578,70 @@ int CliCommands::CopyToRuffle(const std::vector<std::string>& domains,
         FOut << "Replaced nothing: " << kept << (kept == 1 ? " save is" : " saves are")
              << " in Ruffle already (--replace replaces them)\n";
     return kept + passed > 0 ? ExitNotAllDeleted : ExitSuccess;
+}
+
+int CliCommands::UndoList() {
+    const std::vector<TUndoSetInfo> sets = TOperations::UndoSets();
+    if (sets.empty()) FOut << "No undo sets: nothing a clean deleted is kept.\n";
+    for (const TUndoSetInfo& set : sets) {
+        FOut << set.Name << "  " << ReportPrinter::TimeText(TUndoSets::LocalTime(set.Written));
+        if (!set.Problem.empty()) {
+            FOut << "  damaged: " << set.Problem << '\n';
+            continue;
+        }
+        FOut << "  " << set.Files << (set.Files == 1 ? " file  " : " files  ")
+             << FormatSizeText(std::to_string(set.Bytes)) << "  until "
+             << ReportPrinter::TimeText(TUndoSets::LocalTime(set.Expires())) << '\n';
+    }
+    return ExitSuccess;
+}
+
+int CliCommands::Undo(const std::string& name, const TUndoOptions& options) {
+    const TUndoOutcome outcome = TOperations::Undo(name, options);
+    if (outcome.Set.Name.empty()) {
+        FErr << "lorvane-cli: undo: " << outcome.Error << '\n';
+        return ExitUsage;
+    }
+    int restored = 0, planned = 0, faults = 0;
+    for (const TUndoItem& item : outcome.Items) {
+        std::string what;
+        const std::string& where = item.Target.empty() ? item.File.EntryName() : item.Target;
+        switch (item.Action) {
+            case TUndoAction::Write:
+            case TUndoAction::Replace:
+                ++planned;
+                what = item.Restored ? (item.Action == TUndoAction::Write ? "put back" : "replaced")
+                       : options.DryRun ? (item.Action == TUndoAction::Write ? "would put back"
+                                                                             : "would replace")
+                                        : "not put back";
+                break;
+            case TUndoAction::KeepExisting:
+                what = "kept (saved again " +
+                       ReportPrinter::TimeText(TUndoSets::LocalTime(item.Existing)) +
+                       ", the set's is of " +
+                       ReportPrinter::TimeText(TUndoSets::LocalTime(item.File.Modified)) +
+                       "; --overwrite replaces it)";
+                break;
+            case TUndoAction::Damaged:
+                ++faults;
+                what = "damaged, not put back (" + item.Reason + ")";
+                break;
+            case TUndoAction::Refused:
+                ++faults;
+                what = "refused (" + item.Reason + ")";
+                break;
+        }
+        if (item.Restored) ++restored;
+        FOut << what << ": " << ReportPrinter::Displayable(where) << '\n';
+    }
+    for (const std::string& file : outcome.Unverified) {
+        ++faults;
+        FOut << "not verified, left in the set: " << ReportPrinter::Displayable(file) << '\n';
+    }
+    if (!outcome.Error.empty()) FErr << "lorvane-cli: undo: " << outcome.Error << '\n';
+    FOut << (options.DryRun ? "Would put back: " : "Put back: ")
+         << (options.DryRun ? planned : restored) << " of " << outcome.Items.size()
+         << " files from " << outcome.Set.Name << '\n';
+    if (outcome.SetRemoved) FOut << "Everything is back: the undo set is removed.\n";
+    return faults > 0 || !outcome.Error.empty() ? ExitArchive : ExitSuccess;
 }

@@ -18,12 +18,15 @@ public:
 
     // includeOtherStores: as --stores asks; nothing for the setting.
     int Scan(bool json, bool records, std::optional<bool> includeOtherStores = std::nullopt);
-    int Clean(bool json, std::optional<bool> includeOtherStores = std::nullopt);
+    // keepForUndo: false for --no-undo; nothing for the setting.
+    int Clean(bool json, std::optional<bool> includeOtherStores = std::nullopt,
+              std::optional<bool> keepForUndo = std::nullopt);
     int IgnoreList();
     int IgnoreAdd(const std::vector<std::string>& domains);
     int IgnoreRemove(const std::vector<std::string>& domains);
     int IgnoreClear();
-    int Auto(std::optional<bool> includeOtherStores = std::nullopt);
+    int Auto(std::optional<bool> includeOtherStores = std::nullopt,
+             std::optional<bool> keepForUndo = std::nullopt);
     int Stores();
     // Automatic cleaning: its state and when it is next due; switched on (with the interval
     // "daily", "weekly" or "monthly", or the one set when empty) or off, by the log-on entry
@@ -48,6 +51,9 @@ public:
     // Copies the saves of domains to Ruffle's save folders, each named with what became of it.
     int CopyToRuffle(const std::vector<std::string>& domains, const TRuffleCopyOptions& options,
                      std::optional<bool> includeOtherStores = std::nullopt);
+    // The undo sets, newest first; undoing one (the newest when name is empty).
+    int UndoList();
+    int Undo(const std::string& name, const TUndoOptions& options);
 
 private:
     // The exit status after a file shown, given the status so far: unreadable before

@@ -43,6 +43,7 @@ inline constexpr struct {
     {ExitFailed, "the scan failed, or an unexpected error (a clean says what it deleted before)"},
     {ExitArchive,
      "backup, restore: the archive could not be written, was refused or the "
-     "restore stopped; copy-to-ruffle: the copy failed"},
+     "restore stopped; copy-to-ruffle: the copy failed; undo: files of the set could not be "
+     "verified or put back"},
     {ExitInterrupted, "scan, clean: stopped by Ctrl-C (what was done until then is told)"},
 };

@@ -30,6 +30,17 @@ struct CliOptions {
     // edit: the value's JSON Pointer and its new value (the file in File).
     std::string Pointer;
     std::string Value;
+    // clean, auto: --no-undo, what goes is deleted for good this once.
+    bool NoUndo = false;
+    // undo: the set (empty for the newest), and --list.
+    std::string UndoSet;
+    bool ListSets = false;
+
+    // Whether what a clean deletes is kept for undo; nothing when the setting decides.
+    std::optional<bool> KeepForUndo() const {
+        if (NoUndo) return false;
+        return std::nullopt;
+    }
 
     // What --stores asks for; nothing when the setting decides.
     std::optional<bool> IncludeOtherStores() const {

@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
     // by the commands that show or keep it, right before they do).
     TProgramStart::OpenSettings();
     CliCommands commands(std::cout, std::cerr);
+    // What a clean kept for undo goes after a week, at the next start of either program;
+    // the sets that stay are sealed (their digests taken).
+    std::vector<std::string> failures;
+    TOperations::RemoveExpiredUndoSets(failures);
+    for (const std::string& failure : failures)
+        std::cerr << "lorvane-cli: undo sets: " << failure << '\n';
     try {
         return arguments.Given().front()->Run(commands, arguments.Options);
     } catch (const TDataFileError& error) {

@@ -37,12 +37,6 @@ std::string TBackup::WriteOne(const std::string&, const std::string&, std::strin
 
 namespace {
 
-int64_t NowTicks() {
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
-           11644473600LL * 10000000LL;
-}
-
 // The path below root with '/' between its components; empty when path is not below root.
 std::string PathBelow(const std::string& path, const std::string& root) {
     const size_t start = platform::StartBelow(path, root);
@@ -76,7 +70,7 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
     const TBackupLimits limits;
     TBackupManifest manifest;
     manifest.ProgramVersion = std::string(ProgramVersion);
-    manifest.Written = NowTicks();
+    manifest.Written = TBackupManifest::NowTicks();
     std::vector<std::string> contents;
     uint64_t total = 0;
     // Which of the domains asked for have a cookie file in the stores scanned.
@@ -160,7 +154,7 @@ TBackupOutcome TBackup::Write(const std::string& zipPath, const TFDList& list,
 std::string TBackup::WriteOne(const std::string& zipPath, const std::string& name,
                               std::string_view bytes) {
     TBackupWriter writer;
-    const int64_t now = NowTicks();
+    const int64_t now = TBackupManifest::NowTicks();
     if (!writer.Add(name, bytes, now, now) || !writer.Finish()) return writer.Error();
     try {
         platform::ReplaceFileAtomically(zipPath, writer.Bytes());

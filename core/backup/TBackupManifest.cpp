@@ -23,6 +23,12 @@ bool IsHexDigest(const std::string& text) {
 
 }  // namespace
 
+int64_t TBackupManifest::NowTicks() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
+           DaysFrom1601To1970 * TicksPerDay;
+}
+
 std::string TBackupManifest::TimeText(int64_t ticks) {
     if (ticks < 0) ticks = 0;
     const int64_t days = ticks / TicksPerDay;
@@ -56,26 +62,61 @@ bool TBackupManifest::ParseTime(const std::string& text, int64_t& ticks) {
     return true;
 }
 
-std::string TBackupManifest::ToJson() const {
-    json files = json::array();
-    for (const TBackupFile& file : Files)
-        files.push_back({{"store", file.Store},
-                         {"kind", file.Kind},
-                         {"domain", file.Domain},
-                         {"path", file.Path},
-                         {"size", file.Size},
-                         {"modified", TimeText(file.Modified)},
-                         {"accessed", TimeText(file.Accessed)},
-                         {"created", TimeText(file.Created)},
-                         {"sha256", file.Sha256}});
-    const json manifest = {{"format", Format},
-                           {"program", "Lorvane"},
-                           {"program_version", ProgramVersion},
-                           {"written", TimeText(Written)},
-                           {"files", files}};
+namespace {
+
+void Quoted(std::string& out, const std::string& text) {
     // Names that are not UTF-8 are written with replacement characters; the backup leaves
     // such files out before they get here.
-    return manifest.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+// Written field by field in the layout of nlohmann's dump(2), keys in order, without
+// building the document first: an undo set's manifest may list a million files.
+void TBackupManifest::AppendHead(std::string& out) {
+    out += "{\n  \"files\": [";
+}
+
+void TBackupManifest::AppendFile(std::string& out, const TBackupFile& file, bool first) {
+    out += first ? "\n    {\n" : ",\n    {\n";
+    const auto field = [&out](const char* name, const std::string& text, bool last = false) {
+        out += "      \"";
+        out += name;
+        out += "\": ";
+        Quoted(out, text);
+        out += last ? "\n" : ",\n";
+    };
+    field("accessed", TimeText(file.Accessed));
+    field("created", TimeText(file.Created));
+    field("domain", file.Domain);
+    field("kind", file.Kind);
+    field("modified", TimeText(file.Modified));
+    field("path", file.Path);
+    field("sha256", file.Sha256);
+    out += "      \"size\": " + std::to_string(file.Size) + ",\n";
+    field("store", file.Store, true);
+    out += "    }";
+}
+
+void TBackupManifest::AppendTail(std::string& out, bool anyFiles) const {
+    out += anyFiles ? "\n  ],\n" : "],\n";
+    out += "  \"format\": " + std::to_string(Format) + ",\n";
+    out += "  \"program\": \"Lorvane\",\n";
+    out += "  \"program_version\": ";
+    Quoted(out, ProgramVersion);
+    out += ",\n  \"written\": ";
+    Quoted(out, TimeText(Written));
+    out += "\n}\n";
+}
+
+std::string TBackupManifest::ToJson() const {
+    std::string out;
+    out.reserve(160 + Files.size() * 420);
+    AppendHead(out);
+    for (size_t i = 0; i < Files.size(); ++i) AppendFile(out, Files[i], i == 0);
+    AppendTail(out, !Files.empty());
+    return out;
 }
 
 bool TBackupManifest::FromJson(std::string_view text, TBackupManifest& manifest,

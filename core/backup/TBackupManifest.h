@@ -39,6 +39,12 @@ public:
 
     // The manifest as JSON text.
     std::string ToJson() const;
+    // The same text in parts, for a manifest written as its files are taken (Files then
+    // stays empty): the head, each file (first: the first of them), then the tail with the
+    // other fields.
+    static void AppendHead(std::string& out);
+    static void AppendFile(std::string& out, const TBackupFile& file, bool first);
+    void AppendTail(std::string& out, bool anyFiles) const;
     // Reads a manifest; false with why in error when text is not one this program wrote in
     // a form it knows (every field present and of its type, sizes not negative, digests
     // of 64 hexadecimal digits, no entry name twice).
@@ -47,5 +53,7 @@ public:
     // File-time ticks as ISO 8601 UTC with seven decimals ("2024-05-01T12:00:00.0000000Z"),
     // and back (false when text is not of that form).
     static std::string TimeText(int64_t ticks);
+    // The time now in file-time ticks.
+    static int64_t NowTicks();
     static bool ParseTime(const std::string& text, int64_t& ticks);
 };

@@ -130,14 +130,30 @@ void TOperations::ReadIgnoreListBeforeDeleting() {
     }
 }
 
+std::shared_ptr<TUndoSet> TOperations::BeginUndoSet(const std::vector<TFlashStore>& stores,
+                                                    bool keepForUndo) {
+    if (!keepForUndo || !TUndoSet::Available()) return nullptr;
+    auto set = std::make_shared<TUndoSet>(stores);
+    if (!set->Folder().IsOpen())
+        throw TDataFileError(set->Folder().Path(),
+                             "the undo set cannot be made (" + set->Folder().Error() +
+                                 "); nothing is deleted while what goes cannot be kept");
+    return set;
+}
+
 std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::MakeDeleter(
     std::unique_ptr<TFDList>&& list, std::vector<TFlashStore> stores,
-    TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer) {
+    TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer, bool keepForUndo) {
     ReadIgnoreListBeforeDeleting();
-    if (!synchronizer)
-        return TThreadFlashCookiesDeleter::CreateAuto(std::move(list), std::move(stores));
+    std::shared_ptr<TUndoSet> undo = BeginUndoSet(stores, keepForUndo);
+    if (!synchronizer) {
+        auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list), std::move(stores));
+        deleter->Undo = std::move(undo);
+        return deleter;
+    }
     return TThreadFlashCookiesDeleter::Create(std::move(list), std::move(onDeletionDone),
-                                              std::move(synchronizer), std::move(stores));
+                                              std::move(synchronizer), std::move(stores),
+                                              std::move(undo));
 }
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
@@ -155,11 +171,12 @@ std::unique_ptr<TThreadFlashCookiesDeleter> TOperations::StartDeletion(
         }
         if (onDeletionDone) onDeletionDone(deleter);
     };
-    return MakeDeleter(std::move(list), std::move(stores), std::move(done),
-                       std::move(synchronizer));
+    return MakeDeleter(std::move(list), std::move(stores), std::move(done), std::move(synchronizer),
+                       KeepForUndoOn());
 }
 
-TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TProgress> progress) {
+TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TProgress> progress,
+                                         std::optional<bool> keepForUndo) {
     TCleanOutcome outcome;
     outcome.Stores = std::move(scan.Stores);
     if (!scan.Error.empty()) {
@@ -168,7 +185,8 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
         return outcome;
     }
     const TStoresLock lock(TStoresLockUse::Deleting);
-    auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr);
+    auto deleter = MakeDeleter(std::move(scan.List), outcome.Stores, nullptr, nullptr,
+                               keepForUndo.value_or(KeepForUndoOn()));
     if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
     deleter->WaitFor();
@@ -177,6 +195,7 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
     outcome.Failures = std::move(deleter->Failures);
     outcome.Summary = deleter->Summary;
     outcome.Stopped = deleter->Stopped;
+    outcome.UndoSet = deleter->UndoSet;
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
     outcome.Summary.DomainsKept = DomainsKeptOf(*outcome.Left);
@@ -184,7 +203,8 @@ TCleanOutcome TOperations::DeleteScanned(TScanOutcome&& scan, std::shared_ptr<TP
     return outcome;
 }
 
-TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgress> progress) {
+TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgress> progress,
+                                 std::optional<bool> keepForUndo) {
     // Read right before the one pass that walks and deletes; a list that cannot be read
     // stops the clean before anything goes.
     ReadIgnoreListBeforeDeleting();
@@ -198,6 +218,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
         return outcome;
     }
     auto deleter = TThreadFlashCookiesDeleter::CreateWalking(outcome.Stores);
+    deleter->Undo = BeginUndoSet(outcome.Stores, keepForUndo.value_or(KeepForUndoOn()));
     if (progress) deleter->Progress = std::move(progress);
     deleter->Resume();
     deleter->WaitFor();
@@ -207,6 +228,7 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
     outcome.Failures = std::move(deleter->Failures);
     outcome.Summary = deleter->Summary;
     outcome.Stopped = deleter->Stopped;
+    outcome.UndoSet = deleter->UndoSet;
     outcome.Unreadable = std::move(deleter->Unreadable);
     outcome.Left = deleter->TakeList();
     if (!outcome.Left) outcome.Left = std::make_unique<TFDList>();
@@ -215,7 +237,8 @@ TCleanOutcome TOperations::Clean(bool includeOtherStores, std::shared_ptr<TProgr
 }
 
 bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,
-                             std::optional<bool> includeOtherStores) {
+                             std::optional<bool> includeOtherStores,
+                             std::optional<bool> keepForUndo) {
     if (ProgramSettings.AutoCleanEnabled == 0 || !IsAutoCleanDue(ProgramSettings, now))
         return false;
     // The list is read before the start of the clean is recorded, so that a list that
@@ -223,8 +246,34 @@ bool TOperations::LogonClean(TDateTime now, TCleanOutcome& outcome,
     ReadIgnoreListBeforeDeleting();
     ProgramSettings.LastAutoClean = now;
     SaveSettings();
-    outcome = Clean(includeOtherStores.value_or(TSettingsJobs::OtherStoresOn()));
+    outcome =
+        Clean(includeOtherStores.value_or(TSettingsJobs::OtherStoresOn()), nullptr, keepForUndo);
     return true;
+}
+
+void TOperations::SetKeepForUndo(bool on) {
+    ProgramSettings.UndoOff = on ? 0 : 1;
+    SaveSettings();
+}
+
+bool TOperations::KeepForUndoOn() {
+    return ProgramSettings.UndoOff == 0 && TUndoSet::Available();
+}
+
+std::vector<TUndoSetInfo> TOperations::UndoSets() {
+    return TUndoSets::List();
+}
+
+TUndoOutcome TOperations::Undo(const std::string& name, const TUndoOptions& options) {
+    return TUndo::Run(name, options);
+}
+
+int TOperations::RemoveExpiredUndoSets(std::vector<std::string>& failures) {
+    return TUndoSets::RemoveExpired(TBackupManifest::NowTicks(), failures);
+}
+
+bool TOperations::RemoveUndoSets(std::string& reason) {
+    return TUndoSets::RemoveAll(reason);
 }
 
 std::vector<TStoreSummary> TOperations::ListStores() {

@@ -15,6 +15,8 @@
 #include "backup/TBackup.h"
 #include "backup/TRestore.h"
 #include "backup/TRuffleCopy.h"
+#include "backup/TUndo.h"
+#include "backup/TUndoSets.h"
 #include "content/TSolEditor.h"
 #include "content/TSolFile.h"
 #include "content/TSolLocation.h"
@@ -71,6 +73,7 @@ struct TCleanOutcome {
     std::vector<TFlashStore> Stores;      // the stores scanned; the records' Store indexes it
     bool Stopped =
         false;  // the progress's Stop ended the deletion: Summary is what went until then
+    TUndoSetInfo UndoSet;  // where what went is kept for undo (Files 0 when nothing is kept)
 };
 
 // One known store as `stores` lists it.
@@ -123,8 +126,10 @@ public:
     // stores were walked is kept. Throws TDataFileError, with nothing deleted, when the
     // file cannot be read; a failed scan deletes nothing and says so in ScanError.
     // progress, when given, counts the files deleted while the deletion runs.
+    // keepForUndo: whether what goes is kept in an undo set (none: as the setting says).
     static TCleanOutcome DeleteScanned(TScanOutcome&& scan,
-                                       std::shared_ptr<TProgress> progress = nullptr);
+                                       std::shared_ptr<TProgress> progress = nullptr,
+                                       std::optional<bool> keepForUndo = std::nullopt);
     // The stores the setting chooses for caches (and includeOtherStores for the others)
     // cleaned in one pass: fci.lvn is read right before it (TDataFileError, with nothing
     // deleted, when it cannot be read), then each file of a domain not kept is deleted as
@@ -133,7 +138,8 @@ public:
     // says so in ScanError.
     // progress, when given, counts the files found and those deleted as the pass goes.
     static TCleanOutcome Clean(bool includeOtherStores,
-                               std::shared_ptr<TProgress> progress = nullptr);
+                               std::shared_ptr<TProgress> progress = nullptr,
+                               std::optional<bool> keepForUndo = std::nullopt);
     static TCleanOutcome Clean() { return Clean(TSettingsJobs::OtherStoresOn()); }
     // The clean at log-on: false (nothing done) unless automatic cleaning is on and its
     // interval has passed at now. Otherwise fci.lvn is read, the time of this clean is
@@ -141,7 +147,22 @@ public:
     // two (TDataFileError) stops it with nothing deleted.
     // The stores are those the setting chooses, or, when includeOtherStores is given, those.
     static bool LogonClean(TDateTime now, TCleanOutcome& outcome,
-                           std::optional<bool> includeOtherStores = std::nullopt);
+                           std::optional<bool> includeOtherStores = std::nullopt,
+                           std::optional<bool> keepForUndo = std::nullopt);
+
+    // Undo. The setting "Keep what a clean deletes for 7 days (Undo)" (on unless switched
+    // off): every deletion and clean keeps what it deletes in one undo set, which a clean
+    // that cannot make refuses to start (TDataFileError, nothing deleted). Off in a build
+    // without backup.
+    static void SetKeepForUndo(bool on);
+    static bool KeepForUndoOn();
+    // The undo sets, newest first; undoing one (the newest when name is empty); removing
+    // those older than 7 days, as every start of either program does (the names of those
+    // that stay in failures); removing all, as Clear Program Data does.
+    static std::vector<TUndoSetInfo> UndoSets();
+    static TUndoOutcome Undo(const std::string& name, const TUndoOptions& options);
+    static int RemoveExpiredUndoSets(std::vector<std::string>& failures);
+    static bool RemoveUndoSets(std::string& reason);
 
     // Flash Player's own two stores, the stores scanned when no other is included.
     static std::vector<TFlashStore> FlashPlayerStores();
@@ -223,5 +244,9 @@ private:
     // suspended otherwise).
     static std::unique_ptr<TThreadFlashCookiesDeleter> MakeDeleter(
         std::unique_ptr<TFDList>&& list, std::vector<TFlashStore> stores,
-        TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer);
+        TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer, bool keepForUndo);
+    // A new undo set for a deletion of stores when keepForUndo (and this build keeps them);
+    // TDataFileError when it cannot be made.
+    static std::shared_ptr<TUndoSet> BeginUndoSet(const std::vector<TFlashStore>& stores,
+                                                  bool keepForUndo);
 };

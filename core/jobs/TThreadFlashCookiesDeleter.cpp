@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "backup/TUndoSets.h"
 #include "platform/PathText.h"
 #include "platform/StoreRemover.h"
 #include "platform/ThreadStart.h"
@@ -79,10 +80,13 @@ private:
 // what it deleted, kept and could not delete there.
 class TListShare {
 public:
+    // undo: where the files deleted are kept (none: deleted for good).
     TListShare(const TFDList& list, TDeletionRule& rule, const std::vector<std::string>& roots,
-               const std::vector<std::string>& homes, std::vector<uint8_t>& keep)
+               const std::vector<std::string>& homes, std::vector<uint8_t>& keep,
+               platform::UndoSetFolder* undo)
         : FList(list), FRule(rule), FRemover(roots, homes), FPath(list), FKeep(keep) {
         DeletedDomain.assign(list.DomainCount(), 0);
+        FRemover.KeepIn(undo);
     }
 
     // The files of records from to to; returns how many it deleted.
@@ -170,10 +174,11 @@ int32_t FileRecords(const TFDList& list) {
 
 std::unique_ptr<TThreadFlashCookiesDeleter> TThreadFlashCookiesDeleter::Create(
     std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone, TSynchronizer synchronizer,
-    std::vector<TFlashStore> stores) {
+    std::vector<TFlashStore> stores, std::shared_ptr<TUndoSet> undo) {
     std::unique_ptr<TThreadFlashCookiesDeleter> deleter(new TThreadFlashCookiesDeleter(
         std::move(list), std::move(stores), &TThreadFlashCookiesDeleter::DeleteListedFiles));
     deleter->OnDeletionDone = std::move(onDeletionDone);
+    deleter->Undo = std::move(undo);
     deleter->Start(std::move(synchronizer));
     return deleter;
 }
@@ -204,7 +209,7 @@ void TThreadFlashCookiesDeleter::DeleteListedFiles() {
     std::vector<uint8_t> deletedDomain(list.DomainCount(), 0);
     std::mutex resultsLock;  // guards the results while the threads add theirs
     auto deleteFiles = [&] {
-        TListShare share(list, *Rule, FRoots, FHomes, keep);
+        TListShare share(list, *Rule, FRoots, FHomes, keep, Undo ? &Undo->Folder() : nullptr);
         for (size_t c; (c = nextChunk++) < chunks.size();)
             // Counted for the progress display once per chunk.
             Progress->Deleted.fetch_add(
@@ -219,8 +224,7 @@ void TThreadFlashCookiesDeleter::DeleteListedFiles() {
         for (size_t d = 0; d < deletedDomain.size(); ++d)
             deletedDomain[d] |= share.DeletedDomain[d];
     };
-    RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads, MaxThreads)),
-                 deleteFiles);
+    RunOnThreads(std::min<size_t>(chunks.size(), platform::WorkerThreads(Threads)), deleteFiles);
     for (uint32_t d = 0; d < deletedDomain.size(); ++d)
         if (deletedDomain[d]) FDeleted.Domains.insert(list.DomainText(d));
     list.CompactIndexed([&](int index) { return keep[static_cast<size_t>(index)] != 0; });
@@ -237,7 +241,7 @@ void TThreadFlashCookiesDeleter::WalkAndDelete() {
             FStopKept = true;
             return true;
         },
-        FRoots, FHomes, &Progress->Deleted});
+        FRoots, FHomes, &Progress->Deleted, Undo ? &Undo->Folder() : nullptr});
     walk.Found = &Progress->Found;
     walk.Stop = &Progress->Stop;
     try {
@@ -304,9 +308,18 @@ void TThreadFlashCookiesDeleter::Execute() {
     const TFDList& left = FList ? *FList : none;
     KeptCount = FileRecords(left);
     Summary.Walked(FDeleted.Files, FDeleted.Bytes, FDeleted.Domains, left, FailedCount);
+    FinishUndoSet();
     if (FList && OnDeletionDone) Report = std::make_unique<TDomainReport>(*FList, FStores);
     Deliver();
 }
+void TThreadFlashCookiesDeleter::FinishUndoSet() {
+    if (!Undo) return;
+    UndoSet = Undo->Finish();
+    if (UndoSet.Files > 0 || !UndoSet.Problem.empty())
+        Summary.KeptForUndo(UndoSet.Files, UndoSet.Bytes, UndoSet.Name,
+                            TUndoSets::LocalTime(UndoSet.Expires()));
+}
+
 void TThreadFlashCookiesDeleter::StartFailed(const std::string& reason) {
     ErrorMessage = "the deletion could not be started: " + reason;
     KeptCount = 0;

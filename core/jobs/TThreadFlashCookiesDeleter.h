@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backup/TUndoSet.h"
 #include "jobs/TDeletionRule.h"
 #include "jobs/TProgress.h"
 #include "jobs/TThread.h"
@@ -29,9 +30,11 @@ class TThreadFlashCookiesDeleter : public TThread {
 public:
     // The interactive form, running on list; delivers onDeletionDone on the window thread.
     // stores: the list the scan walked, whose indices the records carry.
+    // undo: where the deleted files are kept (none: deleted for good).
     static std::unique_ptr<TThreadFlashCookiesDeleter> Create(
         std::unique_ptr<TFDList> list, TDeletionDoneEvent onDeletionDone,
-        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores());
+        TSynchronizer synchronizer, std::vector<TFlashStore> stores = DefaultStores(),
+        std::shared_ptr<TUndoSet> undo = nullptr);
     // The automatic form, suspended until Resume.
     static std::unique_ptr<TThreadFlashCookiesDeleter> CreateAuto(
         std::unique_ptr<TFDList> list, std::vector<TFlashStore> stores = DefaultStores());
@@ -67,9 +70,14 @@ public:
     std::string WalkError;
     std::vector<std::string> Unreadable;
     // How many threads delete files of different folders side by side: 0 for as many as
-    // the machine has cores, at most MaxThreads.
+    // the process may use cores, at most platform::MostWorkerThreads.
     unsigned Threads = 0;
-    static constexpr unsigned MaxThreads = 4;
+    // Set before the thread starts or resumes, each file deleted is kept in this undo set
+    // instead (a file that cannot be kept stays, as a failure); null deletes for good.
+    std::shared_ptr<TUndoSet> Undo;
+    // The undo set as the deletion left it (its manifest written; empty when nothing was
+    // kept or Undo is null).
+    TUndoSetInfo UndoSet;
     // The interactive form's list as the deletion left it, grouped by domain on this
     // thread so that the window thread only shows it.
     std::unique_ptr<TDomainReport> Report;
@@ -103,6 +111,8 @@ private:
     // The walking form kept a domain's files because a stop was asked for while it was judged.
     std::atomic<bool> FStopKept{false};
 
+    // Writes the undo set's manifest and tells the summary what it keeps.
+    void FinishUndoSet();
     std::unique_ptr<TFDList> FList;
     std::vector<TFlashStore> FStores;
     TFilePass FFilePass;

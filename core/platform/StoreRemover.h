@@ -20,6 +20,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/FileEntry.h"
+#include "platform/UndoSetFolder.h"
 
 namespace platform {
 
@@ -70,6 +71,11 @@ public:
     // RemoveDirectory for the sub-folder name of parent, at parentPath, in the same way.
     bool RemoveDirectory(const DirectoryReader& parent, const std::string& parentPath,
                          const std::string& name);
+
+    // From now on a file this remover deletes is kept in set instead (see UndoSetFolder):
+    // moved there, or, when that fails, left where it is with why; a link or anything else
+    // that is not a regular file is still deleted. Null deletes again.
+    void KeepIn(UndoSetFolder* set);
 
 private:
     struct State;

@@ -64,6 +64,7 @@ void Close(StorePathChain::Handle handle) {
 
 struct StoreRemover::State {
     StorePathChain Chain;
+    std::unique_ptr<UndoSetFolder::Mover> Keeper;  // set when deleted files are kept
 
     State(std::vector<std::string> roots, std::vector<std::string> homes)
         : Chain(std::move(roots), std::move(homes), {OpenHome, OpenChainFolder, Close}) {}
@@ -99,6 +100,20 @@ bool UnlinkIn(int folder, const std::string& name, std::string& reason, bool& go
     if (errno == ENOENT) return gone = true;
     reason = SystemErrorText(static_cast<unsigned long>(errno));
     return false;
+}
+
+// UnlinkIn, or, with keeper, the entry moved into its undo set (listed: the walk's entry).
+bool RemoveIn(UndoSetFolder::Mover* keeper, int folder, std::string_view folderPath,
+              const std::string& name, const FileEntry* listed, std::string& reason, bool& gone) {
+    if (keeper) switch (keeper->Keep(folder, folderPath, name, listed, reason)) {
+            case KeepOutcome::Kept:
+                return true;
+            case KeepOutcome::Failed:
+                return false;
+            case KeepOutcome::NotKeepable:
+                break;
+        }
+    return UnlinkIn(folder, name, reason, gone);
 }
 
 // Why an entry listed with attributes stays, judged by the listing alone; null when it goes.
@@ -140,7 +155,8 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
         reason = ReadOnlyReason;
         return false;
     }
-    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason, FLastGone);
+    return RemoveIn(FState->Keeper.get(), static_cast<int>(target.Folder), FolderPart(path),
+                    target.Leaf, nullptr, reason, FLastGone);
 }
 
 bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, std::string& reason) {
@@ -156,7 +172,8 @@ bool StoreRemover::DeleteListed(const std::string& path, uint32_t attributes, st
         return false;
     }
     // A link goes itself; a file bound over another (a mount point) is refused (EBUSY).
-    return UnlinkIn(static_cast<int>(target.Folder), target.Leaf, reason, FLastGone);
+    return RemoveIn(FState->Keeper.get(), static_cast<int>(target.Folder), FolderPart(path),
+                    target.Leaf, nullptr, reason, FLastGone);
 }
 
 bool StoreRemover::RemoveDirectory(const std::string& path) {
@@ -186,7 +203,8 @@ bool StoreRemover::DeleteListed(const DirectoryReader& folder, const std::string
         reason = stays;
         return false;
     }
-    return UnlinkIn(folder.Handle(), entry.Name, reason, FLastGone);
+    return RemoveIn(FState->Keeper.get(), folder.Handle(), folderPath, entry.Name, &entry, reason,
+                    FLastGone);
 }
 
 bool StoreRemover::RemoveDirectory(const DirectoryReader& parent, const std::string& parentPath,
@@ -194,6 +212,10 @@ bool StoreRemover::RemoveDirectory(const DirectoryReader& parent, const std::str
     if (!parent.IsConfined()) return RemoveDirectory(PathIn(parentPath, name));
     if (!parent.IsOpen()) return false;
     return unlinkat(parent.Handle(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+void StoreRemover::KeepIn(UndoSetFolder* set) {
+    FState->Keeper = set ? std::make_unique<UndoSetFolder::Mover>(*set) : nullptr;
 }
 
 }  // namespace platform

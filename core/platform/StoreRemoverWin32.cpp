@@ -68,6 +68,7 @@ std::vector<std::string> FullyQualified(std::vector<std::string> roots) {
 
 struct StoreRemover::State {
     StorePathChain Chain;
+    std::unique_ptr<UndoSetFolder::Mover> Keeper;  // set when deleted files are kept
 
     State(std::vector<std::string> roots, std::vector<std::string> homes)
         : Chain(FullyQualified(std::move(roots)), std::move(homes),
@@ -137,6 +138,16 @@ bool StoreRemover::DeleteFile(const std::string& path, std::string& reason) {
         reason = FolderReason;
         return false;
     }
+    if (FState->Keeper)
+        switch (FState->Keeper->Keep(0, FolderPart(path), std::string(NamePart(path)), nullptr,
+                                     reason)) {
+            case KeepOutcome::Kept:
+                return true;
+            case KeepOutcome::Failed:
+                return false;
+            case KeepOutcome::NotKeepable:
+                break;
+        }
     return done(DeleteFileW(full.c_str()) != 0);
 }
 
@@ -169,6 +180,10 @@ bool StoreRemover::DeleteListed(const DirectoryReader&, const std::string& folde
 bool StoreRemover::RemoveDirectory(const DirectoryReader&, const std::string& parentPath,
                                    const std::string& name) {
     return RemoveDirectory(parentPath + PathSeparator + name);
+}
+
+void StoreRemover::KeepIn(UndoSetFolder* set) {
+    FState->Keeper = set ? std::make_unique<UndoSetFolder::Mover>(*set) : nullptr;
 }
 
 }  // namespace platform

@@ -3,18 +3,18 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 #include <new>
 #include <system_error>
 
 namespace platform {
 
-namespace {
-
-// The cores this process may run on: fewer than the machine's when it is bound to some
-// (taskset, a container's share), where more threads than those only take turns.
 unsigned UsableCores() {
 #ifdef __linux__
     cpu_set_t set;
@@ -22,14 +22,17 @@ unsigned UsableCores() {
     if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
         return static_cast<unsigned>(CPU_COUNT(&set));
 #endif
-    return std::thread::hardware_concurrency();
+#ifdef _WIN32
+    // The mask covers the process's processor group (up to 64 cores).
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return static_cast<unsigned>(std::popcount(static_cast<unsigned long long>(process)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-}  // namespace
-
-unsigned WorkerThreads(unsigned wanted, unsigned most) {
-    const unsigned cores = std::max(1u, UsableCores());
-    return std::max(1u, std::min(wanted ? wanted : cores, most));
+unsigned WorkerThreads(unsigned wanted) {
+    return std::max(1u, std::min(wanted ? wanted : UsableCores(), MostWorkerThreads));
 }
 
 namespace {

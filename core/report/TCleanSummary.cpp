@@ -1,5 +1,6 @@
 #include "report/TCleanSummary.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "report/SizeText.h"
@@ -57,10 +58,31 @@ void TCleanSummary::Walked(int32_t filesDeleted, int64_t bytesDeleted,
     FilesNotDeleted = notDeleted;
 }
 
+void TCleanSummary::KeptForUndo(int32_t files, int64_t bytes, std::string set, TDateTime until) {
+    FilesKeptForUndo = files;
+    BytesKeptForUndo = bytes;
+    UndoSet = std::move(set);
+    UndoUntil = until;
+    BytesFreed = BytesFreed > bytes ? BytesFreed - bytes : 0;
+}
+
 std::string TCleanSummary::Text() const {
+    std::string undo;
+    if (!UndoSet.empty()) {
+        // The local date and time to the minute: days since 1899-12-30.
+        const int64_t minutes = static_cast<int64_t>(UndoUntil * 1440.0 + 0.5);
+        int64_t year;
+        unsigned month, day;
+        CivilFromDays(minutes / 1440 - 25569, year, month, day);
+        char text[64];
+        std::snprintf(text, sizeof text, " They can be undone until %04lld-%02u-%02u %02d:%02d",
+                      static_cast<long long>(year), month, day,
+                      static_cast<int>(minutes % 1440 / 60), static_cast<int>(minutes % 60));
+        undo = std::string(text) + " (lorvane-cli undo).";
+    }
     return "Deleted " + Counted(CookiesDeleted, "cookie", "cookies") + " of " +
            Counted(DomainsDeleted, "domain", "domains") + " (" +
            FormatSizeText(std::to_string(BytesFreed > 0 ? BytesFreed : 0)) + " freed); " +
            Counted(DomainsKept, "domain", "domains") + " kept; " +
-           Counted(FilesNotDeleted, "file", "files") + " could not be deleted.";
+           Counted(FilesNotDeleted, "file", "files") + " could not be deleted." + undo;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "settings/DateTime.h"
 #include "store/TFDList.h"
 
 class TCleanSummary {
@@ -27,11 +28,20 @@ public:
     int64_t BytesFreed = 0;
     int32_t DomainsKept = 0;      // domains with files left (ignored or not deletable)
     int32_t FilesNotDeleted = 0;  // files whose deletion failed (ignored ones not counted)
+    // Files the deletion kept in an undo set instead (BytesFreed leaves their bytes out: they
+    // take room still), the set's name and until when (local time) it can be undone.
+    int32_t FilesKeptForUndo = 0;
+    int64_t BytesKeptForUndo = 0;
+    std::string UndoSet;
+    TDateTime UndoUntil = 0;
+    // Records what the undo set holds, after Walked or After.
+    void KeptForUndo(int32_t files, int64_t bytes, std::string set, TDateTime until);
 
     // Whether anything went.
     bool DeletedAny() const { return CookiesDeleted > 0; }
     // The summary in English, as the command line prints it: "Deleted 3 cookies of 2
-    // domains (1.07 KB freed); 1 domain kept; 1 file could not be deleted."
+    // domains (1.07 KB freed); 1 domain kept; 1 file could not be deleted.", and after an
+    // undo set " They can be undone until 2026-12-24 21:59 (lorvane-cli undo)."
     std::string Text() const;
 
 private:

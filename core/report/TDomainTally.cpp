@@ -1,6 +1,8 @@
 #include "report/TDomainTally.h"
 
+#include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,7 @@ void TDomainTally::FoldSite(size_t site, size_t thread, const TFDList& files, in
     // The site's table holds only its own domains, so grouping it alone costs little.
     std::vector<TDomainItem> items =
         TDomainReport::Group(files, filesFrom, files.Count(), rows.Room);
+    const std::lock_guard<std::mutex> lock(rows.Lock);
     rows.Sites.push_back({site, items.size(), files.Count() - filesFrom,
                           FolderRecords(files, filesFrom, files.Count()) +
                               FolderRecords(folders, foldersFrom, folders.Count())});
@@ -43,14 +46,27 @@ void TDomainTally::JoinRecords(const TFDList& files, int filesFrom, int filesTo,
 void TDomainTally::JoinSite(size_t site, size_t thread) {
     // Each thread folded its sites in walk order: the site is at the front of its thread's.
     TThreadRows& rows = FThreads.at(thread);
+    std::unique_lock<std::mutex> lock(rows.Lock);
     if (rows.Sites.empty() || rows.Sites.front().Number != site)
         throw std::logic_error("site " + std::to_string(site) + " was not folded");
     const TThreadRows::TSite folded = rows.Sites.front();
     rows.Sites.pop_front();
+    // Sites have a row or two: taken out under the lock, joined without it.
+    std::array<TDomainItem, 4> few;
+    std::vector<TDomainItem> many;
+    if (folded.Rows > few.size()) many.reserve(folded.Rows);
     for (size_t i = 0; i < folded.Rows; ++i) {
-        Join(std::move(rows.Rows.front()));
+        if (folded.Rows > few.size())
+            many.push_back(std::move(rows.Rows.front()));
+        else
+            few[i] = std::move(rows.Rows.front());
         rows.Rows.pop_front();
     }
+    lock.unlock();
+    if (folded.Rows > few.size())
+        for (TDomainItem& row : many) Join(std::move(row));
+    else
+        for (size_t i = 0; i < folded.Rows; ++i) Join(std::move(few[i]));
     FFiles += folded.Files;
     FFolders += folded.Folders;
 }
@@ -68,6 +84,11 @@ void TDomainTally::Join(TDomainItem&& row) {
 
 TDomainReport TDomainTally::Report(std::vector<TFlashStore> stores) {
     FItemOf = {};
-    for (TThreadRows& rows : FThreads) rows = {};
+    for (TThreadRows& rows : FThreads) {
+        const std::lock_guard<std::mutex> lock(rows.Lock);
+        rows.Rows = {};
+        rows.Sites = {};
+        rows.Room = {};
+    }
     return TDomainReport(std::move(FItems), std::move(stores));
 }

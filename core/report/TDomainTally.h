@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/ThreadStart.h"
 #include "report/TDomainItem.h"
 #include "report/TDomainReport.h"
 #include "store/TFDExtracter.h"
@@ -54,12 +56,15 @@ private:
             int32_t Folders = 0;
         };
         std::deque<TSite> Sites;
+        // Guards Rows and Sites: the thread folds its next site while the walk's thread
+        // joins an earlier one.
+        std::mutex Lock;
         TDomainReport::TGroupRoom Room;  // for grouping its next site
     };
     // Joins a row of later records: a new item, or more of an item met before.
     void Join(TDomainItem&& row);
 
-    std::array<TThreadRows, TFDExtracter::MaxThreads> FThreads;
+    std::array<TThreadRows, platform::MostWorkerThreads> FThreads;
     std::vector<TDomainItem> FItems;  // in the order of first occurrence
     // Looked up by a view of the key, so that a row of a domain met before costs no copy.
     struct TKeyHash {

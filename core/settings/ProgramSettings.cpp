@@ -30,6 +30,7 @@ void SetDefaultSwitchesButAutoClean() {
     ProgramSettings.IncludeOtherStores = d.IncludeOtherStores;
     ProgramSettings.IncludeFlashCaches = d.IncludeFlashCaches;
     ProgramSettings.NotifyAfterAutoClean = d.NotifyAfterAutoClean;
+    ProgramSettings.UndoOff = d.UndoOff;
 }
 
 bool SettingsAreDefault() {
@@ -39,6 +40,7 @@ bool SettingsAreDefault() {
            ProgramSettings.ShowSplashScreen == d.ShowSplashScreen &&
            ProgramSettings.IncludeOtherStores == d.IncludeOtherStores &&
            ProgramSettings.IncludeFlashCaches == d.IncludeFlashCaches &&
+           ProgramSettings.UndoOff == d.UndoOff &&
            ProgramSettings.NotifyAfterAutoClean == d.NotifyAfterAutoClean;
 }
 

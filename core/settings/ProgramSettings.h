@@ -31,7 +31,9 @@ struct TProgramSettings {
     // The third: 0 (every file without it) says nothing after a log-on clean; on, a
     // desktop notification says what a log-on clean that deleted something took away.
     uint8_t NotifyAfterAutoClean;
-    uint8_t ReservedBytes2[1];
+    // The fourth: 0 (every file without it) keeps what a clean deletes for 7 days, so that
+    // it can be undone; on, a clean deletes for good.
+    uint8_t UndoOff;
 };
 #pragma pack(pop)
 
@@ -46,7 +48,7 @@ static_assert(offsetof(TProgramSettings, ShowSplashScreen) == 27);
 static_assert(offsetof(TProgramSettings, IncludeOtherStores) == 28);
 static_assert(offsetof(TProgramSettings, IncludeFlashCaches) == 29);
 static_assert(offsetof(TProgramSettings, NotifyAfterAutoClean) == 30);
-static_assert(offsetof(TProgramSettings, ReservedBytes2) == 31);
+static_assert(offsetof(TProgramSettings, UndoOff) == 31);
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the settings record is stored as it stands in memory: little-endian only"
@@ -71,7 +73,7 @@ inline constexpr TProgramSettings DefaultSettings{.Reserved = 2,
                                                   .IncludeOtherStores = 0,
                                                   .IncludeFlashCaches = 0,
                                                   .NotifyAfterAutoClean = 0,
-                                                  .ReservedBytes2 = {}};
+                                                  .UndoOff = 0};
 
 // The defaults into every field but the reserved bytes; IncludeOtherStores goes off.
 void SetDefaultSettings();

@@ -30,9 +30,13 @@ public:
         std::vector<std::string> Homes;
         // Counts the files deleted as the walk goes, for a progress display (none when null).
         std::atomic<int32_t>* Deleted = nullptr;
+        // Where the deleted files are kept for undo (StoreRemover::KeepIn); none when null.
+        platform::UndoSetFolder* Keep = nullptr;
     };
 
-    explicit TDeletionVisitor(const THow& how) : FHow(how), FRemover(how.Roots, how.Homes) {}
+    explicit TDeletionVisitor(const THow& how) : FHow(how), FRemover(how.Roots, how.Homes) {
+        FRemover.KeepIn(how.Keep);
+    }
 
     // The store root, opened by the remover so that the walk below it is confined as the
     // remover is; where the remover does not reach it, opened as in a plain walk (and each

@@ -55,7 +55,7 @@ void TFDExtracter::Scan(const std::vector<TFlashStore>& stores) {
     Stopped = false;
     const TDeleting* deleting = Deleting.get();
     TStoreWalk walk(
-        platform::WorkerThreads(Threads, MaxThreads),
+        platform::WorkerThreads(Threads),
         [deleting](size_t) -> std::unique_ptr<TStoreVisitor> {
             if (deleting) return std::make_unique<TDeletionVisitor>(*deleting);
             return std::make_unique<TRecordVisitor>();

@@ -28,9 +28,9 @@ public:
     // sorted: what they hold is missing from the records.
     std::vector<std::string> Unreadable;
     // How many threads walk the site folders of a store side by side: 0 for as many as
-    // the machine has cores, at most MaxThreads. The records are the same for any number.
+    // the process may use cores, at most platform::MostWorkerThreads. The records are the
+    // same for any number.
     unsigned Threads = 0;
-    static constexpr unsigned MaxThreads = 4;
     // Counts the files as the walk meets them, for a progress display (none when null);
     // read from any thread while the walk runs.
     std::atomic<int32_t>* Found = nullptr;

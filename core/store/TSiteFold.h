@@ -1,10 +1,12 @@
 // What a walk that keeps no records hands them to instead. Each site folder's records go
 // to FoldSite as soon as the site is walked, on the thread that walked it, and are dropped
 // afterwards; the records the walk writes outside sites (the store roots, the folders
-// above the sites, files beside them) stay with the walk. At the end, on the walk's own
-// thread, everything is handed over once more in walk order: the walk's own records
-// between one site and the next (JoinRecords), then each site (JoinSite). Taken in that
-// order, the pieces are the list a walk that keeps its records would have built.
+// above the sites, files beside them) stay with the walk. On the walk's own thread,
+// everything is handed over once more in walk order: the walk's own records between one
+// site and the next (JoinRecords), then each site (JoinSite), as the walk goes (a site once
+// it and every site before it are folded, while other threads still fold later sites) and
+// the rest at its end. Taken in that order, the pieces are the list a walk that keeps its
+// records would have built.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,7 @@ public:
     // that stand before the next site (or at the end) in walk order.
     virtual void JoinRecords(const TFDList& files, int filesFrom, int filesTo,
                              const TFDList& folders, int foldersFrom, int foldersTo) = 0;
-    // Site number site, folded before on thread number thread, next in walk order.
+    // Site number site, folded before on thread number thread, next in walk order; may come
+    // while that thread folds a later site.
     virtual void JoinSite(size_t site, size_t thread) = 0;
 };

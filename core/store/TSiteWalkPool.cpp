@@ -1,23 +1,38 @@
 #include "store/TSiteWalkPool.h"
 
+#include <algorithm>
+
 #include "platform/ThreadStart.h"
 #include "store/TFDListBuilder.h"
 
 namespace {
 
-// At most this many site folders wait, each open, for a thread to walk them.
-constexpr size_t WaitingSites = 8;
+// At most this many site folders wait, each open, for each thread to walk them: enough that
+// a thread finds one waiting while the walk opens the next, few enough to hold only a few
+// descriptors per thread.
+constexpr size_t WaitingPerThread = 4;
+constexpr size_t LeastWaiting = 8;
+// The walk hands sites over this many at a time, for one lock and at most one wake-up.
+constexpr size_t BatchSites = 32;
 // How often a thread tries for the queue's lock before it sleeps on it: the lock is held
 // only for a push or a pop, and a sleep costs a wake-up on both threads.
 constexpr int LockTries = 100;
+// How often a thread with nothing to walk looks for a site again, giving its core to any
+// other thread in between, before it sleeps until one is queued: the walk queues sites
+// faster than a thread sleeps and wakes.
+constexpr int IdleTries = 200;
 
 }  // namespace
 
-TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold)
+TSiteWalkPool::TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold,
+                             const TFDList* files, const TFDList* folders)
     : FWalk(std::move(walk)),
       FFold(fold),
+      FFiles(files),
+      FFolders(folders),
       FParts(threads ? threads : 1),
-      FWaiting(WaitingSites + 1) {
+      FWaitingMost(std::max(LeastWaiting, WaitingPerThread * FParts.size())),
+      FWaiting(FWaitingMost + BatchSites + 1) {
     for (TPart& part : FParts) TFDListBuilder::MakeSharing(part.Files, part.Folders);
     // Fewer workers when the system starts no more: the caller walks what none takes.
     for (size_t i = 1; i < FParts.size(); ++i) {
@@ -34,6 +49,7 @@ TSiteWalkPool::~TSiteWalkPool() {
     {
         std::lock_guard<std::mutex> lock(FMutex);
         FStop = true;
+        FStopSeen = true;
     }
     FWake.notify_all();
     for (std::thread& worker : FWorkers) worker.join();
@@ -44,6 +60,7 @@ bool TSiteWalkPool::TakeNext(TWaiting& next) {
     next = std::move(FWaiting[FFirst]);
     FFirst = (FFirst + 1) % FWaiting.size();
     --FQueued;
+    FQueuedSeen.store(FQueued, std::memory_order_relaxed);
     return true;
 }
 
@@ -54,28 +71,51 @@ std::unique_lock<std::mutex> TSiteWalkPool::Lock() {
 }
 
 size_t TSiteWalkPool::Submit(TSite site) {
-    std::unique_lock<std::mutex> lock = Lock();
+    // Only this thread grows the list; the other threads hold its elements, which a deque
+    // keeps in place, and are handed them under the lock.
     const size_t id = FSites.size();
     TWalked& walked = FSites.emplace_back();
     walked.Graft = site.Graft;
     walked.FilesAt = site.FilesAt;
     walked.FoldersAt = site.FoldersAt;
-    FWaiting[(FFirst + FQueued) % FWaiting.size()] = {id, &walked, std::move(site)};
-    const size_t count = ++FQueued;
+    TWaiting waiting{id, &walked, std::move(site)};
     // With no other thread to take it, a site waits for nothing.
-    if (count > WaitingSites || FWorkers.empty()) {
-        TWaiting next;
-        TakeNext(next);
-        lock.unlock();
-        Run(next, 0);
-    } else {
-        lock.unlock();
-        FWake.notify_one();
+    if (FWorkers.empty()) {
+        Run(waiting, 0);
+        if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
+        return id;
     }
+    FBatch.push_back(std::move(waiting));
+    if (FBatch.size() >= BatchSites) Flush();
     return id;
 }
 
+void TSiteWalkPool::Flush() {
+    if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
+    if (FBatch.empty()) return;
+    std::unique_lock<std::mutex> lock = Lock();
+    for (TWaiting& waiting : FBatch)
+        FWaiting[(FFirst + FQueued++) % FWaiting.size()] = std::move(waiting);
+    FBatch.clear();
+    FQueuedSeen.store(FQueued, std::memory_order_relaxed);
+    // Only a thread asleep needs waking; one that is looking finds the sites itself, and
+    // one woken wakes the next while sites are left.
+    const bool asleep = FAsleep > 0;
+    // Too many waiting: this thread walks the oldest itself meanwhile.
+    while (FQueued > FWaitingMost) {
+        TWaiting next;
+        TakeNext(next);
+        lock.unlock();
+        if (asleep) FWake.notify_one();
+        Run(next, 0);
+        lock = Lock();
+    }
+    lock.unlock();
+    if (asleep) FWake.notify_one();
+}
+
 int64_t TSiteWalkPool::Wait(size_t id) {
+    Flush();
     TWalked& walked = FSites[id];
     TWaiting next;
     while (!walked.Done) {
@@ -91,6 +131,7 @@ int64_t TSiteWalkPool::Wait(size_t id) {
         FCallerWaits = false;
     }
     if (walked.Error) std::rethrow_exception(walked.Error);
+    if (FFold && FFiles && FFolders) JoinFolded(*FFiles, *FFolders, false);
     return walked.Total;
 }
 
@@ -101,6 +142,9 @@ void TSiteWalkPool::Run(TWaiting& waiting, size_t part) {
     const int folders = into.Folders.Count();
     std::vector<std::string> unreadable;
     try {
+        TSite& site = waiting.Site;
+        if (!site.Reader && site.Parent)
+            site.Reader = std::make_unique<platform::DirectoryReader>(*site.Parent, site.Self.Name);
         walked.PartGraft = TFDListBuilder::AddFolder(into.Files, TFDListBuilder::NoFolder, {});
         walked.Total =
             FWalk(waiting.Site, walked.PartGraft, into.Files, into.Folders, unreadable, part);
@@ -125,10 +169,24 @@ void TSiteWalkPool::Work(size_t part) {
     std::unique_lock<std::mutex> lock = Lock();
     TWaiting next;
     for (;;) {
-        bool taken = false;
-        FWake.wait(lock, [&] { return FStop || (taken = TakeNext(next)); });
-        if (!taken) return;
+        if (!TakeNext(next)) {
+            if (FStop) return;
+            // Looks for a site without the lock for a while, then sleeps until one comes.
+            lock.unlock();
+            for (int i = 0; i < IdleTries && FQueuedSeen.load(std::memory_order_relaxed) == 0 &&
+                            !FStopSeen.load(std::memory_order_relaxed);
+                 ++i)
+                std::this_thread::yield();
+            lock = Lock();
+            bool taken = false;
+            ++FAsleep;
+            FWake.wait(lock, [&] { return FStop || (taken = TakeNext(next)); });
+            --FAsleep;
+            if (!taken) return;
+        }
+        const bool more = FQueued > 0 && FAsleep > 0;
         lock.unlock();
+        if (more) FWake.notify_one();
         Run(next, part);
         lock = Lock();
     }
@@ -138,7 +196,7 @@ void TSiteWalkPool::Join(TFDList& files, TFDList& folders, std::vector<std::stri
     for (size_t id = 0; id < FSites.size(); ++id) Wait(id);
     if (FFold) {
         JoinUnreadable(files, unreadable);
-        JoinFolded(files, folders);
+        JoinFolded(files, folders, true);
         return;
     }
     // Each part's names, folders and domains into the walk's table, its sites' stand-ins
@@ -188,19 +246,24 @@ void TSiteWalkPool::JoinUnreadable(const TFDList& files, std::vector<std::string
     }
 }
 
-void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders) {
-    int filesDone = 0, foldersDone = 0;
-    for (size_t id = 0; id < FSites.size(); ++id) {
-        const TWalked& walked = FSites[id];
-        if (walked.FilesAt > filesDone || walked.FoldersAt > foldersDone)
-            FFold->JoinRecords(files, filesDone, walked.FilesAt, folders, foldersDone,
+void TSiteWalkPool::JoinFolded(const TFDList& files, const TFDList& folders, bool all) {
+    for (; FJoined < FSites.size(); ++FJoined) {
+        const TWalked& walked = FSites[FJoined];
+        // Done is set last by the thread that walked the site: what it folded is then seen.
+        if (!all && (!walked.Done || walked.Error)) return;
+        if (walked.FilesAt > FFilesJoined || walked.FoldersAt > FFoldersJoined)
+            FFold->JoinRecords(files, FFilesJoined, walked.FilesAt, folders, FFoldersJoined,
                                walked.FoldersAt);
-        filesDone = walked.FilesAt;
-        foldersDone = walked.FoldersAt;
-        FFold->JoinSite(id, walked.Part);
+        FFilesJoined = walked.FilesAt;
+        FFoldersJoined = walked.FoldersAt;
+        FFold->JoinSite(FJoined, walked.Part);
         FFoldedFiles += walked.Files;
     }
-    if (files.Count() > filesDone || folders.Count() > foldersDone)
-        FFold->JoinRecords(files, filesDone, files.Count(), folders, foldersDone, folders.Count());
+    if (!all) return;
+    if (files.Count() > FFilesJoined || folders.Count() > FFoldersJoined)
+        FFold->JoinRecords(files, FFilesJoined, files.Count(), folders, FFoldersJoined,
+                           folders.Count());
     FSites.clear();
+    FJoined = 0;
+    FFilesJoined = FFoldersJoined = 0;
 }

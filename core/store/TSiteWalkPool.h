@@ -14,7 +14,9 @@
 //
 // Given a fold (TSiteFold), the pool keeps no site's records: each site is folded by the
 // thread that walked it as soon as it is walked, and its part emptied for the next one;
-// Join then hands the fold the walk's own records and the sites in walk order instead.
+// the fold is handed the walk's own records and the sites in walk order instead, on the
+// walk's thread: as the walk goes, each site once it and every site before it are walked
+// (so that no thread's folded rows pile up until the end), and the rest in Join.
 #pragma once
 
 #include <atomic>
@@ -35,9 +37,13 @@
 
 class TSiteWalkPool {
 public:
-    // One site folder as the walk hands it over, open.
+    // One site folder as the walk hands it over.
     struct TSite {
+        // The site folder open, or else the open folder that lists it (Self.Name), from
+        // which the thread that walks the site opens it: the walk's own thread then only
+        // lists the sites, and the reader stays open until the site is waited for.
         std::unique_ptr<platform::DirectoryReader> Reader;
+        const platform::DirectoryReader* Parent = nullptr;
         platform::FileEntry Self;
         std::string Domain;  // of everything in it; empty for the names of its files
         uint16_t Store = 0;
@@ -57,8 +63,10 @@ public:
                               std::vector<std::string>& unreadable, size_t thread)>;
 
     // threads in all, the caller's among them (fewer when the system starts no more); with
-    // fold, the sites' records go to it rather than being kept.
-    TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold = nullptr);
+    // fold, the sites' records go to it rather than being kept, joined as the walk goes with
+    // the walk's own records in files and folders (one table, read on the walk's thread).
+    TSiteWalkPool(unsigned threads, TWalkSite walk, TSiteFold* fold = nullptr,
+                  const TFDList* files = nullptr, const TFDList* folders = nullptr);
     ~TSiteWalkPool();
     TSiteWalkPool(const TSiteWalkPool&) = delete;
     TSiteWalkPool& operator=(const TSiteWalkPool&) = delete;
@@ -109,23 +117,37 @@ private:
     void Run(TWaiting& waiting, size_t part);
     void Work(size_t part);
     bool TakeNext(TWaiting& next);        // FMutex held; false when none waits
+    void Flush();                         // queues the sites the walk handed over
     std::unique_lock<std::mutex> Lock();  // FMutex, tried for a while before sleeping on it
 
     // The paths of the sites' folders not read to their end, whole, into unreadable.
     void JoinUnreadable(const TFDList& files, std::vector<std::string>& unreadable);
-    // Hands the walk's own records and the folded sites to the fold in walk order.
-    void JoinFolded(const TFDList& files, const TFDList& folders);
+    // Hands the walk's own records and the folded sites to the fold in walk order, from the
+    // first not yet joined: those up to the first site not walked yet (or failed), or with
+    // all, every one and then the records after the last.
+    void JoinFolded(const TFDList& files, const TFDList& folders, bool all);
 
     TWalkSite FWalk;
     TSiteFold* FFold = nullptr;
+    const TFDList* FFiles = nullptr;  // the walk's own records, for a fold as the walk goes
+    const TFDList* FFolders = nullptr;
     int32_t FFoldedFiles = 0;
+    size_t FJoined = 0;  // the sites joined to the fold so far, and the walk's own records
+    int FFilesJoined = 0;
+    int FFoldersJoined = 0;
     std::vector<TPart> FParts;   // by thread: the caller's first
-    std::deque<TWalked> FSites;  // by number; grown by the caller under FMutex
+    std::deque<TWalked> FSites;  // by number; grown by the caller
     // The sites waiting, from FFirst on: a ring of fixed slots, so that handing a site over
     // takes and frees no memory while the lock is held.
+    std::vector<TWaiting> FBatch;  // handed over by the walk, not yet queued
+    size_t FWaitingMost = 0;       // how many sites may wait at most
     std::vector<TWaiting> FWaiting;
     size_t FFirst = 0;
     size_t FQueued = 0;  // how many wait
+    // FQueued and FStop as a thread looking for work sees them without the lock.
+    std::atomic<size_t> FQueuedSeen = 0;
+    std::atomic<bool> FStopSeen = false;
+    int FAsleep = 0;  // threads sleeping on FWake
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;

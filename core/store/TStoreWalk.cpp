@@ -133,9 +133,8 @@ private:
     void Meet(TFrame& top, platform::FileEntry& entry);
     void MeetFolder(TFrame& top, platform::FileEntry& entry);
     void MeetFile(TFrame& top, const platform::FileEntry& entry);
-    // Hands the site folder entry of top over to the pool.
-    void SubmitSite(TFrame& top, std::unique_ptr<platform::DirectoryReader> reader,
-                    platform::FileEntry& entry, bool onWay, std::string below);
+    // Hands the site folder entry of top over to the pool, which opens it from top's reader.
+    void SubmitSite(TFrame& top, platform::FileEntry& entry, bool onWay, std::string below);
     // Everything beneath the top folder is walked: its record, or its taking away. True
     // when that was the last frame; its size is then in FTotal.
     bool Finish();
@@ -198,11 +197,11 @@ void TBranchWalk::MeetFolder(TFrame& top, platform::FileEntry& entry) {
         const std::string domain = DomainOfFolderName(entry.Name);
         top.Domain = domain.empty() ? NoDomain : TFDListBuilder::AddDomain(C.Files, domain);
     }
-    auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
     if (site && C.Sites) {
-        SubmitSite(top, std::move(child), entry, onWay, std::move(below));
+        SubmitSite(top, entry, onWay, std::move(below));
         return;
     }
+    auto child = std::make_unique<platform::DirectoryReader>(*top.Reader, entry.Name);
     const bool open = child->IsOpen();
     TFrame frame;
     frame.Reader = std::move(child);
@@ -215,10 +214,12 @@ void TBranchWalk::MeetFolder(TFrame& top, platform::FileEntry& entry) {
     if (open && FStack.size() - FFirstOpen > OpenFolders) FStack[FFirstOpen++].Reader->Suspend();
 }
 
-void TBranchWalk::SubmitSite(TFrame& top, std::unique_ptr<platform::DirectoryReader> reader,
-                             platform::FileEntry& entry, bool onWay, std::string below) {
+void TBranchWalk::SubmitSite(TFrame& top, platform::FileEntry& entry, bool onWay,
+                             std::string below) {
+    // Opened by the thread that walks it. This folder stays open until its sites are waited
+    // for: nothing is walked below it on this thread, so it is never suspended.
     TSiteWalkPool::TSite walk;
-    walk.Reader = std::move(reader);
+    walk.Parent = top.Reader.get();
     walk.Self = std::move(entry);
     if (top.SiteDomainPending)
         walk.Domain = top.SiteDomain;
@@ -400,7 +401,7 @@ int32_t TStoreWalk::Walk(const std::vector<TFlashStore>& stores, TFDList& files,
                 return WalkSite(site, graft, siteFiles, siteFolders, siteUnreadable,
                                 *FVisitors[thread], FRooms[thread].Stack, shared);
             },
-            FFold);
+            FFold, &files, &folders);
     // Each store's nested folders by their paths below its root.
     std::vector<std::vector<std::string>> leftOut = NestedFolders(stores);
     for (size_t i = 0; i < stores.size(); ++i)

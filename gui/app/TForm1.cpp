@@ -16,6 +16,7 @@
 #include "common/TTahomaFont.h"
 #include "common/TWindowThreadSynchronizer.h"
 #include "jobs/TOperations.h"
+#include "pages/TDateText.h"
 #include "platform/DataFileError.h"
 #include "settings/SiteAddresses.h"
 
@@ -101,6 +102,7 @@ void TForm1::FormCreate() {
     FSettingsPage->OnClearProgramData = [this](QObject*) {
         FCookieCleanerPage->ClearProgramData();
     };
+    FSettingsPage->OnUndone = [this](QObject*) { FCookieCleanerPage->StartScan(false); };
     FSettingsPage->OnCloseMainWindow = [this](QObject* sender) { CloseMainWindow(sender); };
     FSettingsPage->OnHideMainWindow = [this](QObject* sender) { HideMainWindow(sender); };
     FSettingsPage->OnShowMainWindow = [this](QObject* sender) { ShowMainWindow(sender); };
@@ -202,7 +204,11 @@ void TForm1::RunAutomaticClean() {
     TCleanOutcome outcome;
     if (!TOperations::LogonClean(Now(), outcome)) return;
     if (TSettingsJobs::NotifyAfterAutoCleanOn() && outcome.Summary.DeletedAny() && OnNotice)
-        OnNotice(tr("Lorvane cleaned Flash cookies"), TCleanSummaryText::Of(outcome.Summary));
+        OnNotice(tr("Lorvane cleaned Flash cookies"),
+                 TCleanSummaryText::Of(outcome.Summary,
+                                       outcome.UndoSet.Files > 0
+                                           ? TDateText::DateAndTime(outcome.Summary.UndoUntil)
+                                           : QString()));
 }
 
 void TForm1::ReportSchedulerPrivilegeError(QObject*) {

@@ -17,6 +17,12 @@ TStartup::TStartup(std::vector<std::string> arguments, std::shared_ptr<TSchedule
 
 int TStartup::Run() {
     // The settings were read by main, once (TProgramStart::Open).
+    // What a clean kept for undo goes after a week, at the next start of either program;
+    // the sets that stay are sealed (their digests taken).
+    std::vector<std::string> failures;
+    TOperations::RemoveExpiredUndoSets(failures);
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "lorvane: undo sets: %s\n", failure.c_str());
     const TStartupDecision decision = TProgramStart::DecideStart(FArguments);
     const bool quitWhenShown = qEnvironmentVariableIsSet(QuitWhenShownVariable);
     // The splash screen, modal.

@@ -9,7 +9,9 @@ class TCleanSummary;
 
 class TCleanSummaryText {
 public:
-    static QString Of(const TCleanSummary& summary);
+    // undoUntil: the date and time (as the pages write them) until which what went can be
+    // undone, said after the counts; empty to say nothing of it.
+    static QString Of(const TCleanSummary& summary, const QString& undoUntil = QString());
     // The same in two short lines, for the side bar: the cookies deleted, then the files
     // that could not be deleted or else the space freed.
     static QString Lines(const TCleanSummary& summary);

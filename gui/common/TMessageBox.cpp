@@ -32,3 +32,7 @@ bool TMessageBox::Ask(QWidget* asking, const QString& caption, const QString& te
     return Show(asking, caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
+
+void TMessageBox::Tell(QWidget* asking, const QString& caption, const QString& text, bool error) {
+    Inform(asking, caption, text, error ? QMessageBox::Warning : QMessageBox::Information);
+}

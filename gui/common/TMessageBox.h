@@ -20,4 +20,6 @@ public:
                        QMessageBox::Icon icon);
     // A question with Yes and No; true for Yes.
     static bool Ask(QWidget* asking, const QString& caption, const QString& text);
+    // A box with the caption given: a warning for an error, else information.
+    static void Tell(QWidget* asking, const QString& caption, const QString& text, bool error);
 };

@@ -42,13 +42,8 @@ TBackupRestore::TBackupRestore() {
                                             filter);
     };
     // Names from disk and from the archive are shown as they are, never as markup.
-    Ask = [](QWidget* parent, const QString& title, const QString& text) {
-        return TMessageBox::Ask(parent, title, text);
-    };
-    Tell = [](QWidget* parent, const QString& title, const QString& text, bool error) {
-        TMessageBox::Inform(parent, title, text,
-                            error ? QMessageBox::Warning : QMessageBox::Information);
-    };
+    Ask = &TMessageBox::Ask;
+    Tell = &TMessageBox::Tell;
 }
 
 void TBackupRestore::BackUp(QWidget* parent, const std::string& domain) const {

@@ -1,9 +1,9 @@
 #include "pages/TCopyToRuffle.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QStringList>
 
+#include "common/TMessageBox.h"
 #include "jobs/TOperations.h"
 #include "pages/TDateText.h"
 
@@ -38,15 +38,9 @@ QString NotGoing(const TRuffleCopyItem& item) {
 }  // namespace
 
 TCopyToRuffle::TCopyToRuffle() {
-    Ask = [](QWidget* parent, const QString& title, const QString& text) {
-        return QMessageBox::question(parent, title, text) == QMessageBox::Yes;
-    };
-    Tell = [](QWidget* parent, const QString& title, const QString& text, bool error) {
-        if (error)
-            QMessageBox::warning(parent, title, text);
-        else
-            QMessageBox::information(parent, title, text);
-    };
+    // Plain text, never markup: the texts carry names from disk.
+    Ask = &TMessageBox::Ask;
+    Tell = &TMessageBox::Tell;
 }
 
 int TCopyToRuffle::Copy(QWidget* parent, const std::string& domain) const {

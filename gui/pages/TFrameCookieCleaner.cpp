@@ -8,8 +8,10 @@
 #include "common/TMessageBox.h"
 #include "common/TShellOpen.h"
 #include "common/TTahomaFont.h"
+#include "common/TURLLabel.h"
 #include "common/TWindowThreadSynchronizer.h"
 #include "jobs/TOperations.h"
+#include "pages/TDateText.h"
 #include "platform/DataFileError.h"
 
 namespace {
@@ -65,6 +67,16 @@ TFrameCookieCleaner::TFrameCookieCleaner(QWidget* owner) : QWidget(owner) {
     BtStop->setGeometry(16, 202, 90, 22);
     BtStop->hide();
     connect(BtStop, &QPushButton::clicked, this, [this] { BtStopClick(); });
+    // After a deletion that kept what it took: puts it back.
+    auto* undo = new TURLLabel(tr("Undo"), QString(), this);
+    // Beside "Result:", where the summary it belongs to is read from.
+    undo->setFont(TTahomaFont::Make(13, false, true));
+    undo->setGeometry(104, 135, 60, 17);
+    TColouredLabel::Paint(undo, LabelBackground);
+    undo->setObjectName(QStringLiteral("LbUndo"));
+    undo->OnClick = [this] { UndoLastDeletion(); };
+    LbUndo = undo;
+    LbUndo->hide();
 
     connect(BtScanCookies, &TImageButton::OnClick, this, [this] { BtScanCookiesClick(); });
     connect(BtViewCookies, &TImageButton::OnClick, this, [this] { BtViewCookiesClick(); });
@@ -236,10 +248,14 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
              tr("Flash Cookies: %n", nullptr, static_cast<int>(deleter.KeptCount)));
     FReportPage->LoadCookieList(FCookieList.get(), deleter.Report.get());
     SetLabel(LbDomainCount, tr("Domain: %n", nullptr, FReportPage->Rows().Count()));
-    const QString summary = TCleanSummaryText::Of(deleter.Summary);
+    FUndoSet = deleter.UndoSet.Files > 0 ? deleter.UndoSet.Name : std::string();
+    const QString summary = TCleanSummaryText::Of(
+        deleter.Summary,
+        FUndoSet.empty() ? QString() : TDateText::DateAndTime(deleter.Summary.UndoUntil));
     // Two short lines under the counts; the whole text in the tooltip.
     const QString stopped = deleter.Stopped ? tr("Stopped: %1") : QStringLiteral("%1");
     ShowNote(stopped.arg(TCleanSummaryText::Lines(deleter.Summary)), stopped.arg(summary));
+    LbUndo->setVisible(!FUndoSet.empty());
     emit DeletionFinished();
     if (!deleter.ErrorMessage.empty()) {
         TMessageBox::Warning(
@@ -258,6 +274,17 @@ void TFrameCookieCleaner::DeletionDone(TThreadFlashCookiesDeleter& deleter) {
         text += QLatin1Char('\n') +
                 tr("and %n more", nullptr, static_cast<int>(deleter.Failures.size() - Named));
     TMessageBox::Warning(this, text);
+}
+
+int TFrameCookieCleaner::UndoLastDeletion() {
+    if (FUndoSet.empty() || Busy()) return 0;
+    const int restored = FUndoRun.Undo(this, FUndoSet);
+    // The set is gone or keeps what did not go back; the stores have changed either way.
+    FUndoSet.clear();
+    LbUndo->hide();
+    LbCleanSummary->hide();
+    StartScan(false);
+    return restored;
 }
 
 void TFrameCookieCleaner::AutoClean() {
@@ -284,11 +311,21 @@ void TFrameCookieCleaner::ClearProgramData() {
                              QMessageBox::Information);
         return;
     }
-    if (!FIgnoreListPage->ClearIgnoreList())
+    if (!FIgnoreListPage->ClearIgnoreList()) {
         TMessageBox::Warning(this,
                              tr("Cannot clear program data because the configuration file for "
                                 "ignored cookie list is being used. Please try again later."),
                              QMessageBox::Warning);
+        return;
+    }
+    std::string reason;
+    if (!TOperations::RemoveUndoSets(reason))
+        TMessageBox::Warning(
+            this,
+            tr("The undo sets could not all be removed: %1").arg(QString::fromUtf8(reason.c_str())),
+            QMessageBox::Warning);
+    FUndoSet.clear();
+    LbUndo->hide();
 }
 
 void TFrameCookieCleaner::TabFlashCookiesClick() {

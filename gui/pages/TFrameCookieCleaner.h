@@ -17,6 +17,7 @@
 #include "jobs/TThreadFlashCookiesScanner.h"
 #include "pages/TFrameFlashCookieDetailedReport.h"
 #include "pages/TFrameFlashCookieIgnoreList.h"
+#include "pages/TUndoRun.h"
 #include "store/TFDList.h"
 
 class TFrameCookieCleaner : public QWidget {
@@ -36,8 +37,14 @@ public:
     // Scans and deletes, blocking the calling (window) thread until both have finished;
     // throws TDataFileError, deleting nothing, when the ignore list cannot be read.
     void AutoClean();
-    // Clears the ignore list; refuses while busy and reports a failure.
+    // Clears the ignore list and removes every undo set; refuses while busy and reports a
+    // failure.
     void ClearProgramData();
+    // The "Undo" link after a deletion that kept what it took: its set put back (asking
+    // about files saved again since), then a new scan. The number of files put back.
+    int UndoLastDeletion();
+    // The undo's dialogs, which tests replace.
+    TUndoRun FUndoRun;
 
     // A scan or a deletion of this page is running.
     bool Busy() const { return !BtScanCookies->IsEnabled(); }
@@ -75,6 +82,8 @@ public:
     QLabel* LbCleanSummary;
     // Beside the progress, only while a scan or a deletion runs.
     QPushButton* BtStop;
+    // Under the summary, only after a deletion that kept what it took.
+    QLabel* LbUndo;
 
 signals:
     // A scan or deletion of this page has delivered its result (after the labels and the
@@ -104,6 +113,8 @@ private:
     QTimer FProgressTimer;
     std::shared_ptr<TProgress> FProgress;
     bool FDeleting = false;
+    // The undo set of the last deletion (empty when it kept nothing).
+    std::string FUndoSet;
     // The counts shown before the running scan, shown again should it fail.
     QString FCountsBefore[2];
 };

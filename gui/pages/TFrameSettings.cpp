@@ -11,6 +11,7 @@
 #include "common/TProductSite.h"
 #include "common/TTahomaFont.h"
 #include "jobs/TOperations.h"
+#include "pages/TFormUndoSets.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SiteAddresses.h"
 
@@ -80,6 +81,12 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     TColouredLabel::Paint(clearProgramData, PageBackground);
     clearProgramData->OnClick = [this] { Guarded(&TFrameSettings::LbClearProgramDataClick); };
     LbClearProgramData = clearProgramData;
+    auto* undoSets = new TURLLabel(tr("Undo a Clean"), QString(), this);
+    undoSets->setFont(TTahomaFont::Make(13, false, true));
+    undoSets->setGeometry(32, 106, 196, 16);
+    TColouredLabel::Paint(undoSets, PageBackground);
+    undoSets->OnClick = [this] { Guarded(&TFrameSettings::LbUndoSetsClick); };
+    LbUndoSets = undoSets;
     BtResetSettings = TImageButton::FromArtwork(this, QStringLiteral("reset"));
     BtResetSettings->setGeometry(9, 317, 220, 42);
     ChbCheckUpdate = MakeBox<QCheckBox>(this, tr("Check for Updates"), 278, 72, 129, 17, 12);
@@ -112,7 +119,10 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     setTabOrder(RadioButton2, RadioButton3);
     setTabOrder(RadioButton3, ChbOtherStores);
     setTabOrder(ChbOtherStores, ChbFlashCaches);
+    ChbKeepForUndo = MakeBox<QCheckBox>(this, tr("Keep what a clean deletes for 7 days (Undo)"),
+                                        278, 315, 396, 17, 12);
     setTabOrder(ChbFlashCaches, ChbNotifyAfterAutoClean);
+    setTabOrder(ChbNotifyAfterAutoClean, ChbKeepForUndo);
 
     // The handlers run for the user's clicks only ("clicked" is not raised when the
     // program sets a state), and only while attached.
@@ -130,6 +140,7 @@ TFrameSettings::TFrameSettings(QWidget* owner, bool startedWithE,
     attach(ChbOtherStores, &TFrameSettings::ChbOtherStoresClick);
     attach(ChbFlashCaches, &TFrameSettings::ChbFlashCachesClick);
     attach(ChbNotifyAfterAutoClean, &TFrameSettings::ChbNotifyAfterAutoCleanClick);
+    attach(ChbKeepForUndo, &TFrameSettings::ChbKeepForUndoClick);
     connect(BtResetSettings, &TImageButton::OnClick, this,
             [this] { Guarded(&TFrameSettings::BtResetSettingsClick); });
 
@@ -177,6 +188,7 @@ void TFrameSettings::ShowSettings() {
     ChbOtherStores->setChecked(ProgramSettings.IncludeOtherStores != 0);
     ChbFlashCaches->setChecked(ProgramSettings.IncludeFlashCaches != 0);
     ChbNotifyAfterAutoClean->setChecked(ProgramSettings.NotifyAfterAutoClean != 0);
+    ChbKeepForUndo->setChecked(TOperations::KeepForUndoOn());
     const QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
     // Without exclusivity for a moment, so that an interval outside 0 to 2 leaves all
     // three unchecked.
@@ -237,6 +249,17 @@ void TFrameSettings::ChbNotifyAfterAutoCleanClick() {
     TSettingsJobs::SetNotifyAfterAutoClean(ChbNotifyAfterAutoClean->isChecked());
 }
 
+void TFrameSettings::ChbKeepForUndoClick() {
+    TOperations::SetKeepForUndo(ChbKeepForUndo->isChecked());
+}
+
+void TFrameSettings::LbUndoSetsClick() {
+    TFormUndoSets sets(window());
+    sets.OnUndone = [this] { Raise(OnUndone); };
+    if (OnUndoSetsShown) OnUndoSetsShown(sets);
+    sets.exec();
+}
+
 void TFrameSettings::FrequencyClick(const QRadioButton* button, uint8_t frequency) {
     if (!button->isChecked()) return;
     TSettingsJobs::SetCleanFrequency(frequency);
@@ -256,7 +279,9 @@ void TFrameSettings::RadioButton3Click() {
 
 void TFrameSettings::LbClearProgramDataClick() {
     if (Confirm &&
-        Confirm(this, tr("Deleting your program data will remove your ignored cookie list.")))
+        Confirm(this, tr("Deleting your program data will remove your ignored cookie list and "
+                         "every undo set: what the cleans of the last 7 days kept can no "
+                         "longer be undone.")))
         Raise(OnClearProgramData);
 }
 

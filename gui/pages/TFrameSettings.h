@@ -1,6 +1,7 @@
 // The settings page: the product's name and version, "Clear Program Data", the update
 // check, splash screen and automatic cleaning boxes, the cleaning interval, the box that
-// adds other programs' Flash stores, and the reset button. Every change is saved at once. Automatic
+// adds other programs' Flash stores, the undo box and the list of the undo sets, and the reset
+// button. Every change is saved at once. Automatic
 // cleaning is the log-on entry, which this page alone adds and removes, directly or through an
 // elevated copy of the program started with "e".
 #pragma once
@@ -40,6 +41,9 @@ public:
     void ChbOtherStoresClick();
     void ChbFlashCachesClick();
     void ChbNotifyAfterAutoCleanClick();
+    void ChbKeepForUndoClick();
+    // "Undo a Clean": the list of the undo sets, from which one is undone.
+    void LbUndoSetsClick();
     void LbClearProgramDataClick();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -71,12 +75,18 @@ public:
     // Shown when automatic cleaning is set on but its log-on entry is gone: the box then
     // shows it off, and ticking it sets the entry again.
     QLabel* LbEntryMissing;
+    QCheckBox* ChbKeepForUndo;
+    QLabel* LbUndoSets;
 
     TNotifyEvent OnClearProgramData;
     TNotifyEvent OnCloseMainWindow;
     TNotifyEvent OnHideMainWindow;
     TNotifyEvent OnShowMainWindow;
     TNotifyEvent OnSchedulerPrivilegeError;
+    // Files of an undo set went back from the list of the sets.
+    TNotifyEvent OnUndone;
+    // The list of the undo sets, before it is shown modally (tests answer it here).
+    std::function<void(class TFormUndoSets& sets)> OnUndoSetsShown;
 
     // How the clear-program-data question is asked (a message box with OK and Cancel).
     TConfirmFunction Confirm;

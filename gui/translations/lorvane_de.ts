@@ -143,6 +143,10 @@
         <source>Space freed: %1</source>
         <translation>Frei: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Rückgängig machen möglich bis %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -360,6 +364,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Eine Bereinigung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Rückgängig bis</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -451,6 +490,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Domains: Löschen…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Nicht alle Wiederherstellungssätze konnten entfernt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -604,16 +651,24 @@
         <translation>Caches des Flash Players einbeziehen</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>Beim Löschen der Programmdaten wird Ihre Ignorierliste entfernt.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Automatisches Löschen melden</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>Die automatische Reinigung ist eingeschaltet, aber ihr Anmeldeeintrag fehlt, daher wird bei der Anmeldung nichts gelöscht. Aktivieren Sie „Cookies automatisch löschen“, um ihn erneut zu setzen.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Bereinigung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Gelöschtes 7 Tage aufbewahren (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>Beim Löschen der Programmdaten werden Ihre Ignorierliste und alle Wiederherstellungssätze entfernt: Die Bereinigungen der letzten 7 Tage lassen sich dann nicht mehr rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,49 @@ Version %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Lizenzvertrag (EULA)</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Es gibt nichts rückgängig zu machen: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: erneut gespeichert %2; die aufbewahrte Kopie ist vom %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Seit der Bereinigung erneut gespeicherte Dateien: %1. Durch die aufbewahrten Kopien ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Zurückgelegte Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Seit der Bereinigung erneut gespeicherte Dateien, behalten: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Diese konnten nicht zurückgelegt werden; der Wiederherstellungssatz behält sie:</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,10 @@
         <source>Space freed: %1</source>
         <translation>Liberado: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Se puede deshacer hasta el %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -360,6 +364,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Deshacer una limpieza</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Se puede deshacer hasta</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -451,6 +490,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Dominios: eliminando</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>No se pudieron quitar todos los conjuntos para deshacer: %1</translation>
     </message>
 </context>
 <context>
@@ -604,16 +651,24 @@
         <translation>Incluir las cachés de Flash Player</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>Al borrar los datos del programa se eliminará su lista de ignorados.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avisarme tras la limpieza automática</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>La limpieza automática está activada, pero falta su entrada de inicio de sesión, así que no se limpia nada al iniciar sesión. Marque «Limpieza automática» para volver a crearla.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Deshacer una limpieza</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Guardar lo que borra una limpieza durante 7 días (Deshacer)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>Al borrar los datos del programa se quitarán su lista de cookies ignoradas y todos los conjuntos para deshacer: lo que guardaron las limpiezas de los últimos 7 días ya no se podrá recuperar.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,49 @@ Versión %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Contrato de licencia</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>No hay nada que deshacer: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: guardado de nuevo el %2; la copia guardada es del %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Archivos guardados de nuevo desde la limpieza: %1. ¿Reemplazarlos por las copias que guardó la limpieza?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: no verificado</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Archivos devueltos: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Archivos guardados de nuevo desde la limpieza, conservados: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Estos no se pudieron devolver; el conjunto para deshacer los conserva:</translation>
     </message>
 </context>
 </TS>

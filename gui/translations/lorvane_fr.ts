@@ -143,6 +143,10 @@
         <source>Space freed: %1</source>
         <translation>Libéré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Annulation possible jusqu’au %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -360,6 +364,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Annuler un nettoyage</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Annulable jusqu’au</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -451,6 +490,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Domaines&#xa0;: suppression…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Les jeux d’annulation n’ont pas tous pu être supprimés : %1</translation>
     </message>
 </context>
 <context>
@@ -604,16 +651,24 @@
         <translation>Inclure les caches de Flash Player</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>L’effacement des données du programme supprimera votre liste d’exclusion.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>M’avertir après un nettoyage automatique</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>Le nettoyage automatique est activé, mais son entrée d’ouverture de session manque&#xa0;: rien n’est nettoyé à l’ouverture de session. Cochez «&#xa0;Nettoyage automatique&#xa0;» pour la recréer.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Annuler un nettoyage</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Garder 7 jours ce qu’un nettoyage supprime (Annuler)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>La suppression des données du programme supprimera votre liste de cookies ignorés et tous les jeux d’annulation : les nettoyages des 7 derniers jours ne pourront plus être annulés.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,49 @@ Version %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Contrat de licence (CLUF)</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Il n’y a rien à annuler : %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1 : enregistré de nouveau le %2 ; la copie gardée date du %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Fichiers enregistrés de nouveau depuis le nettoyage : %1. Les remplacer par les copies que le nettoyage a gardées ?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1 : non vérifié</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Fichiers remis en place : %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Fichiers enregistrés de nouveau depuis le nettoyage, conservés : %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Ceux-ci n’ont pas pu être remis en place ; le jeu d’annulation les garde :</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,10 @@
         <source>Space freed: %1</source>
         <translation>Liberati: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Si può annullare fino al %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -360,6 +364,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Annulla una pulizia</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Annullabile fino al</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danneggiato</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -451,6 +490,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Domini: eliminazione…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Non è stato possibile rimuovere tutti gli insiemi di annullamento: %1</translation>
     </message>
 </context>
 <context>
@@ -604,16 +651,24 @@
         <translation>Includi le cache di Flash Player</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>Cancellando i dati del programma verrà rimosso l’elenco dei domini ignorati.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avvisami dopo la pulizia automatica</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>La pulizia automatica è attiva, ma la sua voce di accesso manca, quindi all’accesso non viene pulito nulla. Seleziona «Pulizia automatica» per ricrearla.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Annulla una pulizia</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Conserva per 7 giorni ciò che una pulizia elimina (Annulla)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>L’eliminazione dei dati del programma rimuoverà l’elenco dei cookie ignorati e tutti gli insiemi di annullamento: le pulizie degli ultimi 7 giorni non potranno più essere annullate.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,49 @@ Versione %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Contratto di licenza</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altri %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Non c’è nulla da annullare: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: salvato di nuovo il %2; la copia conservata è del %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>File salvati di nuovo dopo la pulizia: %1. Sostituirli con le copie conservate dalla pulizia?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: non verificato</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>File rimessi a posto: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>File salvati di nuovo dopo la pulizia, mantenuti: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Questi non sono stati rimessi a posto; l’insieme di annullamento li conserva:</translation>
     </message>
 </context>
 </TS>

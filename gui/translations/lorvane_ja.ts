@@ -132,6 +132,10 @@
         <source>Space freed: %1</source>
         <translation>解放: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>%1 まで元に戻せます。</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -341,6 +345,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>クリーンを元に戻す</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>作成日時</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル数</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>元に戻せる期限</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>破損</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -427,6 +466,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>ドメイン: 削除中…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>元に戻すためのセットをすべて削除できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -580,16 +627,24 @@
         <translation>Flash Player のキャッシュも対象にする</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>プログラムのデータを消去すると、無視リストも削除されます。</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>自動削除の後に知らせる</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>自動削除はオンですが、ログオン時の登録がないため、ログオン時には何も削除されません。「Flash Cookie を自動で削除」をオンにすると再登録されます。</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>クリーンを元に戻す</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>クリーンで削除したものを 7 日間保管する (元に戻す)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>プログラム データを削除すると、無視する Cookie の一覧と元に戻すためのセットがすべて削除されます。過去 7 日間のクリーンは元に戻せなくなります。</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1012,49 @@ Version %1</source>
     <message>
         <source>End User License Agreement</source>
         <translation>使用許諾契約書</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>元に戻すものはありません: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: %2 に再保存; 保管されたコピーは %3 のもの</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>クリーン後に再保存されたファイル: %1。クリーンが保管したコピーで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: 検証されていません</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>元に戻したファイル: %1。</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>クリーン後に再保存され、そのまま残したファイル: %1。</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>次のファイルは元に戻せませんでした。元に戻すためのセットに残っています:</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,10 @@
         <source>Space freed: %1</source>
         <translation>Zwolniono: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Można cofnąć do %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -379,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Cofnij czyszczenie</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Można cofnąć do</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>uszkodzony</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -475,6 +514,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Domeny: usuwanie…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Nie udało się usunąć wszystkich zestawów do cofania: %1</translation>
     </message>
 </context>
 <context>
@@ -628,16 +675,24 @@
         <translation>Także pamięć podręczna Flash Playera</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>Wyczyszczenie danych programu usunie listę ignorowanych.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Zgłaszaj automatyczne czyszczenie</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>Automatyczne czyszczenie jest włączone, ale brakuje jego wpisu logowania, więc przy logowaniu nic nie jest czyszczone. Zaznacz „Automatyczne czyszczenie”, aby utworzyć go ponownie.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Cofnij czyszczenie</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Przechowuj przez 7 dni to, co usuwa czyszczenie (Cofnij)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>Usunięcie danych programu usunie listę ignorowanych ciasteczek i wszystkie zestawy do cofania: czyszczeń z ostatnich 7 dni nie będzie już można cofnąć.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1066,49 @@ Wersja %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Umowa licencyjna</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Nie ma czego cofać: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: zapisany ponownie %2; zachowana kopia pochodzi z %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Pliki zapisane ponownie od czyszczenia: %1. Zastąpić je kopiami zachowanymi przez czyszczenie?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Przywrócone pliki: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Pliki zapisane ponownie od czyszczenia, zachowane: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Tych nie udało się przywrócić; zestaw do cofania je zachowuje:</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,10 @@
         <source>Space freed: %1</source>
         <translation>Liberado: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Pode ser desfeito até %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -360,6 +364,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Desfazer uma limpeza</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Pode ser desfeito até</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danificado</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -451,6 +490,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Domínios: excluindo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Não foi possível remover todos os conjuntos para desfazer: %1</translation>
     </message>
 </context>
 <context>
@@ -604,16 +651,24 @@
         <translation>Incluir os caches do Flash Player</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>Limpar os dados do programa removerá sua lista de ignorados.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Avisar após a limpeza automática</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>A limpeza automática está ativada, mas sua entrada de logon está faltando, então nada é limpo no logon. Marque “Limpeza automática” para criá-la novamente.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Desfazer uma limpeza</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Guardar por 7 dias o que uma limpeza apaga (Desfazer)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>Apagar os dados do programa removerá sua lista de cookies ignorados e todos os conjuntos para desfazer: as limpezas dos últimos 7 dias não poderão mais ser desfeitas.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,49 @@ Versão %1</translation>
     <message>
         <source>End User License Agreement</source>
         <translation>Contrato de licença</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Não há nada a desfazer: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: salvo de novo em %2; a cópia guardada é de %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Arquivos salvos de novo desde a limpeza: %1. Substituí-los pelas cópias que a limpeza guardou?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: não verificado</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Arquivos devolvidos: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Arquivos salvos de novo desde a limpeza, mantidos: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Estes não puderam ser devolvidos; o conjunto para desfazer os mantém:</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,10 @@
         <source>Space freed: %1</source>
         <translation>Освобождено: %1</translation>
     </message>
+    <message>
+        <source>It can be undone until %1.</source>
+        <translation>Можно отменить до %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCopyToRuffle</name>
@@ -379,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>TFormUndoSets</name>
+    <message>
+        <source>Undo a clean</source>
+        <translation>Отменить очистку</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Can be undone until</source>
+        <translation>Можно отменить до</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>повреждён</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCookieCleaner</name>
     <message>
         <source>Result:</source>
@@ -475,6 +514,14 @@
     <message>
         <source>Domain: Deleting</source>
         <translation>Домены: удаление…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>The undo sets could not all be removed: %1</source>
+        <translation>Не все наборы для отмены удалось удалить: %1</translation>
     </message>
 </context>
 <context>
@@ -628,16 +675,24 @@
         <translation>Учитывать кэш Flash Player</translation>
     </message>
     <message>
-        <source>Deleting your program data will remove your ignored cookie list.</source>
-        <translation>При очистке данных программы будет удалён список исключений.</translation>
-    </message>
-    <message>
         <source>Tell me after an automatic clean</source>
         <translation>Уведомлять об автоочистке</translation>
     </message>
     <message>
         <source>Automatic cleaning is on, but its log-on entry is missing, so nothing cleans at log-on. Tick &quot;Clean Flash Cookies Automatically&quot; to set it again.</source>
         <translation>Автоматическая очистка включена, но её запись автозапуска отсутствует, поэтому при входе ничего не очищается. Отметьте «Автоматическая очистка», чтобы создать её снова.</translation>
+    </message>
+    <message>
+        <source>Undo a Clean</source>
+        <translation>Отменить очистку</translation>
+    </message>
+    <message>
+        <source>Keep what a clean deletes for 7 days (Undo)</source>
+        <translation>Хранить удалённое при очистке 7 дней (Отмена)</translation>
+    </message>
+    <message>
+        <source>Deleting your program data will remove your ignored cookie list and every undo set: what the cleans of the last 7 days kept can no longer be undone.</source>
+        <translation>При удалении данных программы будут удалены список игнорируемых cookie и все наборы для отмены: очистки за последние 7 дней уже нельзя будет отменить.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1066,49 @@ Version %1</source>
     <message>
         <source>End User License Agreement</source>
         <translation>Лицензионное соглашение</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoRun</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo: %1</source>
+        <translation>Нечего отменять: %1</translation>
+    </message>
+    <message>
+        <source>%1: saved again %2; the kept copy is of %3</source>
+        <translation>%1: снова сохранён %2; сохранённая копия от %3</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean: %1. Replace them with the copies the clean kept?</source>
+        <translation>Файлы, снова сохранённые после очистки: %1. Заменить их копиями, сохранёнными при очистке?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not verified</source>
+        <translation>%1: не проверен</translation>
+    </message>
+    <message>
+        <source>Files put back: %1.</source>
+        <translation>Возвращено файлов: %1.</translation>
+    </message>
+    <message>
+        <source>Files saved again since the clean, kept: %1.</source>
+        <translation>Файлы, снова сохранённые после очистки, оставлены: %1.</translation>
+    </message>
+    <message>
+        <source>These could not be put back; the undo set keeps them:</source>
+        <translation>Эти файлы не удалось вернуть; набор для отмены хранит их:</translation>
     </message>
 </context>
 </TS>

@@ -33,12 +33,12 @@ _lorvane_cli() {
     local offers
     case "${path[0]-}" in
         "")
-            offers="scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle"
+            offers="scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle undo"
             [[ $cur == -* ]] && offers="--help --version"
             ;;
         scan) offers="--json --records --stores --help" ;;
-        clean) offers="--json --stores --help" ;;
-        auto) offers="--stores --help" ;;
+        clean) offers="--json --stores --no-undo --help" ;;
+        auto) offers="--stores --no-undo --help" ;;
         schedule)
             case "${path[1]-}" in
                 "") offers="on off" ;;
@@ -72,6 +72,15 @@ _lorvane_cli() {
             # Domain names are the user's to type.
             [[ $cur == -* ]] || return
             offers="--stores --dry-run --replace --ruffle-folder --help"
+            ;;
+        undo)
+            if [[ $cur != -* ]]; then
+                # The sets as the program lists them, newest first.
+                mapfile -t COMPREPLY < <(compgen -W "$("${words[0]}" undo --list 2>/dev/null |
+                    awk '$1 ~ /^[0-9]{8}T[0-9]{6}Z/ { print $1 }')" -- "$cur")
+                return
+            fi
+            offers="--list --dry-run --overwrite --help"
             ;;
         show)
             # Domain names are the user's to type.

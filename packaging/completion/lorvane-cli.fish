@@ -1,12 +1,17 @@
 # fish completion for lorvane-cli: subcommands, their options and, after "ignore remove",
 # the domains on the ignore list (asked of the program itself, so they are always current).
 
+function __lorvane_cli_undo_sets
+    set -l line (commandline -opc)
+    $line[1] undo --list 2>/dev/null | string match -r '^[0-9]{8}T[0-9]{6}Z\S*'
+end
+
 function __lorvane_cli_ignored
     set -l line (commandline -opc)
     $line[1] ignore list 2>/dev/null
 end
 
-set -l commands scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle
+set -l commands scan clean ignore auto schedule stores show backup restore edit copy-to-ruffle undo
 set -l ignore_commands list add remove clear
 
 complete -c lorvane-cli -f
@@ -22,6 +27,12 @@ complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a show -
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a backup -d 'Write the Flash cookies of domains into one zip file'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d 'Put the cookies of a backup zip back into the stores'
 complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a copy-to-ruffle -d 'Copy the saves of domains to where Ruffle desktop finds them'
+complete -c lorvane-cli -n "not __fish_seen_subcommand_from $commands" -a undo -d 'Put back what a clean deleted (the newest undo set, or SET)'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from undo" -a '(__lorvane_cli_undo_sets)' -d 'Undo set'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from undo" -l list -d 'List the undo sets'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from undo" -l dry-run -d 'Check the set and show where each file would go'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from undo" -l overwrite -d 'Replace a file saved again since the clean'
+complete -c lorvane-cli -n "__fish_seen_subcommand_from clean auto" -l no-undo -d 'Delete for good this once: keep nothing for undo'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from backup" -l to -r -F -d 'The zip file to write'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from copy-to-ruffle" -l dry-run -d 'Show where each save would go; write nothing'
 complete -c lorvane-cli -n "__fish_seen_subcommand_from copy-to-ruffle" -l replace -d 'Replace saves Ruffle already has'

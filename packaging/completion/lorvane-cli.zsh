@@ -26,6 +26,7 @@ _lorvane-cli() {
                 'restore:put the cookies of a backup zip back into the stores'
                 'edit:change one value of a .sol file (a save), keeping the original'
                 'copy-to-ruffle:copy the saves of domains to where Ruffle desktop finds them'
+                'undo:put back what a clean deleted (the newest undo set, or SET)'
             )
             _describe -t commands 'lorvane-cli command' commands
             ;;
@@ -40,11 +41,20 @@ _lorvane-cli() {
                 clean)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
                         '--json[print one JSON object]' \
+                        '--no-undo[delete for good this once: keep nothing for undo]' \
                         "--stores=[$stores]:stores:(default all)"
                     ;;
                 auto)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '--no-undo[delete for good this once: keep nothing for undo]' \
                         "--stores=[$stores]:stores:(default all)"
+                    ;;
+                undo)
+                    _arguments '(- *)'{-h,--help}'[print the help and exit]' \
+                        '(1 --dry-run --overwrite)--list[list the undo sets]' \
+                        '(--list)--dry-run[check the set and show where each file would go]' \
+                        '(--list)--overwrite[replace a file saved again since the clean]' \
+                        '(--list)1:undo set:(${(f)"$(_call_program sets $program undo --list 2>/dev/null | awk "/^[0-9]{8}T/ { print \$1 }")"})'
                     ;;
                 schedule)
                     _arguments '(- *)'{-h,--help}'[print the help and exit]' \

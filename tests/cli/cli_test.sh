@@ -48,7 +48,7 @@ check "scan marks the ignored domain" grep -Eq '^www\.news\.example .* yes$' <<<
 out=$("$CLI" clean 2>"$T/summary")
 check "clean exits 0" [ $? -eq 0 ]
 check "clean says what went on standard error" grep -Eqx \
-  'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.' "$T/summary"
+  'Deleted [0-9]+ cookies of 2 domains \([0-9]+ bytes freed\); 1 domain kept; 0 files could not be deleted\.( They can be undone until .* \(lorvane-cli undo\)\.)?' "$T/summary"
 # Standard error is a file here: no progress line, however long the work.
 no_progress() { ! grep -q $'\r' "$1" && ! grep -qE 'Scanning:|Deleting:' "$1"; }
 check "not a terminal: clean shows no progress line" no_progress "$T/summary"
@@ -212,7 +212,7 @@ check "the first is named with why" grep -qx "  $SO/#localWithNet/app.swf/kept01
 check "ten are named" [ "$(grep -c ': read-only$' <<<"$err")" -eq 10 ]
 check "the rest are counted" grep -qx '  and 3 more' <<<"$err"
 check "the eleventh is not named" bash -c '! grep -q kept11 <<<"$0"' "$err"
-check "the summary counts the files not deleted" grep -q '; 13 files could not be deleted\.$' <<<"$err"
+check "the summary counts the files not deleted" grep -q '; 13 files could not be deleted\.' <<<"$err"
 chmod -R u+w "$SO"
 
 # Two writers at once lose nothing; a name the file cannot hold is refused, nothing saved.
@@ -541,5 +541,36 @@ if [ "$(id -u)" -ne 0 ]; then  # root writes into a read-only folder all the sam
   check "copy-to-ruffle that fails says what was copied" grep -q 'copy-to-ruffle: .*; 0 saves copied before it stopped' "$T/err"
   chmod u+w "$RUFFLE/localhost/app.swf"
 fi
+
+
+# Undo: a clean keeps what it deletes; undo puts it back, byte for byte with its times.
+make_store
+"$CLI" ignore clear
+rm -rf "$DATA/undo"
+# Times are kept to the 100 ns of a file time.
+touch -d '2021-03-04 05:06:07.1234567' "$SO/www.news.example/articles/player.swf/state.sol"
+stamp=$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")
+cp "$SO/www.news.example/articles/player.swf/state.sol" "$T/state.before"
+"$CLI" clean >/dev/null 2>"$T/err"
+check "clean with undo says until when" grep -q 'They can be undone until .* (lorvane-cli undo)\.$' "$T/err"
+check "clean with undo frees nothing yet" grep -q '(0 bytes freed)' "$T/err"
+check "the set is private" [ "$(stat -c %a "$DATA/undo/"*/)" = 700 ]
+check "undo --list names the set" grep -Eq '^[0-9]{8}T[0-9]{6}Z .* 6 files ' <<<"$("$CLI" undo --list)"
+check "undo --dry-run writes nothing" grep -qx 'Would put back: 6 of 6 files from .*' <<<"$("$CLI" undo --dry-run)"
+check "undo --dry-run leaves the store empty" [ ! -e "$SO/www.news.example" ]
+printf 'saved again' > "$T/again"
+mkdir -p "$SYS" && cp "$T/again" "$SYS/settings.sol"
+out=$("$CLI" undo)
+check "undo keeps a file saved again" grep -q "^kept (saved again .*--overwrite replaces it): $SYS/settings.sol$" <<<"$out"
+check "undo puts back the rest" grep -qx 'Put back: 5 of 6 files from .*' <<<"$out"
+check "undo gives the bytes back" cmp -s "$T/state.before" "$SO/www.news.example/articles/player.swf/state.sol"
+check "undo gives the time back" [ "$(stat -c %y "$SO/www.news.example/articles/player.swf/state.sol")" = "$stamp" ]
+check "the kept file is the new one" cmp -s "$T/again" "$SYS/settings.sol"
+out=$("$CLI" undo --overwrite)
+check "undo --overwrite replaces it and removes the set" grep -qx 'Everything is back: the undo set is removed.' <<<"$out"
+check "undo with no set: status 2" status_is 2 "$CLI" undo
+"$CLI" clean --no-undo >/dev/null 2>"$T/err"
+check "clean --no-undo keeps no set" [ -z "$(ls -A "$DATA/undo" 2>/dev/null)" ]
+check "clean --no-undo frees what went" grep -Eq '\([1-9][0-9.]* (bytes|KB) freed\)' "$T/err"
 
 summary

@@ -44,12 +44,13 @@ while IFS='|' read -r line want; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-lorvane-cli |auto backup clean copy-to-ruffle edit ignore restore scan schedule show stores
+lorvane-cli |auto backup clean copy-to-ruffle edit ignore restore scan schedule show stores undo
 lorvane-cli c|clean copy-to-ruffle
 lorvane-cli co|copy-to-ruffle
+lorvane-cli undo --|--dry-run --help --list --overwrite
 lorvane-cli -|--help --version
 lorvane-cli scan --|--help --json --records --stores
-lorvane-cli clean --|--help --json --stores
+lorvane-cli clean --|--help --json --no-undo --stores
 lorvane-cli scan --stores |all default
 lorvane-cli clean --stores=a|all
 lorvane-cli auto --stores d|default
@@ -61,7 +62,7 @@ lorvane-cli ignore remove www.example.com |Keep.Test shop.example.org
 lorvane-cli ignore remove s|shop.example.org
 lorvane-cli ignore add |
 lorvane-cli ignore add -|--help
-lorvane-cli auto |--help --stores
+lorvane-cli auto |--help --no-undo --stores
 lorvane-cli ignore list |--help
 lorvane-cli show -|--file --help --json --stores
 lorvane-cli show |

@@ -9,21 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/FileTimes.h"
+
 // A path written with '/' in the system's own form ('\' on Windows).
 std::string Native(std::string path);
 
 // Whether the file system lists name a before name b in folder (the order a walk meets them).
 bool ListsFirst(const std::string& folder, const std::string& a, const std::string& b);
-
-// A file's bytes and times (file-time ticks).
-struct TimedFile {
-    std::string Bytes;
-    int64_t Modified = 0, Accessed = 0;
-    int64_t Created = 0;  // compared on Windows, where it can be set
-};
-
-// Seconds and nanoseconds since 1970 as file-time ticks.
-int64_t TicksOf(int64_t seconds, long ns);
 
 class TestHome : public ::testing::Test {
 protected:

@@ -446,7 +446,7 @@ TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNever
         {
             ThreadLimit limit(allowed);
             TFDExtracter walk;
-            walk.Threads = TFDExtracter::MaxThreads;
+            walk.Threads = platform::MostWorkerThreads;
             walk.Scan(DefaultStores());
             EXPECT_EQ(walk.FileCount, 31) << allowed;
         }
@@ -455,7 +455,7 @@ TEST_F(ScannerDeleterTest, ThreadsTheSystemRefusesGiveFewerThreadsOrAnErrorNever
             auto list = AutoScan();
             ASSERT_TRUE(list) << allowed;
             auto deleter = TThreadFlashCookiesDeleter::CreateAuto(std::move(list));
-            deleter->Threads = TThreadFlashCookiesDeleter::MaxThreads;
+            deleter->Threads = platform::MostWorkerThreads;
             deleter->Resume();
             deleter->WaitFor();
             EXPECT_EQ(deleter->KeptCount, 1) << allowed;
@@ -610,7 +610,7 @@ TEST_F(ScannerDeleterTest, TheSummarySaysWhatWentAndWhatStayed) {
     // Through the one door, with nothing left to delete but the ignored domain; the
     // progress counts end at what the walk found and what went.
     auto progress = std::make_shared<TProgress>();
-    const TCleanOutcome outcome = TOperations::Clean(false, progress);
+    const TCleanOutcome outcome = TOperations::Clean(false, progress, /*keepForUndo=*/false);
     EXPECT_EQ(progress->Found, 2);
     EXPECT_EQ(progress->Deleted, 1);
     EXPECT_EQ(outcome.Summary.CookiesDeleted, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ignore/IgnoreList.h"
+#include "platform/ThreadStart.h"
 #include "report/TDomainReport.h"
 #include "report/TDomainTally.h"
 #include "store/TFDExtracter.h"
@@ -87,7 +88,7 @@ TEST_F(TDomainTallyTest, FoldedRowsAreTheReportOfTheWholeList) {
 
     // Reading a folder the first time may set its access time: a first walk, then the others.
     TFDExtracter().Scan(stores);
-    for (unsigned threads : {1u, 2u, TFDExtracter::MaxThreads}) {
+    for (unsigned threads : {1u, 2u, platform::MostWorkerThreads}) {
         TFDExtracter whole;
         whole.Threads = threads;
         whole.Scan(stores);

@@ -120,7 +120,6 @@ TEST_F(ProgramSettingsTest, TheDefaultsAreWrittenOnceAndEveryResetTakesThem) {
     SetDefaultSettings();
     TProgramSettings expected = DefaultSettings;
     std::memset(expected.ReservedBytes1, 0x5a, sizeof expected.ReservedBytes1);
-    std::memset(expected.ReservedBytes2, 0x5a, sizeof expected.ReservedBytes2);
     EXPECT_EQ(std::memcmp(&ProgramSettings, &expected, sizeof expected), 0);
 }
 
@@ -173,7 +172,7 @@ TEST_F(ProgramSettingsTest, TheDefaultFileIsAsItWasWithOtherStoresOff) {
 }
 
 // Other stores is byte 28, Flash Player's caches byte 29, the notice after a log-on clean
-// byte 30; 31 is not the program's.
+// byte 30, undo switched off byte 31 (any byte but 0; 0 keeps what a clean deletes).
 TEST_F(ProgramSettingsTest, OtherStoresIsByte28AndTheOtherReservedBytesStay) {
     std::string bytes(32, '\0');
     bytes[0] = 2;
@@ -191,6 +190,7 @@ TEST_F(ProgramSettingsTest, OtherStoresIsByte28AndTheOtherReservedBytesStay) {
     ProgramSettings.IncludeFlashCaches = 0;
     EXPECT_FALSE(SettingsAreDefault());  // so the file that holds any is never deleted
     ProgramSettings.NotifyAfterAutoClean = 0;
+    EXPECT_FALSE(SettingsAreDefault());  // undo is off
     SaveSettings();
     bytes[28] = 0;
     bytes[29] = 0;
@@ -199,9 +199,10 @@ TEST_F(ProgramSettingsTest, OtherStoresIsByte28AndTheOtherReservedBytesStay) {
     ProgramSettings.IncludeOtherStores = 1;
     ProgramSettings.IncludeFlashCaches = 1;
     ProgramSettings.NotifyAfterAutoClean = 1;
-    SetDefaultSettings();  // all off again; byte 31 is not the program's
+    SetDefaultSettings();  // all off again, and undo on
     EXPECT_EQ(ProgramSettings.IncludeOtherStores, 0);
     EXPECT_EQ(ProgramSettings.IncludeFlashCaches, 0);
     EXPECT_EQ(ProgramSettings.NotifyAfterAutoClean, 0);
-    EXPECT_EQ(ProgramSettings.ReservedBytes2[0], 'y');
+    EXPECT_EQ(ProgramSettings.UndoOff, 0);
+    EXPECT_TRUE(SettingsAreDefault());
 }

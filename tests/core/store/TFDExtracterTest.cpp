@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/DirectoryReader.h"
+#include "platform/ThreadStart.h"
 #ifndef _WIN32
 #include "platform/PosixFileTimes.h"
 #else
@@ -241,7 +242,7 @@ TEST_F(TFDExtracterTest, FoldersThatCannotBeOpenedAreUnreadableNotSkippedSilentl
     WriteFile("root/site.com/deep/c.sol", "c");
     const std::vector<std::string> unreadable{Root() + "/site.com/deep",
                                               Root() + "/site.com/deeper"};
-    for (unsigned threads : {1u, TFDExtracter::MaxThreads}) {
+    for (unsigned threads : {1u, platform::MostWorkerThreads}) {
         // With enough descriptors first: the undefined-behaviour sanitizer checks a type the
         // first time it meets it through a pipe of its own, which two descriptors leave no
         // room for (it then reports the visitor as of no valid type).
@@ -487,7 +488,7 @@ TEST_F(TFDExtracterTest, ThreadsGiveTheRecordsOfOneThread) {
     one.Threads = 1;
     one.Scan(stores);
     ASSERT_EQ(one.FileCount, 3 * (120 + 6) + 300 + 2 + 30);
-    for (unsigned threads : {2u, 3u, TFDExtracter::MaxThreads}) {
+    for (unsigned threads : {2u, 3u, platform::MostWorkerThreads}) {
         TFDExtracter many;
         many.Threads = threads;
         many.Scan(stores);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
+#include "jobs/TOperations.h"
+#include "pages/TFormUndoSets.h"
 #include "pages/TFrameSettings.h"
 #include "platform/LogonEntry.h"
 #include "settings/ProgramSettings.h"
@@ -339,6 +342,49 @@ TEST_F(FrameSettingsTest, StoreBoxesAreSavedAtOnceAndResetOff) {
     }
 }
 
+// The undo box is byte 31 the other way round: 0, as in every file without it, keeps what a
+// clean deletes; the box shows it checked. Reset checks it again.
+TEST_F(FrameSettingsTest, TheUndoBoxIsOnByDefaultAndSavedInByte31) {
+    auto page = MakePage(false);
+    EXPECT_EQ(page->ChbKeepForUndo->text(), "Keep what a clean deletes for 7 days (Undo)");
+    EXPECT_EQ(page->ChbKeepForUndo->x(), page->ChbAutoClean->x());
+    EXPECT_GT(page->ChbKeepForUndo->y(), page->ChbNotifyAfterAutoClean->geometry().bottom());
+    EXPECT_TRUE(page->ChbKeepForUndo->isChecked());
+    page->ChbKeepForUndo->click();
+    EXPECT_FALSE(TOperations::KeepForUndoOn());
+    EXPECT_NE(ReadFile(SettingsFile()).at(31), 0);
+    page->BtResetSettingsClick();
+    EXPECT_TRUE(page->ChbKeepForUndo->isChecked());
+    EXPECT_TRUE(TOperations::KeepForUndoOn());
+}
+
+// "Undo a Clean" lists the sets with their counts and undoes the chosen one.
+TEST_F(FrameSettingsTest, TheListOfUndoSetsUndoesTheChosenSet) {
+    MakeStore();
+    const TCleanOutcome clean = TOperations::Clean(false, nullptr, true);
+    ASSERT_EQ(clean.UndoSet.Files, 4);
+    auto page = MakePage(false);
+    int undone = 0, rows = -1, put = 0;
+    QString told;
+    page->OnUndone = [&](QObject*) { ++undone; };
+    page->OnUndoSetsShown = [&](TFormUndoSets& sets) {
+        rows = sets.LvSets->topLevelItemCount();
+        EXPECT_EQ(sets.LvSets->topLevelItem(0)->text(1), "4");
+        sets.Run.Tell = [&](QWidget*, const QString&, const QString& text, bool) { told = text; };
+        put = sets.UndoSelected();
+        EXPECT_EQ(sets.LvSets->topLevelItemCount(), 0);  // everything back: the set is gone
+        EXPECT_FALSE(sets.BtUndo->isEnabled());
+        QTimer::singleShot(0, &sets, &QDialog::accept);
+    };
+    page->LbUndoSetsClick();
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(put, 4);
+    EXPECT_EQ(told, "Files put back: 4.");
+    EXPECT_EQ(undone, 1);
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
+    EXPECT_TRUE(TOperations::UndoSets().empty());
+}
+
 // A save made to fail by a file size limit (RLIMIT_FSIZE), which Windows does not have.
 #ifndef _WIN32
 TEST_F(FrameSettingsTest, AResetWhoseSaveFailsShowsTheErrorAndKeepsThePageWorking) {
@@ -371,7 +417,9 @@ TEST_F(FrameSettingsTest, ClearProgramDataAsksFirst) {
     auto page = MakePage(false);
     QString caption;
     const QString text = MessageBoxTextOf([&] { page->LbClearProgramDataClick(); }, &caption);
-    EXPECT_EQ(text, "Deleting your program data will remove your ignored cookie list.");
+    EXPECT_EQ(text,
+              "Deleting your program data will remove your ignored cookie list and every undo "
+              "set: what the cleans of the last 7 days kept can no longer be undone.");
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(Events, QStringList({"Clear"}));  // closed with OK
     Events.clear();

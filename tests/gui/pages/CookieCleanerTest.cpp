@@ -143,14 +143,20 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     EXPECT_EQ(report.Rows().Caption(0), "games.example");
     EXPECT_TRUE(report.Rows().Item(0).Ignored);
     // A line under the counts says what went, whole in its tooltip; the next scan hides it.
-    const QString summary = QStringLiteral(
-        "Cookies deleted: 3. Domains deleted: 2. Space freed: 10 bytes. Domains kept: 1. "
-        "Files not deleted: 0.");
+    // What went is kept for undo: nothing is freed, and the line says until when.
+    const QString summary = Cleaner->LbCleanSummary->toolTip();
+    EXPECT_TRUE(summary.startsWith(
+        "Cookies deleted: 3. Domains deleted: 2. Space freed: 0 bytes. Domains kept: 1. "
+        "Files not deleted: 0. It can be undone until "))
+        << summary.toStdString();
+    EXPECT_TRUE(Cleaner->LbUndo->isVisibleTo(Cleaner.get()));
+    EXPECT_LE(Cleaner->LbUndo->geometry().right(), Cleaner->SideBar->geometry().right());
+    EXPECT_LT(Cleaner->LbUndo->geometry().bottom(), Cleaner->LbFlashCookiesCount->y());
     EXPECT_TRUE(Cleaner->LbCleanSummary->isVisibleTo(Cleaner.get()));
     EXPECT_EQ(Cleaner->LbCleanSummary->toolTip().toStdString(), summary.toStdString());
     EXPECT_EQ(Cleaner->LbCleanSummary->accessibleName().toStdString(), summary.toStdString());
     // Two short lines, whole.
-    EXPECT_EQ(Cleaner->LbCleanSummary->text(), "Deleted: 3\nSpace freed: 10 bytes");
+    EXPECT_EQ(Cleaner->LbCleanSummary->text(), "Deleted: 3\nSpace freed: 0 bytes");
     // Two lines at most, within the side bar.
     const QFontMetrics metrics = Cleaner->LbCleanSummary->fontMetrics();
     EXPECT_LE(
@@ -168,6 +174,41 @@ TEST_F(CookieCleanerTest, DeletionKeepsIgnoredDomainsAndReloadsWhatIsLeft) {
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
     EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com"));
     EXPECT_FALSE(Exists(SettingsRoot + "/#bank.example/settings.sol"));
+}
+
+// The "Undo" link after a deletion puts everything back and scans again; a file saved again
+// since is replaced only when the user says so, asked with both dates.
+TEST_F(CookieCleanerTest, TheUndoLinkPutsBackWhatTheDeletionTook) {
+    MakeStore();
+    ScanAndWait();
+    QSignalSpy deletions(Cleaner.get(), &TFrameCookieCleaner::DeletionFinished);
+    Cleaner->DeleteCookies();
+    ProcessEventsUntil([&] { return deletions.count() > 0; });
+    ASSERT_TRUE(Cleaner->LbUndo->isVisibleTo(Cleaner.get()));
+    EXPECT_FALSE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
+    WriteFile(SettingsRoot + "/#bank.example/settings.sol", "saved again");
+    QStringList asked, told;
+    Cleaner->FUndoRun.Ask = [&](QWidget*, const QString&, const QString& text) {
+        asked << text;
+        return false;  // keep what was saved again
+    };
+    Cleaner->FUndoRun.Tell = [&](QWidget*, const QString&, const QString& text, bool) {
+        told << text;
+    };
+    QSignalSpy scans(Cleaner.get(), &TFrameCookieCleaner::ScanFinished);
+    EXPECT_EQ(Cleaner->UndoLastDeletion(), 3);
+    ProcessEventsUntil([&] { return scans.count() > 0; });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("saved again")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("bank.example")) << asked[0].toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(
+        told[0].startsWith("Files put back: 3. Files saved again since the clean, kept: 1."))
+        << told[0].toStdString();
+    EXPECT_TRUE(Exists(SharedRoot + "/x1/example.com/a/one.sol"));
+    EXPECT_EQ(ReadFile(SettingsRoot + "/#bank.example/settings.sol"), "saved again");
+    EXPECT_FALSE(Cleaner->LbUndo->isVisibleTo(Cleaner.get()));
+    EXPECT_EQ(TOperations::UndoSets().size(), 1u);  // it keeps the one not put back
 }
 
 // While busy the Flash Cookies line counts what was found, then what was deleted. The
@@ -420,9 +461,11 @@ TEST_F(CookieCleanerTest, AFileThatCouldNotBeDeletedIsNamedWithWhy) {
     EXPECT_EQ(text,
               "1 file could not be deleted:\n" + QString::fromStdString(stays) + ": read-only");
     // Not one the user kept: the domain is left, the file counted as not deleted.
-    EXPECT_EQ(Cleaner->LbCleanSummary->toolTip(),
-              "Cookies deleted: 1. Domains deleted: 1. Space freed: 1 byte. Domains kept: 0. "
-              "Files not deleted: 1.");
+    // What went is kept for undo, so nothing is freed yet.
+    EXPECT_TRUE(Cleaner->LbCleanSummary->toolTip().startsWith(
+        "Cookies deleted: 1. Domains deleted: 1. Space freed: 0 bytes. Domains kept: 0. "
+        "Files not deleted: 1. It can be undone until "))
+        << Cleaner->LbCleanSummary->toolTip().toStdString();
 }
 
 // Stop stands beside the progress only while a scan or deletion runs, and asks it to stop.
