@@ -12,7 +12,9 @@ size_t CheckValues(const std::vector<TSolValue>& values, int depth) {
     for (const TSolValue& value : values) {
         FuzzCheck(!value.Type.empty(), "every value has a type");
         FuzzCheck(value.Container || value.Children.empty(), "only containers hold values");
-        count += CheckValues(value.Children, depth + 1);
+        // A dictionary's entry only pairs a key with its value: they are one level below the
+        // dictionary, as the entry is.
+        count += CheckValues(value.Children, value.Type == "entry" ? depth : depth + 1);
     }
     return count;
 }
