@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation>Restablecer configuración</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Puts every setting back to its default</source>

@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>View Cookies</source>
-        <translation>Pokaż ciasteczka</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Opens the folders of the selected domain&apos;s cookies</source>
