@@ -31,6 +31,22 @@ size_t StartBelow(std::string_view path, std::string_view folder) {
     return path[folder.size()] == PathSeparator ? folder.size() + 1 : std::string_view::npos;
 }
 
+size_t ClosestRoot(std::string_view path, const std::vector<std::string>& roots,
+                   std::string& below) {
+    size_t best = std::string_view::npos, bestLength = 0;
+    below.clear();
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const std::string& root = roots[i];
+        if (root.empty() || root.size() < bestLength) continue;
+        if (path == root) {
+            best = i, bestLength = root.size(), below.clear();
+        } else if (const size_t start = StartBelow(path, root); start != std::string_view::npos) {
+            best = i, bestLength = root.size(), below = std::string(path.substr(start));
+        }
+    }
+    return best;
+}
+
 std::string CleanPath(std::string_view path) {
     std::string clean;
     clean.reserve(path.size());

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +33,11 @@ std::string_view FolderPart(std::string_view path);
 // The offset in path of its first component below folder (folder with or without a
 // trailing separator); npos when path is not strictly below folder.
 size_t StartBelow(std::string_view path, std::string_view folder);
+
+// Of roots, the index of the one that holds path most closely (path itself or a folder
+// above it), with what lies below it in below ("" for the root itself); npos for none.
+size_t ClosestRoot(std::string_view path, const std::vector<std::string>& roots,
+                   std::string& below);
 
 // path as it is spelled once: doubled separators made single, "." components and trailing
 // separators left out (a leading "\\" of a network path on Windows kept). ".." stays as

@@ -149,19 +149,9 @@ KeepOutcome UndoSetFolder::Mover::Keep(intptr_t, std::string_view folderPath,
         state.Known = true;
         state.FolderPath = std::string(folderPath);
         state.MirrorError.clear();
-        size_t best = SIZE_MAX, bestLength = 0;
         std::string below;
-        for (size_t i = 0; i < FSet.FRoots.size(); ++i) {
-            const std::string& root = FSet.FRoots[i];
-            if (root.empty() || root.size() < bestLength) continue;
-            if (folderPath == root) {
-                best = i, bestLength = root.size(), below.clear();
-            } else if (const size_t start = StartBelow(folderPath, root);
-                       start != std::string_view::npos) {
-                best = i, bestLength = root.size(), below = std::string(folderPath.substr(start));
-            }
-        }
-        if (best == SIZE_MAX) {
+        const size_t best = ClosestRoot(folderPath, FSet.FRoots, below);
+        if (best == std::string_view::npos) {
             state.MirrorError = "not inside a store";
         } else {
             state.Store = best;
